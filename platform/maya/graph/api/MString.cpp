@@ -1,0 +1,185 @@
+#include <maya/MString.h>
+#include <maya/MStringArray.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+template <class Number>
+void appendNumber(std::string& text, Number value)
+{
+    char digits[32];
+    text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+template <class Number>
+std::optional<Number> parseNumber(const std::string& text)
+{
+    Number value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+MString::MString(const char* text, int length)
+{
+    if (text && length > 0)
+        m_text.assign(text, length);
+}
+
+MString& MString::operator=(const char* text)
+{
+    m_text = text ? text : "";
+    return *this;
+}
+
+MString& MString::operator=(double value)
+{
+    clear();
+    return *this += value;
+}
+
+MStatus MString::set(const char* text)
+{
+    *this = text;
+    return MS::kSuccess;
+}
+
+MStatus MString::set(double value)
+{
+    *this = value;
+    return MS::kSuccess;
+}
+
+MString& MString::operator+=(const MString& other)
+{
+    m_text += other.m_text;
+    return *this;
+}
+
+MString& MString::operator+=(const char* text)
+{
+    if (text)
+        m_text += text;
+    return *this;
+}
+
+MString& MString::operator+=(double value)
+{
+    // Whole numbers end up in names and indices, where "1e+05" would not do.
+    if (value > -1e9 && value < 1e9 && value == static_cast<int>(value))
+        appendNumber(m_text, static_cast<int>(value));
+    else if (value >= 1e9 || value <= -1e9) {
+        // An exponent keeps MEL from reading a large number as an int.
+        char digits[32];
+        m_text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::scientific).ptr);
+    } else
+        appendNumber(m_text, value);
+    return *this;
+}
+
+MString& MString::operator+=(float value)
+{
+    return *this += static_cast<double>(value);
+}
+
+MString& MString::operator+=(int value)
+{
+    appendNumber(m_text, value);
+    return *this;
+}
+
+MString& MString::operator+=(unsigned int value)
+{
+    appendNumber(m_text, value);
+    return *this;
+}
+
+MString MString::operator+(const MString& other) const
+{
+    MString sum(*this);
+    sum += other;
+    return sum;
+}
+
+MString MString::operator+(const char* text) const
+{
+    MString sum(*this);
+    sum += text;
+    return sum;
+}
+
+MString MString::operator+(double value) const
+{
+    MString sum(*this);
+    sum += value;
+    return sum;
+}
+
+MString operator+(const char* text, const MString& other)
+{
+    return MString(text) + other;
+}
+
+MString MString::substring(int start, int end) const
+{
+    start = std::max(start, 0);
+    end = std::min(end, static_cast<int>(length()) - 1);
+    return start <= end ? MString(asChar() + start, end - start + 1) : MString();
+}
+
+int MString::index(char character) const
+{
+    return static_cast<int>(m_text.find(character));
+}
+
+int MString::rindex(char character) const
+{
+    return static_cast<int>(m_text.rfind(character));
+}
+
+MStatus MString::split(char separator, MStringArray& pieces) const
+{
+    for (std::size_t start = 0; start < m_text.size();) {
+        const std::size_t end = std::min(m_text.find(separator, start), m_text.size());
+        if (end > start)
+            pieces.append(MString(asChar() + start, static_cast<int>(end - start)));
+        start = end + 1;
+    }
+    return MS::kSuccess;
+}
+
+bool MString::isInt() const
+{
+    return parseNumber<int>(m_text).has_value();
+}
+
+bool MString::isDouble() const
+{
+    return parseNumber<double>(m_text).has_value();
+}
+
+int MString::asInt() const
+{
+    return parseNumber<int>(m_text).value_or(0);
+}
+
+float MString::asFloat() const
+{
+    return parseNumber<float>(m_text).value_or(0);
+}
+
+double MString::asDouble() const
+{
+    return parseNumber<double>(m_text).value_or(0);
+}
+
+std::ostream& operator<<(std::ostream& stream, const MString& text)
+{
+    return stream << text.m_text;
+}

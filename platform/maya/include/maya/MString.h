@@ -1,0 +1,58 @@
+#pragma once
+
+#include <maya/MStatus.h>
+
+#include <iosfwd>
+#include <string>
+
+class MStringArray;
+
+/// Text. Numbers are written in the shortest form that reads back as the same number.
+class MString {
+public:
+    MString() = default;
+    MString(const char* text) : m_text(text ? text : "") {}
+    MString(const char* text, int length);
+
+    MString& operator=(const char* text);
+    MString& operator=(double value);
+    MStatus set(const char* text);
+    MStatus set(double value);
+    void clear() { m_text.clear(); }
+
+    MString& operator+=(const MString& other);
+    MString& operator+=(const char* text);
+    MString& operator+=(double value);
+    MString& operator+=(float value);
+    MString& operator+=(int value);
+    MString& operator+=(unsigned int value);
+    MString operator+(const MString& other) const;
+    MString operator+(const char* text) const;
+    MString operator+(double value) const;
+    friend MString operator+(const char* text, const MString& other);
+
+    bool operator==(const MString& other) const { return m_text == other.m_text; }
+    bool operator==(const char* text) const { return m_text == (text ? text : ""); }
+
+    const char* asChar() const { return m_text.c_str(); }
+    unsigned int length() const { return static_cast<unsigned int>(m_text.size()); }
+
+    /// The characters from start to end, both included.
+    MString substring(int start, int end) const;
+    /// The position of the first or last such character, or -1.
+    int index(char character) const;
+    int rindex(char character) const;
+    /// Appends the non-empty runs between the separators.
+    MStatus split(char separator, MStringArray& pieces) const;
+
+    bool isInt() const;
+    bool isDouble() const;
+    int asInt() const;
+    float asFloat() const;
+    double asDouble() const;
+
+    friend std::ostream& operator<<(std::ostream& stream, const MString& text);
+
+private:
+    std::string m_text;
+};
