@@ -1,0 +1,31 @@
+#pragma once
+
+#include <maya/MStatus.h>
+#include <maya/MString.h>
+
+#include <memory>
+
+/// The words that follow a command's name, flags included.
+class MArgList {
+public:
+    MArgList();
+    MArgList(const MArgList& other);
+    MArgList& operator=(const MArgList& other);
+    ~MArgList();
+
+    unsigned int length(MStatus* status = nullptr) const;
+    bool asBool(unsigned int index, MStatus* status = nullptr) const;
+    int asInt(unsigned int index, MStatus* status = nullptr) const;
+    double asDouble(unsigned int index, MStatus* status = nullptr) const;
+    MString asString(unsigned int index, MStatus* status = nullptr) const;
+
+    MStatus addArg(int value);
+    MStatus addArg(double value);
+    MStatus addArg(const MString& value);
+
+    struct State;
+    State& state() const { return *mState; }
+
+private:
+    std::unique_ptr<State> mState;
+};

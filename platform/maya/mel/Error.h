@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace host::mel {
+
+/// What stops a script. A command gives only the reason; the interpreter adds the place.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& reason, std::string file = {}, int line = 0);
+
+    /// 0 until the error has a place.
+    int line() const { return mLine; }
+    /// Empty for text that came from no file.
+    const std::string& file() const { return mFile; }
+    /// "scene.mel line 3: reason"
+    std::string describe() const;
+
+private:
+    std::string mFile;
+    int mLine = 0;
+};
+
+/// Ends the running command with a MEL error.
+[[noreturn]] void fail(const std::string& reason);
+
+} // namespace host::mel
