@@ -1,0 +1,90 @@
+#pragma once
+
+#include "geometry/Lazy.h"
+#include "geometry/mesh/MeshTopology.h"
+
+#include <maya/MFloatVector.h>
+#include <maya/MMatrix.h>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace host {
+
+/// Polygons over shared points, with one UV set, hard edges and locked normals.
+/// A corner is one vertex of one face; corners are numbered through the whole mesh, face by face.
+class Mesh {
+public:
+    struct UV {
+        float u = 0;
+        float v = 0;
+    };
+
+    Mesh() = default;
+    /// Empty if a face has fewer than three corners, a vertex id has no point, or the counts do not add up.
+    static std::optional<Mesh> create(std::vector<MFloatVector> points, std::span<const int> cornerCounts,
+                                      std::span<const int> cornerVertices);
+
+    int vertexCount() const { return static_cast<int>(m_points.size()); }
+    int faceCount() const { return static_cast<int>(m_faceStarts.size()) - 1; }
+    int cornerCount() const { return static_cast<int>(m_cornerVertices.size()); }
+    bool hasVertex(int vertex) const { return vertex >= 0 && vertex < vertexCount(); }
+    bool hasFace(int face) const { return face >= 0 && face < faceCount(); }
+
+    const std::vector<MFloatVector>& points() const { return m_points; }
+    void setPoint(int vertex, const MFloatVector& point);
+    /// Moves the points and turns the locked normals with them.
+    void transform(const MMatrix& matrix);
+
+    const std::vector<int>& cornerVertices() const { return m_cornerVertices; }
+    int firstCorner(int face) const { return m_faceStarts[face]; }
+    int faceSize(int face) const { return m_faceStarts[face + 1] - m_faceStarts[face]; }
+    std::span<const int> faceVertices(int face) const
+    {
+        return {m_cornerVertices.data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
+    }
+    /// The first corner of the face at that vertex.
+    std::optional<int> findCorner(int face, int vertex) const;
+
+    /// Along the face's normal, and as long as a flat face's area.
+    MVector areaVector(int face) const;
+    /// Unit and right-handed; up for a face without area.
+    MVector faceNormal(int face) const;
+
+    /// Built on first use.
+    const MeshTopology& topology() const;
+    bool isEdgeSmooth(int edge) const { return m_hardEdges.empty() || !m_hardEdges[edge]; }
+    bool hasHardEdges() const { return !m_hardEdges.empty(); }
+    void setEdgeSmooth(int edge, bool smooth);
+
+    /// Null unless the corner's normal was set.
+    const MFloatVector* lockedNormal(int corner) const;
+    void lockNormal(int corner, const MFloatVector& normal);
+    /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
+    const std::vector<MFloatVector>& cornerNormals() const;
+
+    const std::vector<UV>& uvs() const { return m_uvs; }
+    /// Fails if that would leave an assigned id without its UV.
+    bool setUVs(std::vector<UV> uvs);
+    /// Fails, and changes nothing, unless every face gets no ids or one valid id for each corner.
+    bool assignUVs(std::span<const int> counts, std::span<const int> ids);
+    /// -1 for a corner without a UV.
+    int uvId(int corner) const { return m_cornerUVs.empty() ? -1 : m_cornerUVs[corner]; }
+
+private:
+    std::vector<MFloatVector> m_points;
+    std::vector<int> m_faceStarts{0}; ///< Each face's first corner, and then the number of corners.
+    std::vector<int> m_cornerVertices;
+    std::vector<UV> m_uvs;
+
+    // These three stay empty until something is set.
+    std::vector<int> m_cornerUVs;
+    std::vector<bool> m_hardEdges;
+    std::vector<MFloatVector> m_lockedNormals; ///< Zero where not locked.
+
+    Lazy<MeshTopology> m_topology;
+    Lazy<std::vector<MFloatVector>> m_cornerNormals;
+};
+
+} // namespace host

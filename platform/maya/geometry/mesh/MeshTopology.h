@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace host {
+
+class Mesh;
+
+/// A mesh's edges and what touches what. Edges are numbered by first appearance, face by face and corner by corner,
+/// and may have any number of faces.
+class MeshTopology {
+public:
+    using Edge = std::array<int, 2>;
+
+    explicit MeshTopology(const Mesh& mesh);
+
+    int edgeCount() const { return static_cast<int>(m_edges.size()); }
+    bool hasEdge(int edge) const { return edge >= 0 && edge < edgeCount(); }
+    /// The two vertices, in the winding of the first face.
+    const Edge& edge(int edge) const { return m_edges[edge]; }
+    /// The edge from a corner to the next of its face.
+    int edgeAfter(int corner) const { return m_cornerEdges[corner]; }
+
+    /// Ascending, each face once.
+    std::span<const int> facesAtEdge(int edge) const { return m_edgeFaces[edge]; }
+    std::span<const int> facesAtVertex(int vertex) const { return m_vertexFaces[vertex]; }
+
+private:
+    /// A list of faces for each edge or vertex, all in one array.
+    class FaceLists {
+    public:
+        FaceLists() = default;
+        /// Lists each face under the keys of its corners.
+        FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount);
+
+        std::span<const int> operator[](int key) const
+        {
+            return {m_faces.data() + m_starts[key], m_faces.data() + m_ends[key]};
+        }
+
+    private:
+        std::vector<int> m_starts;
+        std::vector<int> m_ends;
+        std::vector<int> m_faces;
+    };
+
+    void numberEdges(const Mesh& mesh);
+
+    std::vector<Edge> m_edges;
+    std::vector<int> m_cornerEdges;
+    FaceLists m_edgeFaces;
+    FaceLists m_vertexFaces;
+};
+
+} // namespace host

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <maya/MFnDagNode.h>
+#include <maya/MPoint.h>
+#include <maya/MString.h>
+
+class MFloatArray;
+class MFloatPointArray;
+class MFloatVectorArray;
+class MIntArray;
+class MPointArray;
+class MVectorArray;
+
+/// Works on a mesh shape or on mesh data. There is one UV set, "map1"; naming another fails.
+class MFnMesh : public MFnDagNode {
+public:
+    MFnMesh() = default;
+    MFnMesh(const MObject& object, MStatus* status = nullptr);
+    MFnMesh(const MDagPath& path, MStatus* status = nullptr);
+
+    MFn::Type type() const override { return MFn::kMesh; }
+
+    /// Fills mesh data, or makes a shape under a transform; given neither, it makes and returns a new transform.
+    MObject create(int numVertices, int numPolygons, const MFloatPointArray& vertices, const MIntArray& polygonCounts,
+                   const MIntArray& polygonConnects, MObject parentOrOwner = MObject::kNullObj,
+                   MStatus* status = nullptr);
+    MObject create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
+                   const MIntArray& polygonConnects, MObject parentOrOwner = MObject::kNullObj,
+                   MStatus* status = nullptr);
+    MObject create(int numVertices, int numPolygons, const MFloatPointArray& vertices, const MIntArray& polygonCounts,
+                   const MIntArray& polygonConnects, const MFloatArray& uArray, const MFloatArray& vArray,
+                   MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
+    MObject copy(const MObject& source, MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
+
+    int numVertices(MStatus* status = nullptr) const;
+    int numEdges(MStatus* status = nullptr) const;
+    int numPolygons(MStatus* status = nullptr) const;
+    int numFaceVertices(MStatus* status = nullptr) const;
+    int polygonVertexCount(int polygonId, MStatus* status = nullptr) const;
+
+    MStatus getPoint(int vertexId, MPoint& point, MSpace::Space space = MSpace::kObject) const;
+    MStatus getPoints(MFloatPointArray& points, MSpace::Space space = MSpace::kObject) const;
+    MStatus getPoints(MPointArray& points, MSpace::Space space = MSpace::kObject) const;
+    MStatus getVertices(MIntArray& vertexCounts, MIntArray& vertexList) const;
+    MStatus getPolygonVertices(int polygonId, MIntArray& vertexList) const;
+    MStatus getEdgeVertices(int edgeId, int2& vertexList) const;
+    MStatus getTriangles(MIntArray& triangleCounts, MIntArray& triangleVertices) const;
+
+    /// One for each vertex: the mean of the normals of the corners there.
+    MStatus getNormals(MFloatVectorArray& normals, MSpace::Space space = MSpace::kObject) const;
+    MStatus getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space = MSpace::kObject) const;
+    MStatus getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& normal,
+                                MSpace::Space space = MSpace::kObject) const;
+    /// Locks these normals. The vertices are the mesh's ids, not places in the face.
+    MStatus setFaceVertexNormals(const MVectorArray& normals, const MIntArray& faceList, const MIntArray& vertexList,
+                                 MSpace::Space space = MSpace::kObject);
+    bool isEdgeSmooth(int edgeId, MStatus* status = nullptr) const;
+
+    MStatus getCurrentUVSetName(MString& setName, int instanceNumber = -1) const;
+    int numUVs(MStatus* status = nullptr) const;
+    MStatus getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString* uvSet = nullptr) const;
+    MStatus setUVs(const MFloatArray& uArray, const MFloatArray& vArray, const MString* uvSet = nullptr);
+    MStatus getPolygonUV(int polygonId, int vertexIndex, float& u, float& v, const MString* uvSet = nullptr) const;
+    /// A face's count is that of its corners, or 0 if it has no UVs.
+    MStatus getAssignedUVs(MIntArray& uvCounts, MIntArray& uvIds, const MString* uvSet = nullptr) const;
+    MStatus assignUVs(const MIntArray& uvCounts, const MIntArray& uvIds, const MString* uvSet = nullptr);
+
+protected:
+    bool accepts(const MObject& object) const override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <maya/MObject.h>
+#include <maya/MStatus.h>
+
+#include <vector>
+
+class MDagPath;
+
+namespace host {
+
+class Mesh;
+
+/// What the three mesh iterators share: a walk over all elements of one kind, or over those of a component.
+class MeshIterator {
+public:
+    int count(MStatus* status = nullptr) const;
+    bool isDone(MStatus* status = nullptr) const;
+    MStatus next();
+    MStatus reset();
+    /// Jumps to an element of the mesh, and fails without moving if there is none of that number.
+    MStatus setIndex(int index, int& previousIndex);
+
+protected:
+    MeshIterator(MFn::Type kind, const MObject& mesh, const MObject& component, MStatus* status);
+    MeshIterator(MFn::Type kind, const MDagPath& path, const MObject& component, MStatus* status);
+
+    /// Null when the walk is over.
+    const Mesh* mesh() const;
+
+    MObject m_source; ///< A shape or mesh data.
+    int m_element = 0;
+
+private:
+    int elementsInMesh() const;
+
+    MFn::Type m_kind = MFn::kInvalid;
+    bool m_walksAll = true;
+    std::vector<int> m_chosen; ///< The component's elements, ascending.
+};
+
+} // namespace host
