@@ -1,0 +1,33 @@
+#pragma once
+
+#include <maya/MDoubleArray.h>
+#include <maya/MIntArray.h>
+#include <maya/MStatus.h>
+#include <maya/MTime.h>
+#include <maya/MTransformationMatrix.h>
+
+#include <array>
+
+class VoModel;
+
+/// The base of the simulation object that a node keeps for life. The node hands it models and settings, sets it up at
+/// every rebuild and steps it on every other frame.
+class Effect {
+public:
+    virtual ~Effect() = default;
+
+    virtual MStatus setup() { return MStatus::kSuccess; }
+    virtual MStatus step(MTime) { return MStatus::kSuccess; }
+
+    /// Sorts the elements from `lo` to `hi`, both included, ascending.
+    static void sortInts(MIntArray& values, int lo, int hi);
+
+    /// Sorts the keys from `lo` to `hi`, both included; each companion follows its key.
+    static void sortByValue(bool ascending, MDoubleArray& keys, MIntArray& companions, int lo, int hi);
+
+    MStatus status;
+    MTime time;
+    std::array<VoModel*, 5> models{}; ///< Borrowed from the node: the source, then the targets; null where absent.
+    MTransformationMatrix currentTransform;  ///< Of the first target, on this frame.
+    MTransformationMatrix previousTransform; ///< The same, one step earlier.
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Vo {
+
+/// The base of every view: a borrowed pointer to the foreign object that the view presents as a `Vo` type.
+template <class T>
+class Adapter {
+public:
+    explicit Adapter(T* object = nullptr) : wrapped(object) {}
+
+    /// Points the view at another object.
+    void wrap(T* object) { wrapped = object; }
+
+protected:
+    T* wrapped;
+};
+
+} // namespace Vo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <maya/MFloatPoint.h>
+#include <maya/MFloatVector.h>
+#include <maya/MPoint.h>
+#include <maya/MVector.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+/// A cast to int that is defined for every value: it saturates, and NaN gives 0.
+inline int truncateToInt(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : int(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+inline MFloatPoint toFloat(const MPoint& p)
+{
+    return MFloatPoint(float(p.x), float(p.y), float(p.z), float(p.w));
+}
+
+inline MFloatVector toFloat(const MVector& v)
+{
+    return MFloatVector(float(v.x), float(v.y), float(v.z));
+}
+
+inline MPoint toDouble(const MFloatPoint& p)
+{
+    return MPoint(p.x, p.y, p.z, p.w);
+}
+
+inline MVector toDouble(const MFloatVector& v)
+{
+    return MVector(v.x, v.y, v.z);
+}

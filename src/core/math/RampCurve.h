@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/geometry/DevudObject.h"
+#include "core/math/RampKeys.h"
+
+#include <maya/MFloatArray.h>
+#include <maya/MIntArray.h>
+#include <maya/MString.h>
+
+#include <memory>
+#include <vector>
+
+class MFnAnimCurve;
+
+/// Turns a number into a number along a curve that the artist drew: the keys of a ramp attribute, or an animation
+/// curve node. With neither it gives 0.
+class RampCurve : public DevudObject {
+public:
+    /// Binds the animation curve of that name; `status` tells whether there is one. A curve without keys is given the
+    /// key (0, 0), in the scene.
+    void setAnimCurve(const MString& name);
+
+    /// Takes a copy of the keys. A `bias` in [-1, 1] moves the key at 0.5 to 0.5 + bias / 2 and bends the others with
+    /// it; `inputMaximum` is the input that `evaluate` maps to the ramp's end.
+    void setRamp(const RampKeys& keys, float bias, double inputMaximum);
+    void setRamp(const MFloatArray& positions, const MFloatArray& values, const MIntArray& interps, float bias,
+                 double inputMaximum);
+
+    bool hasCurve() const { return rampMode || curve; }
+
+    double evaluate(double x) const;
+
+    /// The ramp at t in [0, 1], whatever is bound. Above 1, and for NaN, it is the last key's value.
+    double evaluateRamp(float t) const;
+
+    /// The animation curve at x, which for a curve over time counts film frames. Only unitless values are read.
+    double evaluateAnimCurve(double x) const;
+
+    /// Ascending, and bent by the bias.
+    const MFloatArray& keyPositions() const { return positions; }
+
+private:
+    struct Key {
+        float position = 0;
+        float value = 0;
+        RampInterpolation interpolation = RampInterpolation::None;
+        float slope = 0;
+    };
+
+    void addDefaultKey();
+    void sortKeys();
+    void bendKeys(float bias);
+    void computeSlopes();
+    static float interpolate(const Key& from, const Key& to, float t);
+
+    std::shared_ptr<MFnAnimCurve> curve; ///< Shared, because a function set cannot be copied and a ramp can.
+    bool rampMode = false;
+    std::vector<Key> keys;
+    MFloatArray positions;
+    double inputMaximum = 1;
+};

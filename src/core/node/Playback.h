@@ -1,0 +1,10 @@
+#pragma once
+
+/// The first frame of the animation, in the scene's time unit. Simulations rebuild when their time equals it exactly.
+double animationStartTime();
+
+/// The frames between two steps of playback; never 0, so that it can divide.
+double playbackStep();
+
+/// One second in the scene's time unit.
+double framesPerSecond();
