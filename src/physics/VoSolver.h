@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+class VoScene;
+
+/// A physics engine: what it needs once in a process, and the parameters that all its scenes share. There is one
+/// object for each engine, which lives as long as the module.
+class VoSolver {
+public:
+    VoSolver() = default;
+    VoSolver(const VoSolver&) = delete;
+    VoSolver& operator=(const VoSolver&) = delete;
+    virtual ~VoSolver() = default;
+
+    virtual void startUp() = 0;
+    virtual void shutDown() = 0;
+
+    void restart()
+    {
+        shutDown();
+        startUp();
+    }
+
+    /// Parameters go by their numbers in the PhysX SDK. Bullet has none, and answers 0.
+    virtual void setParameter(int parameter, float value) = 0;
+    virtual float getParameter(int parameter) const = 0;
+
+    /// A scene of this engine. Settle its `groundPlane` and the parameters, then `create` its world.
+    virtual std::unique_ptr<VoScene> newScene() = 0;
+};
