@@ -1,0 +1,89 @@
+#include "World.h"
+
+#include "Actor.h"
+
+namespace physx {
+namespace {
+
+/// Below this speed of one surface along the other, static friction holds.
+constexpr btScalar slidingSpeed = 0.05f;
+
+void dropContacts(btBroadphasePair& pair, btDispatcher& dispatcher)
+{
+    if (!pair.m_algorithm)
+        return;
+    pair.m_algorithm->~btCollisionAlgorithm();
+    dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+    pair.m_algorithm = nullptr;
+}
+
+void collidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info)
+{
+    const Actor& first = Actor::of(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    const Actor& second = Actor::of(*static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    if (first.collides() && second.collides() && (first.isSimulated() || second.isSimulated()))
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    else
+        dropContacts(pair, dispatcher);
+}
+
+bool isSliding(const btPersistentManifold& contact, const btManifoldPoint& point)
+{
+    const auto velocityOf = [&](const btCollisionObject* object) {
+        const btRigidBody& body = *btRigidBody::upcast(object);
+        return body.getVelocityInLocalPoint(point.getPositionWorldOnB() - body.getCenterOfMassPosition());
+    };
+    const btVector3 relative = velocityOf(contact.getBody0()) - velocityOf(contact.getBody1());
+    return relative.cross(point.m_normalWorldOnB).length2() > slidingSpeed * slidingSpeed;
+}
+
+} // namespace
+
+World::World(const NxPhysicsSDK& sdk)
+    : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration), sdk(sdk)
+{
+    dispatcher.setNearCallback(collidePair);
+}
+
+void World::removeAllBodies()
+{
+    btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+    while (pairs->getNumOverlappingPairs() > 0) {
+        const btBroadphasePair& last = pairs->getOverlappingPairArray()[pairs->getNumOverlappingPairs() - 1];
+        pairs->removeOverlappingPair(last.m_pProxy0, last.m_pProxy1, &dispatcher);
+    }
+    m_nonStaticRigidBodies.clear();
+    while (m_collisionObjects.size() > 0)
+        btCollisionWorld::removeCollisionObject(m_collisionObjects[m_collisionObjects.size() - 1]);
+}
+
+void World::solveConstraints(btContactSolverInfo& info)
+{
+    info.m_restitutionVelocityThreshold = std::abs(sdk.getParameter(NX_BOUNCE_THRESHOLD));
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+        combineMaterials(*dispatcher.getManifoldByIndexInternal(i));
+    btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
+void World::combineMaterials(btPersistentManifold& contact) const
+{
+    const NxMaterialDesc& a = Actor::of(*contact.getBody0()).material.values();
+    const NxMaterialDesc& b = Actor::of(*contact.getBody1()).material.values();
+    for (int i = 0; i < contact.getNumContacts(); ++i) {
+        btManifoldPoint& point = contact.getContactPoint(i);
+        point.m_combinedRestitution = (a.restitution + b.restitution) / 2;
+        point.m_combinedFriction =
+            isSliding(contact, point)
+                ? (a.dynamicFriction + b.dynamicFriction) / 2 * sdk.getParameter(NX_DYN_FRICT_SCALING)
+                : (a.staticFriction + b.staticFriction) / 2 * sdk.getParameter(NX_STA_FRICT_SCALING);
+    }
+}
+
+void World::integrateTransforms(btScalar seconds)
+{
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        Actor::of(*m_nonStaticRigidBodies[i]).limitSpin();
+    btDiscreteDynamicsWorld::integrateTransforms(seconds);
+}
+
+} // namespace physx
