@@ -1,0 +1,18 @@
+#include "graph/Dag.h"
+#include "graph/Scene.h"
+
+namespace host {
+
+// A type's base is installed before the type.
+void installBuiltIns()
+{
+    // The language and its general commands
+
+    // Geometry
+
+    // Animation and shading
+
+    // Dynamics and drawing
+}
+
+} // namespace host

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "graph/Attribute.h"
+
+#include <maya/MFloatVector.h>
+#include <maya/MVector.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace host {
+
+class Node;
+
+/// The storage behind a plug: a value, the children of a compound or the elements of an array.
+/// It is counted so that a data handle that outlasts its element or its node stays harmless.
+class Slot final : public Object {
+public:
+    static constexpr int noIndex = -1;
+
+    Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
+    ~Slot() override;
+
+    MFn::Type apiType() const override { return MFn::kInvalid; }
+
+    bool isArray() const { return attribute->array && logicalIndex == noIndex; }
+    bool isLeaf() const { return !isArray() && !attribute->isCompound(); }
+
+    /// Where the element is among the members, or where it would be put.
+    std::size_t elementPosition(int index) const;
+    Slot* findElement(int index) const;
+    Slot& element(int index);
+    void removeElement(int index);
+    /// Cuts this slot and all within it loose from the node.
+    void orphan();
+
+    /// Whether it, or anything within it, has a source or a destination.
+    bool hasConnectionsWithin() const;
+    /// The slot itself or the nearest parent that has a source.
+    Slot* driven();
+
+    /// Calls the visitor for this slot and then for all within it.
+    template <class Visitor>
+    void visit(Visitor&& visitor)
+    {
+        visitor(*this);
+        for (const Ref<Slot>& member : members)
+            member->visit(visitor);
+    }
+
+    /// Null once the slot is orphaned.
+    Node* node = nullptr;
+    const Ref<const Attribute> attribute;
+    Slot* parent = nullptr;
+    const int logicalIndex = noIndex;
+
+    Value value;
+    /// Children by position, or elements by ascending logical index.
+    std::vector<Ref<Slot>> members;
+
+    Slot* source = nullptr;
+    /// Sorted by their `connectionOrder`.
+    std::vector<Slot*> destinations;
+    std::uint64_t connectionOrder = 0;
+    /// Where the node lists this slot among its inputs.
+    std::size_t inputPosition = 0;
+    /// Of an array: how many elements are connected themselves.
+    unsigned connectedElements = 0;
+
+    /// Whether pulling it can reach compute.
+    bool computed = false;
+    /// It must be fetched from its source or computed.
+    bool dirty = false;
+    /// False only when nothing within it is dirty.
+    bool dirtyWithin = false;
+    bool evaluating = false;
+    bool locked = false;
+    std::uint64_t stamp = 0;
+
+    /// The three children side by side, for the data handle calls that return references.
+    struct Triple {
+        double doubles[3] = {};
+        float floats[3] = {};
+        MVector vector;
+        MFloatVector floatVector;
+    };
+    std::unique_ptr<Triple> triple;
+};
+
+} // namespace host

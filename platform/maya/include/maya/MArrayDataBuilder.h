@@ -1,0 +1,22 @@
+#pragma once
+
+#include <maya/MDataHandle.h>
+
+class MArrayDataHandle;
+
+/// Adds to and removes from an array attribute, in place.
+class MArrayDataBuilder {
+public:
+    /// Gives the element that is there, if there is one.
+    MDataHandle addElement(unsigned int index, MStatus* status = nullptr);
+    MDataHandle addLast(MStatus* status = nullptr);
+    /// A connected element stays.
+    MStatus removeElement(unsigned int index);
+    unsigned int elementCount(MStatus* status = nullptr) const;
+
+private:
+    friend class MArrayDataHandle;
+    explicit MArrayDataBuilder(const MObject& slot) : m_slot(slot) {}
+
+    MObject m_slot;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <maya/MDoubleArray.h>
+#include <maya/MFnData.h>
+#include <maya/MString.h>
+#include <maya/MVectorArray.h>
+
+/// Named per-particle arrays.
+class MFnArrayAttrsData : public MFnData {
+public:
+    enum Type { kInvalid, kVectorArray, kDoubleArray, kLast };
+
+    MFnArrayAttrsData() = default;
+    MFnArrayAttrsData(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFn::Type type() const override { return MFn::kDynArrayAttrsData; }
+
+    MObject create(MStatus* status = nullptr);
+    MStatus clear();
+    unsigned int count() const;
+    bool checkArrayExist(const MString& name, MFnArrayAttrsData::Type& arrayType, MStatus* status = nullptr);
+
+    /// These make the array if need be. No copy: an array initialised with the result edits the data itself.
+    MVectorArray vectorArray(const MString& name, MStatus* status = nullptr);
+    MDoubleArray doubleArray(const MString& name, MStatus* status = nullptr);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <maya/MFnAttribute.h>
+
+class MFnCompoundAttribute : public MFnAttribute {
+public:
+    MFnCompoundAttribute() = default;
+    MFnCompoundAttribute(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFn::Type type() const override { return MFn::kCompoundAttribute; }
+
+    MObject create(const MString& fullName, const MString& briefName, MStatus* status = nullptr);
+    MStatus addChild(const MObject& child);
+    unsigned int numChildren(MStatus* status = nullptr) const;
+    MObject child(unsigned int index, MStatus* status = nullptr) const;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+#include <maya/MStatus.h>
+
+#include <memory>
+
+/// Walks connections from a node or a plug. The root comes first, and each node comes once.
+/// The filter hides nodes, but the walk goes on through them.
+class MItDependencyGraph {
+public:
+    enum Direction { kDownstream, kUpstream };
+    enum Traversal { kDepthFirst, kBreadthFirst };
+    /// Only the node level is supported.
+    enum Level { kNodeLevel, kPlugLevel };
+
+    MItDependencyGraph(MObject& rootNode, MFn::Type filter = MFn::kInvalid, Direction direction = kDownstream,
+                       Traversal traversal = kDepthFirst, Level level = kNodeLevel, MStatus* status = nullptr);
+    MItDependencyGraph(MPlug& rootPlug, MFn::Type filter = MFn::kInvalid, Direction direction = kDownstream,
+                       Traversal traversal = kDepthFirst, Level level = kNodeLevel, MStatus* status = nullptr);
+    ~MItDependencyGraph();
+
+    MStatus resetTo(MObject& rootNode, MFn::Type filter = MFn::kInvalid, Direction direction = kDownstream,
+                    Traversal traversal = kDepthFirst, Level level = kNodeLevel);
+    MStatus resetTo(MPlug& rootPlug, MFn::Type filter = MFn::kInvalid, Direction direction = kDownstream,
+                    Traversal traversal = kDepthFirst, Level level = kNodeLevel);
+    MStatus next();
+    bool isDone(MStatus* status = nullptr);
+    MObject thisNode(MStatus* status = nullptr);
+    MObject currentItem(MStatus* status = nullptr) { return thisNode(status); }
+
+private:
+    class Walk;
+    std::unique_ptr<Walk> m_walk;
+};

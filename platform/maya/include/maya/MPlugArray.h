@@ -1,0 +1,10 @@
+#pragma once
+
+#include <maya/MPlug.h>
+#include <maya/detail/Array.h>
+
+class MPlugArray : public host::Array<MPlug> {
+public:
+    using Array::Array;
+    MPlugArray() = default;
+};
