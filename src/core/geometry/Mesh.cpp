@@ -1,0 +1,61 @@
+#include "core/geometry/Mesh.h"
+
+#include <maya/MFnMeshData.h>
+
+Mesh::Mesh(const MDataHandle& handle, bool isOutput) : VoModel(handle, isOutput)
+{
+    Mesh::readHandle(handle);
+}
+
+MObject Mesh::create()
+{
+    meshData = MFnMeshData().create(&status);
+    if (reportError("Error creating new mesh data block "))
+        return MObject::kNullObj;
+    MFnMesh().create(pointCount, polygonCount, points, polygonCounts, polygonConnects, meshData, &status);
+    if (!reportError("Error in creating mesh: "))
+        handle.set(meshData);
+    return meshData;
+}
+
+MStatus Mesh::copyTopology(const VoModel& source)
+{
+    const auto* mesh = dynamic_cast<const Mesh*>(&source);
+    if (!mesh)
+        return MStatus::kFailure;
+    mesh->getPoints(points, MSpace::kObject);
+    pointCount = mesh->numPoints();
+    polygonCount = mesh->polygonCount;
+    return MStatus::kSuccess;
+}
+
+MStatus Mesh::readHandle(MDataHandle newHandle)
+{
+    handle = newHandle;
+    if (isOutput)
+        return MStatus::kSuccess;
+    object = handle.asMesh();
+    status = meshFn.setObject(object);
+    readVertices();
+    geometryMatrix = handle.geometryTransformMatrix();
+    return MStatus::kSuccess;
+}
+
+MStatus Mesh::readDagPath(MDagPath newPath)
+{
+    path = newPath;
+    if (isOutput)
+        return MStatus::kSuccess;
+    object = path.node();
+    status = meshFn.setObject(path);
+    readVertices();
+    return MStatus::kSuccess;
+}
+
+void Mesh::readVertices()
+{
+    reportError("Error createing mesh function set: ");
+    pointCount = meshFn.numVertices();
+    points.clear();
+    status = meshFn.getPoints(points, MSpace::kWorld);
+}

@@ -1,0 +1,41 @@
+#include "core/geometry/PolygonBuilder.h"
+
+#include "core/geometry/MeshUVs.h"
+
+#include <maya/MFloatPointArray.h>
+#include <maya/MFnMesh.h>
+#include <maya/MFnMeshData.h>
+#include <maya/MPointArray.h>
+
+MStatus PolygonBuilder::assignUVs(MObject mesh)
+{
+    if (uValues.length() == 0)
+        return MStatus::kSuccess;
+    const MStatus result = applyUVs(mesh, uValues, vValues, uvCounts, uvIds);
+    handle.set(mesh);
+    return result;
+}
+
+template <class PointArray>
+MObject PolygonBuilder::build(const PointArray& vertices)
+{
+    MObject data = MFnMeshData().create(&status);
+    MFnMesh().create(vertexCount, polygonCount, vertices, polygonCounts, polygonConnects, data, &status);
+    handle.set(data);
+    return data;
+}
+
+template MObject PolygonBuilder::build(const MFloatPointArray&);
+template MObject PolygonBuilder::build(const MPointArray&);
+
+void PolygonBuilder::clearPolygons()
+{
+    vertexCount = 0;
+    polygonCount = 0;
+    polygonCounts.clear();
+    polygonConnects.clear();
+    uValues.clear();
+    vValues.clear();
+    uvCounts.clear();
+    uvIds.clear();
+}

@@ -1,0 +1,99 @@
+#include "core/geometry/VoParticle.h"
+
+#include "core/node/Mel.h"
+
+#include <maya/MGlobal.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+/// Stands in for the length of a spring whose ends coincide.
+constexpr double shortestSpring = 0.0001;
+
+void appendNumbers(MString& command, const char* flags, std::initializer_list<double> numbers)
+{
+    command += flags;
+    for (const double number : numbers) {
+        command += " ";
+        command += number;
+    }
+}
+
+} // namespace
+
+MStatus VoParticle::setParticleObject(const MString& name, MDataHandle positions, MDataHandle velocities,
+                                      MDataHandle values)
+{
+    particleName = name;
+    positionData.setObject(positions.data());
+    velocityData.setObject(velocities.data());
+    valueData.setObject(values.data());
+    return MStatus::kSuccess;
+}
+
+MVector VoParticle::position(int index) const
+{
+    return unsigned(index) < positionData.length() ? positionData[unsigned(index)] : MVector::zero;
+}
+
+MVector VoParticle::velocity(int index) const
+{
+    return unsigned(index) < velocityData.length() ? velocityData[unsigned(index)] : MVector::zero;
+}
+
+double VoParticle::eventCount(int index) const
+{
+    return unsigned(index) < valueData.length() ? valueData[unsigned(index)] : 0;
+}
+
+unsigned VoParticle::emit(const MPoint& position, const MVector& velocity, int debrisType, int rigidId)
+{
+    const unsigned countBefore = count();
+    MString command = "emit -object " + melQuote(particleName);
+    appendNumbers(command, " -position", {position.x, position.y, position.z});
+    appendNumbers(command, " -attribute velocity -vectorValue", {velocity.x, velocity.y, velocity.z});
+    appendNumbers(command, " -attribute debrisType -floatValue", {double(debrisType)});
+    appendNumbers(command, " -attribute rigidID -floatValue", {double(rigidId)});
+    MGlobal::executeCommand(command);
+    return countBefore;
+}
+
+void VoParticle::addSpring(int a, const MVector& positionA, const MVector& velocityA, int b, const MVector& positionB,
+                           const MVector& velocityB)
+{
+    springs.push_back({unsigned(a), unsigned(b), (positionA - positionB).length()});
+    // This array is the data itself, not a copy.
+    MVectorArray velocities = velocityData.array();
+    velocities.append(velocityA);
+    velocities.append(velocityB);
+}
+
+void VoParticle::computeSpringForces(double stiffness, double damping)
+{
+    forces = MVectorArray(count(), MVector::zero);
+    if (count() < springs.size())
+        return;
+
+    const MVectorArray positions = positionData.array();
+    const MVectorArray velocities = velocityData.array();
+    const unsigned bound = std::min(positions.length(), velocities.length());
+    for (const auto& [a, b, restLength] : springs) {
+        if (a >= bound || b >= bound)
+            continue;
+        const MVector span = positions[a] - positions[b];
+        const double distance = span.length();
+        const double length = distance == 0 ? shortestSpring : distance;
+        const double drag = (velocities[a] - velocities[b]) * span * damping / length;
+        const MVector force = span.normal() * -(drag + (length - restLength) * stiffness);
+        forces[a] += force;
+        forces[b] -= force;
+    }
+}
+
+void VoParticle::clearSprings()
+{
+    springs.clear();
+    forces.clear();
+}

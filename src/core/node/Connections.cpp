@@ -1,0 +1,27 @@
+#include "core/node/Connections.h"
+
+#include <maya/MFnDependencyNode.h>
+#include <maya/MPlugArray.h>
+
+MObject connectedNode(const MPlug& plug)
+{
+    MPlugArray sources;
+    plug.connectedTo(sources, true, false);
+    return sources.length() > 0 ? sources[0].node() : MObject::kNullObj;
+}
+
+MString connectedNodeName(const MPlug& plug)
+{
+    MObject source = connectedNode(plug);
+    return source.isNull() ? MString() : MFnDependencyNode(source).name();
+}
+
+MString connectedNodeName(const MObject& node, const MObject& attribute)
+{
+    return connectedNodeName(MPlug(node, attribute));
+}
+
+bool isElementConnected(const MObject& node, const MObject& array, unsigned index)
+{
+    return MPlug(node, array).elementByLogicalIndex(index).isConnected();
+}
