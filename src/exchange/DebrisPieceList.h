@@ -8,7 +8,7 @@
 class DebrisPieceList {
 public:
     /// The number of slots, filled or not.
-    int count() const { return static_cast<int>(m_pieces.size()); }
+    int count() const { return static_cast<int>(pieces.size()); }
 
     /// Makes sure of at least that many slots.
     void grow(int slotCount);
@@ -19,5 +19,5 @@ public:
     void resetAll();
 
 private:
-    std::deque<DebrisPiece> m_pieces;
+    std::deque<DebrisPiece> pieces;
 };

@@ -10,18 +10,18 @@ class SharedValue {
 public:
     SharedValue& operator=(T value)
     {
-        m_value = std::make_shared<const T>(std::move(value));
+        shared = std::make_shared<const T>(std::move(value));
         return *this;
     }
 
     const T& operator*() const
     {
         static const T empty;
-        return m_value ? *m_value : empty;
+        return shared ? *shared : empty;
     }
 
     const T* operator->() const { return &**this; }
 
 private:
-    std::shared_ptr<const T> m_value;
+    std::shared_ptr<const T> shared;
 };

@@ -106,9 +106,9 @@ public:
     virtual Backend getBackendType() const = 0;
 
     /// A vector that the actor keeps for its user; the engines never read it.
-    void setStoredVector(const Vector& vector) { m_storedVector = vector; }
-    Vector* getStoredVector() { return &m_storedVector; }
+    void setStoredVector(const Vector& vector) { storedVector = vector; }
+    Vector* getStoredVector() { return &storedVector; }
 
 private:
-    Vector m_storedVector;
+    Vector storedVector;
 };

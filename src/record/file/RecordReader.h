@@ -1,0 +1,100 @@
+#pragma once
+
+#include "record/file/LittleEndian.h"
+#include "record/file/RecordFile.h"
+
+#include <maya/MDoubleArray.h>
+#include <maya/MFloatArray.h>
+#include <maya/MIntArray.h>
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+/// Reads the fields that `RecordWriter` wrote, and trusts none of them. A position outside the file, a negative count
+/// or one that the rest of the file cannot hold fails the reader before anything is allocated. From then on numbers
+/// read as 0 and arrays as empty, so a caller reads a whole record and asks `ok` once. It prints nothing.
+class RecordReader {
+public:
+    RecordReader(RecordFile& file, int position);
+
+    bool ok() const { return intact; }
+
+    /// Fails the reader unless a check of the caller's own holds. Gives `ok`.
+    bool require(bool condition) { return intact = intact && condition; }
+
+    /// Requires the rest of the file to hold `count` elements of that many bytes.
+    bool requireRoom(int count, int elementSize);
+
+    int position() const { return cursor; }
+    void skip(int byteCount);
+
+    std::uint8_t uint8() { return number<std::uint8_t>(); }
+    std::int16_t int16() { return number<std::int16_t>(); }
+    std::int32_t int32() { return number<std::int32_t>(); }
+    std::int64_t int64() { return number<std::int64_t>(); }
+    double float64() { return number<double>(); }
+
+    /// A position in the file: the low half of an int64. It is checked when a reader starts there.
+    int offset() { return static_cast<std::int32_t>(int64()); }
+
+    // Each replaces the array's content by `count` elements.
+    void bytes(std::vector<std::uint8_t>& values, int count);
+    void offsets(std::vector<int>& positions, int count);
+    void int32s(MIntArray& values, int count);
+    void float32s(MFloatArray& values, int count);
+    void float64s(MDoubleArray& values, int count);
+
+    /// Into any of Maya's point and vector arrays. A point gets w = 1.
+    template <class Array>
+    void float32Triples(Array& values, int count)
+    {
+        triples<float>(values, count);
+    }
+
+    template <class Array>
+    void float64Triples(Array& values, int count)
+    {
+        triples<double>(values, count);
+    }
+
+private:
+    /// Reads the elements into the scratch buffer, and gives their number: `count`, or 0 on failure.
+    unsigned fetch(int count, int elementSize);
+
+    template <class Number>
+    Number fetched(std::size_t index) const
+    {
+        return fromLittleEndian<Number>(scratch.data() + index * sizeof(Number));
+    }
+
+    template <class Number>
+    Number number()
+    {
+        return fetch(1, sizeof(Number)) ? fetched<Number>(0) : Number();
+    }
+
+    template <class Number, class Array>
+    void numbers(Array& values, int count)
+    {
+        const unsigned length = fetch(count, sizeof(Number));
+        values.setLength(length);
+        for (unsigned i = 0; i < length; ++i)
+            values[i] = fetched<Number>(i);
+    }
+
+    template <class Number, class Array>
+    void triples(Array& values, int count)
+    {
+        using Element = std::remove_cvref_t<decltype(values[0])>;
+        const unsigned length = fetch(count, 3 * sizeof(Number));
+        values.setLength(length);
+        for (unsigned i = 0; i < length; ++i)
+            values[i] = Element(fetched<Number>(3 * i), fetched<Number>(3 * i + 1), fetched<Number>(3 * i + 2));
+    }
+
+    RecordFile& file;
+    int cursor = 0;
+    bool intact = true;
+    std::vector<std::byte> scratch;
+};

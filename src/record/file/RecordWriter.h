@@ -1,0 +1,96 @@
+#pragma once
+
+#include "record/file/LittleEndian.h"
+#include "record/file/RecordFile.h"
+
+#include <maya/MDoubleArray.h>
+#include <maya/MFloatArray.h>
+#include <maya/MIntArray.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// Appends fields to the take: fixed-width, little-endian and without padding. No call needs checking, because the
+/// file reports a failure itself and then takes nothing more; `flush` tells whether all is well.
+class RecordWriter {
+public:
+    explicit RecordWriter(RecordFile& file) : file(file) {}
+
+    /// Where the next field will lie.
+    int position() const { return file.end(); }
+    bool flush() { return file.flush(); }
+
+    void uint8(std::uint8_t value) { number(value); }
+    void int16(std::int16_t value) { number(value); }
+    void int32(std::int32_t value) { number(value); }
+    void int64(std::int64_t value) { number(value); }
+    void float64(double value) { number(value); }
+
+    /// An array's length, as an int32.
+    void count(std::size_t length) { int32(static_cast<std::int32_t>(length)); }
+
+    /// A position in the file, widened to an int64.
+    void offset(int position) { int64(position); }
+
+    // Whole arrays, without their lengths.
+    void bytes(std::span<const std::uint8_t> values) { file.append(std::as_bytes(values)); }
+    void offsets(std::span<const int> positions) { numbers<std::int64_t>(positions, positions.size()); }
+    void int32s(const MIntArray& values) { numbers<std::int32_t>(values, values.length()); }
+    void float32s(const MFloatArray& values) { numbers<float>(values, values.length()); }
+    void float64s(const MDoubleArray& values) { numbers<double>(values, values.length()); }
+
+    /// The x, y and z of every element of any of Maya's point and vector arrays.
+    template <class Array>
+    void float32Triples(const Array& values)
+    {
+        triples<float>(values);
+    }
+
+    template <class Array>
+    void float64Triples(const Array& values)
+    {
+        triples<double>(values);
+    }
+
+private:
+    template <class Number>
+    void number(Number value)
+    {
+        file.append(toLittleEndian(value));
+    }
+
+    template <class Number, class Array>
+    void numbers(const Array& values, std::size_t length)
+    {
+        scratch.resize(length * sizeof(Number));
+        std::byte* next = scratch.data();
+        for (unsigned i = 0; i < length; ++i)
+            next = put(next, static_cast<Number>(values[i]));
+        file.append(scratch);
+    }
+
+    template <class Number, class Array>
+    void triples(const Array& values)
+    {
+        const std::size_t length = values.length();
+        scratch.resize(length * 3 * sizeof(Number));
+        std::byte* next = scratch.data();
+        for (unsigned i = 0; i < length; ++i) {
+            next = put(next, static_cast<Number>(values[i].x));
+            next = put(next, static_cast<Number>(values[i].y));
+            next = put(next, static_cast<Number>(values[i].z));
+        }
+        file.append(scratch);
+    }
+
+    template <class Number>
+    static std::byte* put(std::byte* target, Number value)
+    {
+        const auto encoded = toLittleEndian(value);
+        return std::copy(encoded.begin(), encoded.end(), target);
+    }
+
+    RecordFile& file;
+    std::vector<std::byte> scratch;
+};
