@@ -54,12 +54,13 @@ void VoGlueRec::forgetTake()
 MStatus VoGlueRec::Write(RecordFile& file, int fileId, int& recordIndex, const MString& nodeName)
 {
     printMessage("VoGlueRec::Write Data -- START \n");
-    const MStatus status = writeRecordBlock(file, BlockKind::Glue, fileId, recordIndex, nodeName, [&](RecordWriter& out) {
-        out.int32(frameCount());
-        out.float64(value);
-        out.float32Triples(frameTranslations);
-        out.float32Triples(frameRotations);
-    });
+    const MStatus status =
+        writeRecordBlock(file, BlockKind::Glue, fileId, recordIndex, nodeName, [&](RecordWriter& out) {
+            out.int32(frameCount());
+            out.float64(value);
+            out.float32Triples(frameTranslations);
+            out.float32Triples(frameRotations);
+        });
     if (status) {
         printMessage("FileIndex: ", recordIndex, "\n");
         heldFileId = fileId;
