@@ -1,0 +1,173 @@
+#include "slab/Rock.h"
+
+#include "core/geometry/MeshUVs.h"
+#include "core/geometry/Surface.h"
+#include "core/node/Playback.h"
+#include "slab/RockMesh.h"
+#include "slab/SlabRegions.h"
+#include "slab/debris/PieceDebris.h"
+#include "slab/debris/WedgeDebris.h"
+#include "slab/motion/CrackOpening.h"
+#include "slab/motion/PieceSeams.h"
+#include "slab/motion/ReleaseRules.h"
+#include "slab/motion/RigidMotion.h"
+#include "slab/motion/SoftMotion.h"
+#include "slab/pattern/FracturePattern.h"
+#include "slab/solid/SlabCutting.h"
+#include "slab/topology/SlabTopology.h"
+
+#include <maya/MTransformationMatrix.h>
+
+namespace {
+
+/// The piece stays, and sheds wedges in every step for as long as the secondary layer is far enough from it.
+void followSecondaryLayer(SlabPiece& piece, SlabLaunch& launch)
+{
+    const MVector moved(pointAt(*launch.layers.secondary, piece.uvCenter));
+    piece.secondaryDistance.current = (piece.restCenter - moved).length();
+    if (piece.secondaryDistance.current > launch.settings.wedges.tensile)
+        makeSecondaryDebris(launch, piece, WedgeTrigger::SecondaryLayer);
+}
+
+void release(SlabPiece& piece, SlabLaunch& launch)
+{
+    makePieceDebris(launch, piece);
+    makeSecondaryDebris(launch, piece, WedgeTrigger::Snap);
+    piece.detached = piece.releasedNow = true;
+}
+
+} // namespace
+
+MStatus Rock::setup()
+{
+    const SlabLayers surfaces = layers();
+    const SlabCells cells = buildGrid(settings.pattern, surfaces);
+    grid = cells.grid;
+    mesh->resetPieces(buildPieces(cells, settings, surfaces));
+    SlabTopology(mesh->pieces, settings.topology, surfaces, grid).loadTopology();
+    if (settings.meshType == SlabMeshType::SoftQuads) {
+        for (SlabPiece& piece : livePieces(mesh->pieces))
+            piece.springs = buildSprings(piece);
+    }
+
+    regions().sampleRigidMap(settings.rigidRegion);
+    regions().sampleStickyMap(settings.stickyRegion);
+    regions().sampleCracksMap(settings.cracksRegion);
+
+    random.seed(settings.seed);
+    framesPerSecond = ::framesPerSecond();
+    previousTime.reset();
+    return MStatus::kSuccess;
+}
+
+MStatus Rock::update(DebrisData& released)
+{
+    advanceTime();
+    released.clear();
+    const SlabLayers surfaces = layers();
+    const SlabFrame frame = describeFrame();
+    SlabLaunch launch{settings, surfaces, grid.range, frame, random, pieceMesh, released};
+
+    sampleAnimatedRegions();
+    SlabTopology(mesh->pieces, settings.topology, surfaces, grid).updateTopology();
+    if (settings.cracks.enabled)
+        openCracks(launch);
+    for (SlabPiece& piece : livePieces(mesh->pieces))
+        stepPiece(piece, launch);
+    buildOutput(surfaces);
+    return MStatus::kSuccess;
+}
+
+MStatus Rock::beginFrame()
+{
+    previousTransform = currentTransform;
+    for (SlabPiece& piece : livePieces(mesh->pieces)) {
+        piece.distance.previous = piece.distance.current;
+        piece.secondaryDistance.previous = piece.secondaryDistance.current;
+    }
+    // Sampled after the step, so that the start frame still shows the slab whole.
+    if (timeStep == 0)
+        regions().sampleReleaseMap(settings.releaseRegion);
+    return MStatus::kSuccess;
+}
+
+MStatus Rock::assignOutputUVs(const MObject& created) const
+{
+    if (mesh->polygonCount > 0)
+        applyUVs(created, mesh->uValues, mesh->vValues, mesh->uvCounts, mesh->uvIds);
+    return MStatus::kSuccess;
+}
+
+SlabLayers Rock::layers() const
+{
+    const auto surface = [this](int index) { return static_cast<const Surface*>(models[index]); };
+    return {surface(0), surface(1), surface(2), surface(3), surface(4)};
+}
+
+SlabRegions Rock::regions() const
+{
+    return SlabRegions(mesh->pieces, *layers().source, grid.range);
+}
+
+void Rock::advanceTime()
+{
+    if (!previousTime)
+        previousTransform = currentTransform;
+    timeStep = time.value() - previousTime.value_or(time.value());
+    previousTime = time.value();
+}
+
+SlabFrame Rock::describeFrame() const
+{
+    return {.world = currentTransform.asMatrix(),
+            .damage = damageMatrix,
+            .damageWorld = damageMatrix * layers().deform->geometryMatrix,
+            .sourceScale = MTransformationMatrix(layers().source->geometryMatrix).asScaleMatrix(),
+            .travel = currentTransform.translation(MSpace::kWorld) - previousTransform.translation(MSpace::kWorld),
+            .framesPerSecond = framesPerSecond,
+            .inverseTimeStep = timeStep > 0 ? 1 / timeStep : 1};
+}
+
+void Rock::sampleAnimatedRegions()
+{
+    if (settings.stickyRegion.option == SlabRegionOption::AnimatedMap)
+        regions().sampleStickyMap(settings.stickyRegion);
+    if (settings.releaseRegion.option == SlabRegionOption::AnimatedMap && timeStep > 0)
+        regions().sampleReleaseMap(settings.releaseRegion);
+}
+
+void Rock::openCracks(SlabLaunch& launch) const
+{
+    const CrackOpening cracks(settings, launch.layers, grid.range);
+    for (SlabPiece& piece : livePieces(mesh->pieces)) {
+        if (const std::vector<int> newCracks = cracks.open(piece); !newCracks.empty())
+            makeSecondaryDebris(launch, piece, WedgeTrigger::Crack, newCracks);
+    }
+}
+
+void Rock::stepPiece(SlabPiece& piece, SlabLaunch& launch) const
+{
+    const MPoint centre = pointAt(*launch.layers.deform, piece.uvCenter);
+    if (settings.meshType == SlabMeshType::SoftQuads)
+        updateSoftPiece(piece, settings, launch.layers);
+    else
+        updatePiece(piece, centre, settings, launch.layers);
+
+    if (settings.wedges.followSecondaryLayer)
+        followSecondaryLayer(piece, launch);
+    if (shouldRelease(piece, centre, settings, launch.layers))
+        release(piece, launch);
+}
+
+void Rock::buildOutput(const SlabLayers& surfaces) const
+{
+    if (settings.meshType == SlabMeshType::SoftQuads)
+        unshareSoftEdges(mesh->pieces, surfaces, settings.motion.sharedTensile);
+    else
+        unshareEdges(mesh->pieces);
+
+    if (settings.useSharedVertices)
+        mesh->buildSharedMesh(grid.range, settings.texture);
+    else
+        mesh->buildMesh(grid.range);
+}

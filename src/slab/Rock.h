@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Effect.h"
+#include "core/geometry/DebrisMeshBuilder.h"
+#include "core/math/ShuffledRandom.h"
+#include "slab/RockSettings.h"
+#include "slab/SlabGrid.h"
+#include "slab/SlabLayers.h"
+
+#include <maya/MMatrix.h>
+#include <maya/MObject.h>
+#include <maya/MStatus.h>
+
+#include <optional>
+
+class DebrisData;
+class RockMesh;
+class SlabRegions;
+struct SlabFrame;
+struct SlabLaunch;
+struct SlabPiece;
+
+/// The fracture engine of one Slab node. `setup` cuts the slab into pieces. A frame step is `update`, which moves the
+/// pieces, lets some of them go and joins the rest into the mesh, and then `beginFrame`, which prepares the next.
+///
+/// `models` are all `Surface`s: the source, then the deform, pressure, secondary and cracks layer. The first two must
+/// be there, and the settings must not ask for one of the others that is not.
+class Rock : public Effect {
+public:
+    MStatus setup() override;
+
+    /// Brings the slab to `time`. Afterwards `released` holds the debris of this step and no other.
+    MStatus update(DebrisData& released);
+
+    MStatus beginFrame();
+
+    /// Gives the mesh that `mesh` has just created its UVs.
+    MStatus assignOutputUVs(const MObject& created) const;
+
+    SlabLayers layers() const;
+
+    RockSettings settings;
+    MMatrix damageMatrix;     ///< applied to debris in the deform layer's object space
+    RockMesh* mesh = nullptr; ///< borrowed from the node
+
+private:
+    SlabRegions regions() const;
+    void advanceTime();
+    SlabFrame describeFrame() const;
+    void sampleAnimatedRegions();
+    void openCracks(SlabLaunch& launch) const;
+    void stepPiece(SlabPiece& piece, SlabLaunch& launch) const;
+    void buildOutput(const SlabLayers& surfaces) const;
+
+    SlabGrid grid;
+    ShuffledRandom random;
+    DebrisMeshBuilder pieceMesh;
+    double framesPerSecond = 1;
+    /// None from a rebuild until its first frame step, which so owes nothing to the run before.
+    std::optional<double> previousTime;
+    double timeStep = 0;
+};

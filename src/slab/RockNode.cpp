@@ -1,0 +1,147 @@
+#include "slab/RockNode.h"
+
+#include "core/node/ArrayElements.h"
+#include "core/node/Connections.h"
+#include "core/node/Inputs.h"
+#include "core/node/Playback.h"
+#include "core/node/PluginBusy.h"
+#include "core/node/TypeIds.h"
+#include "exchange/BakeData.h"
+#include "exchange/DebrisData.h"
+#include "slab/node/RockSettingsReader.h"
+
+#include <maya/MDataHandle.h>
+#include <maya/MFnMeshData.h>
+#include <maya/MTransformationMatrix.h>
+
+#include <optional>
+
+namespace {
+
+/// Binds a model to the surface on a handle. Without a surface there is no model.
+void bindSurface(std::unique_ptr<Surface>& model, std::optional<MDataHandle> handle)
+{
+    if (!handle || handle->asNurbsSurface().isNull())
+        model.reset();
+    else if (model)
+        model->readHandle(*handle);
+    else
+        model = std::make_unique<Surface>(*handle, false);
+
+    if (model && model->pointCount == 0)
+        model.reset();
+}
+
+} // namespace
+
+const MTypeId RockNode::id(TypeIds::slab);
+
+void* RockNode::creator()
+{
+    return static_cast<MPxNode*>(new RockNode);
+}
+
+MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
+{
+    if (pluginBusy)
+        return MStatus::kSuccess;
+
+    evaluate(block);
+    for (const MObject& output : {OutMesh, OutTranslation, NewDebris, BakeInfo})
+        block.setClean(output);
+    const MStatus status = block.setClean(plug);
+    if (!status)
+        status.perror("Error in cleaning outputCurve plug: ");
+    return status;
+}
+
+void RockNode::evaluate(MDataBlock& block)
+{
+    rock.time = Inputs(block).time(Time);
+    const double startTime = animationStartTime();
+    if (rock.time.value() < startTime && !rebuildPending) {
+        // A debris solver emits whatever it finds here, at every evaluation.
+        DebrisData::onOutput(block.outputValue(NewDebris)).clear();
+        return;
+    }
+
+    if (rock.time.value() == startTime || rebuildPending) {
+        rebuildPending = true;
+        for (unsigned index = 0; index < targetCount; ++index)
+            targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
+    }
+    if (!rereadGeometry(block)) {
+        rebuildPending = true;
+        writeEmptyOutputs(block);
+        return;
+    }
+
+    if (rebuildPending)
+        rebuild(block);
+    else
+        RockSettingsReader(block, thisMObject()).readFrameSettings(rock.settings, rock.layers());
+    stepFrame(block);
+}
+
+/// False while the source or the deform layer gives no surface.
+bool RockNode::rereadGeometry(MDataBlock& block)
+{
+    bindSurface(sourceModel, block.inputValue(SourceCG));
+    rock.models[0] = sourceModel.get();
+    for (unsigned index = 0; index < targetCount; ++index) {
+        bindSurface(targetModels[index], targetConnected[index] ? inputElement(block, TargetCG, index) : std::nullopt);
+        rock.models[index + 1] = targetModels[index].get();
+    }
+    return sourceModel && targetModels[0];
+}
+
+void RockNode::rebuild(MDataBlock& block)
+{
+    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    rock.mesh = rockMesh.get();
+
+    const RockSettingsReader reader(block, thisMObject());
+    reader.readRebuildSettings(rock.settings);
+    reader.readFrameSettings(rock.settings, rock.layers());
+    rock.settings.rigidBody.producerId = rigidBodyId;
+    block.outputValue(RBID).set(rigidBodyId);
+
+    rock.setup();
+    rebuildPending = false;
+}
+
+void RockNode::stepFrame(MDataBlock& block)
+{
+    rock.currentTransform = MTransformationMatrix(targetModels[0]->geometryMatrix);
+    rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
+    rock.update(DebrisData::onOutput(block.outputValue(NewDebris)));
+
+    rockMesh->readHandle(block.outputValue(OutMesh));
+    const MObject mesh = rockMesh->polygonCount > 0 ? rockMesh->create() : MFnMeshData().create();
+    rock.assignOutputUVs(mesh);
+    rockMesh->handle.set(mesh);
+    writeBakeInfo(block);
+
+    rock.beginFrame();
+}
+
+void RockNode::writeBakeInfo(MDataBlock& block) const
+{
+    BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
+    bake.meshFaceInts = rockMesh->faceInts();
+    bake.meshFaceFlags = rockMesh->faceFlags();
+    bake.meshFaceKinds = rockMesh->faceKinds();
+    bake.meshPoints = rockMesh->vertexPoints();
+    bake.meshVectors = rockMesh->vertexVectors();
+    bake.meshValid = true;
+}
+
+/// What a slab without pieces publishes.
+void RockNode::writeEmptyOutputs(MDataBlock& block)
+{
+    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    rock.mesh = rockMesh.get();
+    rockMesh->handle.set(MFnMeshData().create());
+    DebrisData::onOutput(block.outputValue(NewDebris)).clear();
+    writeBakeInfo(block);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "exchange/DebrisSettings.h"
+#include "slab/SlabOptions.h"
+#include "slab/topology/TopoLayer.h"
+
+#include <maya/MString.h>
+#include <maya/MVector.h>
+
+// What the Slab node tells its engine. Lengths are in Maya's internal unit unless said otherwise.
+
+struct SlabBoxSettings {
+    int sizeU = 4; ///< in cells, at least 1
+    int sizeV = 3;
+    SlabBoxWrap wrap = SlabBoxWrap::AlongU;
+};
+
+/// Cells along each border of the grid that belong to no piece; none is negative.
+struct SlabTrimSettings {
+    int startU = 0;
+    int endU = 0;
+    int startV = 0;
+    int endV = 0;
+};
+
+/// How the slab is cut into pieces.
+struct SlabPatternSettings {
+    SlabFractureOption option = SlabFractureOption::Boxes;
+    MString file;    ///< an image; each pixel becomes a cell
+    MString mapName; ///< a shading node
+    int sizeU = 30;  ///< the grid in cells, at least 1
+    int sizeV = 30;
+    float threshold = 0.5f;          ///< the brightness that parts pieces from cracks
+    bool automaticThreshold = false; ///< the mean brightness takes its place
+    bool normalize = false;          ///< stretches the brightness to 0..1 first
+    bool piecesAreDark = false;
+    bool useMinDebrisSize = false;
+    int minDebrisPercentage = 50; ///< of the largest cell spacing
+    SlabBoxSettings boxes;
+    SlabTrimSettings trim;
+};
+
+/// The shape of a piece across the slab's thickness.
+struct SlabSolidSettings {
+    double normalOffset = 0;   ///< from the surface up to the upper layer
+    double thickness = 1;      ///< from the upper layer down to the lower
+    double texThickness = 0.1; ///< the width of the walls' UV band, in surface parameters
+    SlabProfileOption profileOption = SlabProfileOption::EdgeBevel;
+    double bevelOffset = 0.1; ///< the share of a wall that each of its two bevels takes
+    int bevelSegments = 0;
+    int edgeSegments = 0; ///< rows of vertices between the bevels
+};
+
+/// Where the parameter range lies in texture space.
+struct SlabTexturePlacement {
+    float uOffset = 0;
+    float vOffset = 0;
+    float uLength = 1;
+    float vLength = 1;
+};
+
+struct SlabRegionSource {
+    SlabRegionOption option = SlabRegionOption::None;
+    MString file;
+    MString mapName;
+};
+
+struct SlabMotionSettings {
+    SlabUnshareOption unshareOption = SlabUnshareOption::DebrisAngle;
+    double sharedTensile = 0.1; ///< the deformation at which welded pieces come apart
+    int relaxUpper = 0;         ///< passes over the springs of a soft piece's layer
+    int relaxLower = 0;
+};
+
+struct SlabCrackSettings {
+    bool enabled = false;
+    double threshold = 0.5; ///< the distance of the cracks layer at which an outline point cracks
+    double upperAmount = 0; ///< parameter units of opening for each unit of that distance
+    double lowerAmount = 0;
+    bool normalize = false; ///< the opening is a share of the parameter range instead
+};
+
+struct SlabReleaseSettings {
+    bool enabled = true;
+    SlabSnapOption snapOption = SlabSnapOption::OffsetDelta;
+    SlabTensileOption tensileOption = SlabTensileOption::Deform;
+    double tensile = 1;     ///< the deformation that a piece withstands
+    bool edgeDelta = false; ///< measures along the whole outline, not at the centre
+};
+
+/// How debris sets off. Each random amount is the full width of an even spread about 0.
+struct SlabLaunchSettings {
+    double damping = 1;         ///< scales the speed
+    double inheritedMotion = 1; ///< the share of the slab's own movement that is handed on
+    double randomTrajectory = 0;
+    double randomVelocity = 0; ///< as a share of the speed
+    double randomRotation = 1;
+};
+
+struct SlabDebrisSettings {
+    SlabTrajectoryOption trajectoryOption = SlabTrajectoryOption::DeformDelta;
+    double inheritedRotation = 1; ///< how much an uneven deformation spins a piece
+    SlabLaunchSettings launch;
+};
+
+/// The wedge-shaped chips that a breaking slab throws off.
+struct SlabWedgeSettings {
+    bool followSecondaryLayer = false;
+    double tensile = 0.1; ///< the distance of the secondary layer from which a piece sheds wedges
+    double amount = 0;    ///< wedges in each frame for each unit of that distance
+    int snapAmount = 0;   ///< wedges for a released piece
+    int crackAmount = 0;  ///< wedges for a piece with a new crack
+    double length = 2;
+    double width = 0.4;
+    double scaleMin = 0.02;
+    double scaleMax = 0.1;
+    double randomPosition = 0.5;
+    bool placeAlongNormal = false; ///< `randomPosition` is a fixed height above the slab instead
+    MVector direction;             ///< added to every wedge's movement in one frame
+    bool rigid = false;
+    SlabLaunchSettings launch{.randomRotation = 2};
+};
+
+struct RockSettings {
+    // Read at a rebuild. A region whose map or file fails has its option changed until the next one.
+    SlabMeshType meshType = SlabMeshType::Simple;
+    SlabPatternSettings pattern;
+    bool optimizeOuterEdges = true;
+    bool useSharedVertices = true;
+    SlabTexturePlacement texture;
+    SlabRegionSource rigidRegion{SlabRegionOption::All, {}, {}};
+    SlabRegionSource stickyRegion;
+    SlabRegionSource cracksRegion{SlabRegionOption::All, {}, {}};
+    SlabRegionSource releaseRegion;
+    DebrisRigidSettings rigidBody;
+    PieceStandIn standIn = PieceStandIn::Hull;
+
+    // Read at every evaluation.
+    int seed = 7;
+    SlabSolidSettings solid;
+    SlabMotionSettings motion;
+    SlabCrackSettings cracks;
+    SlabReleaseSettings release;
+    SlabDebrisSettings debris;
+    SlabWedgeSettings wedges;
+
+    /// Modes and sources at a rebuild, amounts and ramps at every evaluation.
+    TopoLayers topology;
+};

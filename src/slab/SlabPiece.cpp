@@ -1,0 +1,25 @@
+#include "slab/SlabPiece.h"
+
+#include <algorithm>
+
+void SlabPiece::openWall(int edge)
+{
+    std::fill_n(faceFlags.begin() + sideFace(edge, 0), sideSegments(), true);
+}
+
+void SlabPiece::unshare(int point)
+{
+    vertexSharedIds[outline[point].vertex] = unshared;
+    vertexSharedIds[below(outline[point].vertex)] = unshared;
+}
+
+void SlabPiece::interpolateSideVertices()
+{
+    int vertex = sideVertexStart();
+    for (const SlabOutlinePoint& point : outline) {
+        const MPoint& top = restPoints[point.vertex];
+        const MVector drop = restPoints[below(point.vertex)] - top;
+        for (const double weight : sideWeights)
+            restPoints[vertex++] = top + drop * weight;
+    }
+}

@@ -1,0 +1,109 @@
+#include "slab/motion/RigidMotion.h"
+
+#include "core/geometry/Surface.h"
+#include "slab/motion/SideDisplacement.h"
+
+#include <maya/MEulerRotation.h>
+#include <maya/MMatrix.h>
+#include <maya/MQuaternion.h>
+
+#include <optional>
+
+namespace {
+
+/// In radians.
+constexpr double largestAttachedTwist = 0.01;
+
+/// Lays a layer's rest points on the source surface again, with their displacement.
+void displaceLayer(SlabPiece& piece, int firstVertex, double depth, double normalOffset, const Surface& source)
+{
+    for (int vertex = firstVertex; vertex < firstVertex + piece.layerVertexCount(); ++vertex) {
+        const SlabUV uv = piece.uvAt(vertex);
+        const MVector normal = normalAt(source, uv);
+        piece.restPoints[vertex] =
+            pointAt(source, uv) - normal * depth + normal * (normalOffset + piece.displacement[vertex]);
+    }
+}
+
+/// Gives the piece its shape for this frame, about its centre.
+void shapePiece(SlabPiece& piece, const RockSettings& settings, const Surface& source)
+{
+    const TopoLayers& topology = settings.topology;
+    const bool upper = topology[FaceKind::Upper].hasRelief();
+    const bool lower = topology[FaceKind::Lower].hasRelief();
+    const bool sides = topology[FaceKind::InnerSide].hasRelief() || topology[FaceKind::OuterSide].hasRelief() ||
+                       settings.cracks.enabled;
+
+    if (upper)
+        displaceLayer(piece, 0, 0.0, settings.solid.normalOffset, source);
+    if (lower)
+        displaceLayer(piece, piece.below(0), settings.solid.thickness, settings.solid.normalOffset, source);
+    if (upper || lower || sides)
+        piece.interpolateSideVertices();
+
+    piece.points = piece.restPoints;
+    for (MPoint& point : piece.points)
+        point -= piece.restCenter;
+    piece.normals = piece.restNormals;
+    if (sides)
+        displaceSideVertices(piece);
+}
+
+/// Rows: along U, along V and out of the surface, made orthonormal. None where the tangents span no plane.
+std::optional<MMatrix> frameAt(const Surface& surface, SlabUV uv)
+{
+    MVector alongU;
+    MVector alongV;
+    surface.getTangents(uv.u, uv.v, MSpace::kObject, alongU, alongV);
+    const MVector out = (alongU ^ alongV).normal();
+    if (!(out.length() > 0.5))
+        return std::nullopt;
+
+    const MVector first = (alongV ^ out).normal();
+    const MVector rows[3] = {first, (out ^ first).normal(), out};
+    MMatrix frame;
+    for (unsigned row = 0; row < 3; ++row) {
+        for (unsigned column = 0; column < 3; ++column)
+            frame[row][column] = rows[row][column];
+    }
+    return frame;
+}
+
+void carryWithDeformLayer(SlabPiece& piece, const MPoint& centre, const SlabLayers& layers)
+{
+    const std::optional<MMatrix> rest = frameAt(*layers.source, piece.uvCenter);
+    const std::optional<MMatrix> deformed = frameAt(*layers.deform, piece.uvCenter);
+    const MMatrix turn = rest && deformed ? rest->transpose() * *deformed : MMatrix();
+    for (MPoint& point : piece.points)
+        point = centre + MVector(point) * turn;
+    for (MVector& normal : piece.normals)
+        normal *= turn;
+}
+
+/// How far the deform layer has turned the piece's first outline point beyond what the tilt of its centre explains.
+double twistOf(const SlabPiece& piece, const MPoint& centre, const Surface& deform)
+{
+    const MQuaternion tilt(piece.restCenterNormal, normalAt(deform, piece.uvCenter));
+    const MQuaternion twist(piece.refDirection.rotateBy(tilt), pointAt(deform, piece.outline.front().uv) - centre);
+    return twist.asEulerRotation().asVector().length();
+}
+
+bool isDetached(const SlabPiece& piece, const MPoint& centre, const RockSettings& settings, const SlabLayers& layers)
+{
+    const double tensile = settings.motion.sharedTensile;
+    if (settings.motion.unshareOption != SlabUnshareOption::DebrisDelta)
+        return piece.detached || twistOf(piece, centre, *layers.deform) > largestAttachedTwist;
+    // Alone among the tests, this one can take its verdict back.
+    if (settings.release.snapOption != SlabSnapOption::OffsetDelta)
+        return layers.isBoxStretched(*layers.deform, piece.uvMin, piece.uvMax, tensile);
+    return piece.detached || centre.distanceTo(pointAt(*layers.source, piece.uvCenter)) > tensile;
+}
+
+} // namespace
+
+void updatePiece(SlabPiece& piece, const MPoint& centre, const RockSettings& settings, const SlabLayers& layers)
+{
+    shapePiece(piece, settings, *layers.source);
+    carryWithDeformLayer(piece, centre, layers);
+    piece.detached = isDetached(piece, centre, settings, layers);
+}

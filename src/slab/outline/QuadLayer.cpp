@@ -1,0 +1,220 @@
+#include "slab/outline/FlatLayer.h"
+#include "slab/outline/OutlinePolygon.h"
+
+#include <array>
+#include <cmath>
+#include <ranges>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+/// The polygons of a cell, by which of its corners are inside: 8 for corner 0, down to 1 for corner 3.
+/// Digits are corners, letters are the outline's crossings with the cell's edges, and a bar separates two polygons.
+///
+///     3 - C - 2
+///     D       B
+///     0 - A - 1
+constexpr std::array<std::string_view, 16> marchingSquaresCases{
+    "",    "C3D",  "B2C",       "B23D",     "A1B",  "A13D|1BC3", "A12C",     "A13D|123",
+    "0AD", "0AC3", "0AB2|02CD", "0AB2|023", "01BD", "013|1BC3",  "012|02CD", "0123"};
+
+const std::array<GridCoord, 4> cellCorners{GridCoord(0, 0), GridCoord(1, 0), GridCoord(1, 1), GridCoord(0, 1)};
+
+/// A point just inside the cell from the middle of the edge between two of its corners.
+struct EdgeProbe {
+    int corner;
+    int otherCorner;
+    OutlinePoint offset;
+};
+
+constexpr double probeDepth = 0.0001;
+constexpr std::array<EdgeProbe, 4> edgeProbes{{{0, 1, {0.5, probeDepth}},
+                                               {3, 2, {0.5, 1 - probeDepth}},
+                                               {1, 2, {1 - probeDepth, 0.5}},
+                                               {3, 0, {probeDepth, 0.5}}}};
+
+enum class CornerState : char { Outside, Inside, OnOutline };
+
+/// A grid vertex has room for three layer vertices: on itself, and on the edges that leave it along U and along V.
+enum Slot : int { OnVertex, OnEdgeU, OnEdgeV, SlotCount };
+
+struct PolygonPoint {
+    OutlinePoint at;
+    /// Index into the table of the vertices made so far.
+    int entry = 0;
+};
+
+class QuadLayerBuilder {
+public:
+    QuadLayerBuilder(const PieceOutline& outline, const SlabGrid& grid)
+        : grid(grid), polygon(outline), refined(refineOutline(outline)),
+          rowLength(polygon.high().x - polygon.low().x + 1)
+    {
+        classifyCorners();
+        madeVertices.assign(states.size() * SlotCount, -1);
+    }
+
+    FlatLayer build()
+    {
+        for (int y = polygon.low().y; y < polygon.high().y; ++y) {
+            for (int x = polygon.low().x; x < polygon.high().x; ++x) {
+                for (const auto symbols : std::views::split(marchingSquaresCases[caseOf(GridCoord(x, y))], '|'))
+                    addPolygon(GridCoord(x, y), {symbols.begin(), symbols.end()});
+            }
+        }
+        for (const OutlineCrossing& crossing : refined)
+            layer.rim.push_back(rimPointAt(crossing));
+        return std::move(layer);
+    }
+
+private:
+    int cornerIndex(GridCoord at) const { return at.x - polygon.low().x + (at.y - polygon.low().y) * rowLength; }
+    int entryOf(GridCoord at, int slot) const { return cornerIndex(at) * SlotCount + slot; }
+
+    static OutlinePoint pointOf(GridCoord at) { return {static_cast<double>(at.x), static_cast<double>(at.y)}; }
+
+    static GridCoord vertexBelow(OutlinePoint point, double slack)
+    {
+        return GridCoord(static_cast<int>(std::floor(point.x + slack)), static_cast<int>(std::floor(point.y + slack)));
+    }
+
+    void classifyCorners()
+    {
+        for (int y = polygon.low().y; y <= polygon.high().y; ++y) {
+            for (int x = polygon.low().x; x <= polygon.high().x; ++x) {
+                const bool inside = polygon.insideOutline(pointOf(GridCoord(x, y)));
+                states.push_back(inside ? CornerState::Inside : CornerState::Outside);
+            }
+        }
+        for (const OutlineCrossing& crossing : refined) {
+            const GridCoord vertex = vertexBelow(crossing.at, 0.000005);
+            if (std::abs(vertex.x - crossing.at.x) < 0.0001 && std::abs(vertex.y - crossing.at.y) < 0.0001)
+                states[cornerIndex(vertex)] = CornerState::OnOutline;
+        }
+    }
+
+    /// A corner on the outline counts as inside or outside by what lies next to it in this cell.
+    int caseOf(GridCoord cell) const
+    {
+        using enum CornerState;
+        std::array<CornerState, 4> state{};
+        for (int k = 0; k < 4; ++k)
+            state[k] = states[cornerIndex(cell + cellCorners[k])];
+
+        std::array<bool, 4> probedInside{};
+        for (const auto& [a, b, offset] : edgeProbes) {
+            if (state[a] == OnOutline && state[b] == OnOutline)
+                probedInside[a] = probedInside[b] = polygon.insideOutline({cell.x + offset.x, cell.y + offset.y});
+        }
+
+        int code = 0;
+        for (int k = 0; k < 4; ++k) {
+            const CornerState next = state[(k + 1) % 4];
+            const CornerState previous = state[(k + 3) % 4];
+            const bool countsAsInside =
+                next == Inside || previous == Inside || (next == Outside && previous == Outside) || probedInside[k];
+            code = code * 2 + (state[k] == OnOutline ? countsAsInside : state[k] == Inside);
+        }
+        return code;
+    }
+
+    PolygonPoint crossingAlongU(GridCoord from) const
+    {
+        const double x = polygon.outlineCrossingU(from.x, from.y);
+        const int entry = x == from.x + 1 ? entryOf(from + GridCoord(1, 0), OnVertex)
+                                          : entryOf(from, x == from.x ? OnVertex : OnEdgeU);
+        return {{x, static_cast<double>(from.y)}, entry};
+    }
+
+    PolygonPoint crossingAlongV(GridCoord from) const
+    {
+        const double y = polygon.outlineCrossingV(from.x, from.y);
+        const int entry = y == from.y + 1 ? entryOf(from + GridCoord(0, 1), OnVertex)
+                                          : entryOf(from, y == from.y ? OnVertex : OnEdgeV);
+        return {{static_cast<double>(from.x), y}, entry};
+    }
+
+    PolygonPoint pointNamed(char symbol, GridCoord cell) const
+    {
+        switch (symbol) {
+        case 'A':
+            return crossingAlongU(cell);
+        case 'B':
+            return crossingAlongV(cell + cellCorners[1]);
+        case 'C':
+            return crossingAlongU(cell + cellCorners[3]);
+        case 'D':
+            return crossingAlongV(cell);
+        default:
+            const GridCoord corner = cell + cellCorners[symbol - '0'];
+            return {pointOf(corner), entryOf(corner, OnVertex)};
+        }
+    }
+
+    void addPolygon(GridCoord cell, std::string_view symbols)
+    {
+        points.clear();
+        for (const char symbol : symbols) {
+            const PolygonPoint point = pointNamed(symbol, cell);
+            if (points.empty() || !coincide(points.back().at, point.at))
+                points.push_back(point);
+        }
+        while (points.size() > 1 && coincide(points.back().at, points.front().at))
+            points.pop_back();
+        if (points.size() < 3 || !polygon.insideOutline(centroid()))
+            return;
+
+        layer.faceVertexCounts.push_back(static_cast<int>(points.size()));
+        for (const PolygonPoint& point : points)
+            layer.faceVertices.push_back(vertexFor(point));
+    }
+
+    OutlinePoint centroid() const
+    {
+        OutlinePoint sum;
+        for (const PolygonPoint& point : points)
+            sum = {sum.x + point.at.x, sum.y + point.at.y};
+        const auto count = static_cast<double>(points.size());
+        return {sum.x / count, sum.y / count};
+    }
+
+    int vertexFor(const PolygonPoint& point)
+    {
+        int& vertex = madeVertices[point.entry];
+        if (vertex < 0) {
+            vertex = static_cast<int>(layer.vertices.size());
+            layer.vertices.push_back(grid.paramsAt(point.at.x, point.at.y));
+        }
+        return vertex;
+    }
+
+    FlatLayer::RimPoint rimPointAt(const OutlineCrossing& crossing) const
+    {
+        const GridCoord at = vertexBelow(crossing.at, 0.0005);
+        const Slot slot = std::abs(at.x - crossing.at.x) > 0.001   ? OnEdgeU
+                          : std::abs(at.y - crossing.at.y) > 0.001 ? OnEdgeV
+                                                                   : OnVertex;
+        const int id = slot == OnVertex ? grid.seamlessVertexId(at.x, at.y) : grid.vertexId(at.x, at.y);
+        return {madeVertices[entryOf(at, slot)], id * SlotCount + slot, crossing.neighbour};
+    }
+
+    const SlabGrid& grid;
+    OutlinePolygon polygon;
+    std::vector<OutlineCrossing> refined;
+    int rowLength = 0;
+    /// Per grid vertex of the bounding box.
+    std::vector<CornerState> states;
+    /// Per slot of those grid vertices: the layer vertex made there, or -1.
+    std::vector<int> madeVertices;
+    /// The polygon in the making.
+    std::vector<PolygonPoint> points;
+    FlatLayer layer;
+};
+
+} // namespace
+
+FlatLayer buildQuadLayer(const PieceOutline& outline, const SlabGrid& grid)
+{
+    return QuadLayerBuilder(outline, grid).build();
+}

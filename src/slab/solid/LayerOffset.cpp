@@ -1,0 +1,57 @@
+#include "slab/solid/LayerOffset.h"
+
+#include "core/geometry/Surface.h"
+#include "slab/SlabLayers.h"
+
+#include <maya/MFnNurbsSurface.h>
+
+#include <cmath>
+
+namespace {
+
+/// How far to each side of a point its faces' normals are taken, in parameter units.
+constexpr double reach = 0.01;
+
+} // namespace
+
+double mitreFactor(const MVector& a, const MVector& b)
+{
+    const double cosine = std::cos(a.angle(b) / 2);
+    return cosine > 1e-6 ? 1 / cosine : 1;
+}
+
+double LayerOffsets::Direction::ahead(double parameter) const
+{
+    return parameter + reach <= end ? parameter + reach : closed ? start : end;
+}
+
+double LayerOffsets::Direction::behind(double parameter) const
+{
+    return parameter - reach >= start ? parameter - reach : closed ? end : start;
+}
+
+LayerOffsets::LayerOffsets(const Surface& surface, const SlabRange& range) : surface(surface)
+{
+    const MFnNurbsSurface& surfaceFn = surface.surfaceFn;
+    u = {range.uStart, range.uEnd, surfaceFn.degreeU() == 1, surfaceFn.formInU() == MFnNurbsSurface::kClosed};
+    v = {range.vStart, range.vEnd, surfaceFn.degreeV() == 1, surfaceFn.formInV() == MFnNurbsSurface::kClosed};
+}
+
+LayerOffset LayerOffsets::offsetDirection(SlabUV uv) const
+{
+    if (!u.linear && !v.linear)
+        return {normalAt(surface, uv)};
+
+    if (u.linear && v.linear) {
+        const MVector a = normalAt(surface, {u.ahead(uv.u), v.ahead(uv.v)});
+        const MVector b = normalAt(surface, {u.behind(uv.u), v.ahead(uv.v)});
+        const MVector c = normalAt(surface, {u.ahead(uv.u), v.behind(uv.v)});
+        const MVector d = normalAt(surface, {u.behind(uv.u), v.behind(uv.v)});
+        const double acrossU = mitreFactor(a, b);
+        return {((a + b + c + d) / 4.0).normal(), acrossU != 1 ? acrossU : mitreFactor(b, c)};
+    }
+
+    const MVector a = normalAt(surface, u.linear ? SlabUV{u.ahead(uv.u), uv.v} : SlabUV{uv.u, v.ahead(uv.v)});
+    const MVector b = normalAt(surface, u.linear ? SlabUV{u.behind(uv.u), uv.v} : SlabUV{uv.u, v.behind(uv.v)});
+    return {((a + b) / 2.0).normal(), mitreFactor(a, b)};
+}

@@ -1,0 +1,88 @@
+#include "slab/solid/SideWalls.h"
+
+#include "slab/pattern/SlabCells.h"
+
+#include <cmath>
+
+namespace {
+
+/// At right angles to the edge that starts at an outline point, away from the piece.
+SlabUV outwardsFrom(const SlabPiece& piece, int edge, double length)
+{
+    const SlabUV from = piece.outline[edge].uv;
+    const SlabUV to = piece.outline[piece.nextOnOutline(edge)].uv;
+    const double edgeLength = std::hypot(to.u - from.u, to.v - from.v);
+    if (edgeLength == 0)
+        return {};
+    return {(to.v - from.v) / edgeLength * length, (from.u - to.u) / edgeLength * length};
+}
+
+/// The UVs down one side of a wall, from the upper layer to the lower.
+void appendStrip(SlabPiece& piece, SlabUV top, SlabUV outwards)
+{
+    const auto append = [&](double weight) {
+        piece.uValues.push_back(static_cast<float>(top.u + weight * outwards.u));
+        piece.vValues.push_back(static_cast<float>(top.v + weight * outwards.v));
+    };
+    append(0);
+    for (const double weight : piece.sideWeights)
+        append(weight);
+    append(1);
+}
+
+/// Row 0 is the upper layer and the last row the lower.
+int vertexInColumn(const SlabPiece& piece, int point, int row)
+{
+    const int upper = piece.outline[point].vertex;
+    return row == 0 ? upper : row == piece.sideSegments() ? piece.below(upper) : piece.sideVertex(point, row - 1);
+}
+
+bool isOnBorder(SlabUV a, SlabUV b, const SlabRange& range)
+{
+    const auto bothAt = [](double first, double second, double border) {
+        return first == second && first == static_cast<float>(border);
+    };
+    return (!range.periodicU && (bothAt(a.u, b.u, range.uStart) || bothAt(a.u, b.u, range.uEnd))) ||
+           (!range.periodicV && (bothAt(a.v, b.v, range.vStart) || bothAt(a.v, b.v, range.vEnd)));
+}
+
+void appendWall(SlabPiece& piece, int edge, int firstStrip, const SlabRange& range)
+{
+    const int next = piece.nextOnOutline(edge);
+    const int stripLength = piece.sideSegments() + 1;
+    const int startStrip = firstStrip + edge * stripLength;
+    const int endStrip = firstStrip + (piece.outlineSize() + next) * stripLength;
+    const bool outer = piece.outline[edge].neighbour == SlabCells::trimmed ||
+                       isOnBorder(piece.outline[edge].uv, piece.outline[next].uv, range);
+
+    for (int row = 0; row < piece.sideSegments(); ++row) {
+        piece.faceVertexCounts.push_back(4);
+        piece.faceVertices.insert(piece.faceVertices.end(),
+                                  {vertexInColumn(piece, next, row), vertexInColumn(piece, edge, row),
+                                   vertexInColumn(piece, edge, row + 1), vertexInColumn(piece, next, row + 1)});
+        piece.faceUVIds.insert(piece.faceUVIds.end(),
+                               {endStrip + row, startStrip + row, startStrip + row + 1, endStrip + row + 1});
+        piece.faceKinds.push_back(outer ? FaceKind::OuterSide : FaceKind::InnerSide);
+        piece.faceFlags.push_back(outer);
+    }
+}
+
+} // namespace
+
+void buildSideWalls(SlabPiece& piece, const SlabRange& range, double texThickness)
+{
+    const int points = piece.outlineSize();
+    piece.restPoints.resize(piece.sideVertex(points, 0));
+    piece.restNormals.resize(piece.restPoints.size());
+    piece.interpolateSideVertices();
+
+    // Each outline point has a strip for the wall that starts there and another for the wall that ends there.
+    const int firstStrip = static_cast<int>(piece.uValues.size());
+    for (int point = 0; point < points; ++point)
+        appendStrip(piece, piece.outline[point].uv, outwardsFrom(piece, point, texThickness));
+    for (int point = 0; point < points; ++point)
+        appendStrip(piece, piece.outline[point].uv, outwardsFrom(piece, piece.previousOnOutline(point), texThickness));
+
+    for (int edge = 0; edge < points; ++edge)
+        appendWall(piece, edge, firstStrip, range);
+}

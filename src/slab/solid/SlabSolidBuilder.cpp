@@ -1,0 +1,159 @@
+#include "slab/solid/SlabSolidBuilder.h"
+
+#include "slab/solid/OutlineBounds.h"
+#include "slab/solid/SideProfile.h"
+#include "slab/solid/SideWalls.h"
+
+#include <algorithm>
+
+namespace {
+
+SlabPiece deadPiece()
+{
+    SlabPiece piece;
+    piece.dead = piece.removed = true;
+    return piece;
+}
+
+void addOutline(SlabPiece& piece, const FlatLayer& layer)
+{
+    for (const auto& [vertex, sharedId, neighbour] : layer.rim)
+        piece.outline.push_back({piece.uvAt(vertex), vertex, sharedId, neighbour});
+    piece.outlineCracks = BitSet(piece.outlineSize());
+    piece.outlineMarks = BitSet(piece.outlineSize());
+}
+
+bool layersCoincide(const SlabPiece& piece)
+{
+    return std::ranges::all_of(piece.outline, [&](const SlabOutlinePoint& point) {
+        return piece.restPoints[point.vertex] == piece.restPoints[piece.below(point.vertex)];
+    });
+}
+
+void findUVBox(SlabPiece& piece)
+{
+    piece.uvMin = piece.uvMax = piece.outline.front().uv;
+    for (const SlabOutlinePoint& point : piece.outline) {
+        piece.uvMin = {std::min(piece.uvMin.u, point.uv.u), std::min(piece.uvMin.v, point.uv.v)};
+        piece.uvMax = {std::max(piece.uvMax.u, point.uv.u), std::max(piece.uvMax.v, point.uv.v)};
+    }
+}
+
+/// The first pair of outline points that lie farthest apart in parameter space.
+void findChord(SlabPiece& piece)
+{
+    const auto squaredLength = [](double du, double dv) { return du * du + dv * dv; };
+    double longest = -1;
+    for (auto a = piece.outline.begin(); a != piece.outline.end(); ++a) {
+        const SlabUV uv = a->uv;
+        const double farthestBoxCorner = squaredLength(std::max(uv.u - piece.uvMin.u, piece.uvMax.u - uv.u),
+                                                       std::max(uv.v - piece.uvMin.v, piece.uvMax.v - uv.v));
+        for (auto b = a + 1; b != piece.outline.end() && farthestBoxCorner > longest; ++b) {
+            const double length = squaredLength(b->uv.u - uv.u, b->uv.v - uv.v);
+            if (length > longest) {
+                longest = length;
+                piece.chordStart = a->vertex;
+                piece.chordEnd = piece.below(b->vertex);
+            }
+        }
+    }
+}
+
+} // namespace
+
+SlabSolidBuilder::SlabSolidBuilder(const RockSettings& settings, const SlabLayers& layers, const SlabGrid& grid)
+    : settings(settings), layers(layers), grid(grid), quads(hasQuads(settings.meshType)),
+      offsets(*layers.deform, grid.range), profile(sideProfile(settings))
+{
+}
+
+SlabPiece SlabSolidBuilder::buildPiece(const PieceOutline& outline, SlabUV uvCenter)
+{
+    if (outline.size() < 3)
+        return deadPiece();
+
+    const FlatLayer layer = quads ? buildQuadLayer(outline, grid) : buildSimpleLayer(outline, grid);
+    if (std::ranges::any_of(layer.rim, [](const FlatLayer::RimPoint& point) { return point.vertex < 0; })) {
+        // Its layers' faces keep their numbers.
+        faceCounter += 2 * static_cast<int>(layer.faceVertexCounts.size());
+        return deadPiece();
+    }
+
+    SlabPiece piece;
+    piece.uvCenter = uvCenter;
+    addLayerVertices(piece, layer);
+    addLayerFaces(piece, layer);
+    addOutline(piece, layer);
+    addWalls(piece);
+    measure(piece);
+    piece.firstFaceId = faceCounter;
+    faceCounter += piece.faceCount();
+    return piece;
+}
+
+void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer) const
+{
+    piece.vertexParams = layer.vertices;
+    const int count = piece.sideVertexStart();
+    piece.restPoints.resize(count);
+    piece.restNormals.resize(count);
+    piece.uValues.resize(count);
+    piece.vValues.resize(count);
+
+    for (int upper = 0; upper < piece.layerVertexCount(); ++upper) {
+        const int lower = piece.below(upper);
+        const SlabUV uv = layer.vertices[upper];
+        const MPoint point = pointAt(*layers.deform, uv);
+        const auto [direction, factor] = offsets.offsetDirection(uv);
+        const MVector lift = direction * (factor * settings.solid.normalOffset);
+        piece.restPoints[upper] = point + lift;
+        piece.restPoints[lower] = point - direction * (factor * settings.solid.thickness) + lift;
+        piece.restNormals[upper] = direction;
+        piece.restNormals[lower] = -direction;
+        piece.uValues[upper] = piece.uValues[lower] = static_cast<float>(uv.u);
+        piece.vValues[upper] = piece.vValues[lower] = static_cast<float>(uv.v);
+    }
+}
+
+void SlabSolidBuilder::addLayerFaces(SlabPiece& piece, const FlatLayer& layer) const
+{
+    piece.layerFaceCount = static_cast<int>(layer.faceVertexCounts.size());
+    piece.faceVertexCounts = layer.faceVertexCounts;
+    piece.faceVertices = piece.faceUVIds = layer.faceVertices;
+
+    int faceStart = 0;
+    for (const int count : layer.faceVertexCounts) {
+        piece.faceVertexCounts.push_back(count);
+        for (int corner = faceStart + count - 1; corner >= faceStart; --corner) {
+            const int upper = layer.faceVertices[corner];
+            piece.faceVertices.push_back(piece.below(upper));
+            piece.faceUVIds.push_back(quads ? upper : piece.below(upper));
+        }
+        faceStart += count;
+    }
+
+    piece.faceKinds.assign(piece.layerFaceCount, FaceKind::Upper);
+    piece.faceKinds.resize(piece.faceCount(), FaceKind::Lower);
+    piece.faceFlags.assign(piece.faceCount(), true);
+}
+
+void SlabSolidBuilder::addWalls(SlabPiece& piece) const
+{
+    const SlabProfileOption option = settings.solid.profileOption;
+    const bool followsRamp = option == SlabProfileOption::OuterRamp || option == SlabProfileOption::InnerRamp;
+    if (followsRamp || !layersCoincide(piece))
+        piece.sideWeights = profile;
+    buildSideWalls(piece, grid.range, settings.solid.texThickness);
+}
+
+void SlabSolidBuilder::measure(SlabPiece& piece) const
+{
+    const Surface& control = layers.control(settings.release.tensileOption);
+    piece.restCenter = MVector(pointAt(control, piece.uvCenter));
+    piece.restCenterNormal = normalAt(control, piece.uvCenter);
+    piece.refDirection = pointAt(*layers.deform, piece.outline.front().uv) - pointAt(*layers.deform, piece.uvCenter);
+    findUVBox(piece);
+    findChord(piece);
+    if (quads)
+        piece.outlineBounds = findOutlineBounds(piece);
+}

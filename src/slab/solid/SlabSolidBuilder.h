@@ -1,0 +1,30 @@
+#pragma once
+
+#include "slab/RockSettings.h"
+#include "slab/SlabLayers.h"
+#include "slab/SlabPiece.h"
+#include "slab/outline/FlatLayer.h"
+#include "slab/solid/LayerOffset.h"
+
+/// Raises the rest geometry of one piece after another from their outlines, on the deform layer as it now lies.
+class SlabSolidBuilder {
+public:
+    SlabSolidBuilder(const RockSettings& settings, const SlabLayers& layers, const SlabGrid& grid);
+
+    /// The piece is `dead` when its outline encloses nothing or cannot be filled with faces.
+    SlabPiece buildPiece(const PieceOutline& outline, SlabUV uvCenter);
+
+private:
+    void addLayerVertices(SlabPiece& piece, const FlatLayer& layer) const;
+    void addLayerFaces(SlabPiece& piece, const FlatLayer& layer) const;
+    void addWalls(SlabPiece& piece) const;
+    void measure(SlabPiece& piece) const;
+
+    const RockSettings& settings;
+    const SlabLayers& layers;
+    const SlabGrid& grid;
+    bool quads = false;
+    LayerOffsets offsets;
+    std::vector<double> profile;
+    int faceCounter = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "slab/SlabLayers.h"
+#include "slab/SlabPiece.h"
+#include "slab/topology/TopoLayer.h"
+#include "slab/topology/TopoSampler.h"
+
+/// Works out the relief of the pieces: each vertex's `displacement`, by the topology layer of the faces it lies on.
+class SlabTopology {
+public:
+    SlabTopology(SlabPieces& pieces, TopoLayers& topology, const SlabLayers& layers, const SlabGrid& grid);
+
+    /// At a rebuild: gives each vertex its layer and samples every source.
+    void loadTopology();
+
+    /// In every frame step: samples the animated sources again and blends.
+    void updateTopology();
+
+private:
+    void loadFaces(FaceKind kind);
+    void loadWalls(FaceKind kind);
+    void resampleIfAnimated(FaceKind kind, TopoSource& source, TopoSamples samples);
+    void blend(FaceKind kind);
+
+    SlabPieces& pieces;
+    TopoLayers& topology;
+    const SlabLayers& layers;
+    TopoSampler sampler;
+};
