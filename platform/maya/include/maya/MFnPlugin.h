@@ -15,8 +15,8 @@
 #endif
 
 /// The entry points that every module defines. Declared here so that they are exported whatever the build's default.
-MAYA_PLUGIN_EXPORT MStatus initializePlugin(MObject plugin);
-MAYA_PLUGIN_EXPORT MStatus uninitializePlugin(MObject plugin);
+extern "C" MAYA_PLUGIN_EXPORT MStatus initializePlugin(MObject plugin);
+extern "C" MAYA_PLUGIN_EXPORT MStatus uninitializePlugin(MObject plugin);
 
 // Exactly one source of a module includes this header without MNoVersionString, and so stamps the module.
 #ifndef MNoVersionString
