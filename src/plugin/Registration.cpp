@@ -7,6 +7,10 @@
 #include "exchange/VoConstraintData.h"
 #include "exchange/VoExplosiveData.h"
 #include "exchange/VoRigidBodyData.h"
+#include "explosive/VoDeformDataModifier.h"
+#include "explosive/VoDevudSurface.h"
+#include "explosive/VoExplosiveLocator.h"
+#include "explosive/VoExplosiveNode.h"
 #include "record/MasterControl.h"
 #include "record/RecordNode.h"
 
@@ -89,6 +93,10 @@ std::vector<NodeEntry> nodes()
     return {
         node<RecordNode>("DevudDataHandler"),
         node<MasterControl>("MasterControl"),
+        node<VoExplosiveNode>("Explosive"),
+        node<VoDevudSurface>("DevudSurface"),
+        node<VoExplosiveLocator>("ExplosiveLocator", MPxNode::kLocatorNode),
+        node<VoDeformDataModifier>("DeformDataRamp"),
     };
 }
 // clang-format on
