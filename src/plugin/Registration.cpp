@@ -13,6 +13,7 @@
 #include "explosive/VoExplosiveNode.h"
 #include "record/MasterControl.h"
 #include "record/RecordNode.h"
+#include "slab/RockNode.h"
 
 #define MNoVersionString
 #include <maya/MFnPlugin.h>
@@ -91,6 +92,7 @@ std::vector<CommandEntry> commands()
 std::vector<NodeEntry> nodes()
 {
     return {
+        node<RockNode>("Slab"),
         node<RecordNode>("DevudDataHandler"),
         node<MasterControl>("MasterControl"),
         node<VoExplosiveNode>("Explosive"),
