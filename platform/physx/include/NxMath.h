@@ -13,6 +13,7 @@ public:
     NxVec3() = default;
     NxVec3(NxReal x, NxReal y, NxReal z) : x(x), y(y), z(z) {}
 
+    const NxReal& operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
     NxVec3 operator+(const NxVec3& v) const { return {x + v.x, y + v.y, z + v.z}; }
     NxVec3 operator-(const NxVec3& v) const { return {x - v.x, y - v.y, z - v.z}; }
     NxVec3 operator*(NxReal s) const { return {x * s, y * s, z * s}; }

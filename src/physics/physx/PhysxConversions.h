@@ -1,13 +1,18 @@
 #pragma once
 
 #include "core/containers/VoArray.h"
+#include "core/math/EngineVector.h"
 #include "core/math/VoMatrix.h"
 #include "core/math/VoPoint.h"
-#include "physics/physx/VoPhysxVector.h"
+
+#include <NxPhysics.h>
 
 #include <vector>
 
 namespace Vo::Physx {
+
+using VoPhysxVector = EngineVector<NxVec3>;
+using VoPhysxVectorAdapter = EngineVectorAdapter<NxVec3>;
 
 inline NxVec3 toSdk(const VoVector<float>& vector)
 {

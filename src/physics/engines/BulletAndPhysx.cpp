@@ -1,0 +1,14 @@
+#include "physics/Engines.h"
+#include "physics/bullet/VoBulletSolver.h"
+#include "physics/physx/VoPhysxSolver.h"
+
+VoSolver* engineFor(Backend backend)
+{
+    switch (backend) {
+    case Backend::Bullet:
+        return bulletSolverInstance;
+    case Backend::Physx:
+        return physxSolverInstance;
+    }
+    return nullptr;
+}

@@ -1,0 +1,7 @@
+#include "physics/Engines.h"
+#include "physics/bullet/VoBulletSolver.h"
+
+VoSolver* engineFor(Backend backend)
+{
+    return backend == Backend::Bullet ? bulletSolverInstance : nullptr;
+}
