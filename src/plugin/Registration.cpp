@@ -14,6 +14,7 @@
 #include "record/MasterControl.h"
 #include "record/RecordNode.h"
 #include "slab/RockNode.h"
+#include "solver/VoRigidSolver.h"
 
 #define MNoVersionString
 #include <maya/MFnPlugin.h>
@@ -97,6 +98,7 @@ std::vector<NodeEntry> nodes()
         node<MasterControl>("MasterControl"),
         node<VoExplosiveNode>("Explosive"),
         node<VoDevudSurface>("DevudSurface"),
+        node<VoRigidSolver>("VoSolver", MPxNode::kLocatorNode),
         node<VoExplosiveLocator>("ExplosiveLocator", MPxNode::kLocatorNode),
         node<VoDeformDataModifier>("DeformDataRamp"),
     };
