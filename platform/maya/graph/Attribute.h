@@ -39,6 +39,8 @@ struct EnumField {
 /// The description of one property of a node type. The values are in the nodes.
 class Attribute final : public Object {
 public:
+    static constexpr unsigned maxArrayDepth = 4;
+
     Attribute(AttributeKind kind, std::string name, std::string shortName);
     ~Attribute() override;
 
@@ -51,10 +53,14 @@ public:
     const Attribute& root() const { return parent ? parent->root() : *this; }
     /// True for the attribute itself too.
     bool isWithin(const Attribute& ancestor) const;
+    /// How many of its parents are arrays.
+    unsigned arraysAbove() const;
     const Attribute& child(std::size_t position) const { return *children[position]; }
+    /// Throws when the child has a parent already, or when this attribute is in use.
     void addChild(const Ref<Attribute>& child);
 
     bool accepts(const Value& value) const;
+    bool acceptsData(MFnData::Type type, MTypeId pluginType = {}) const;
     /// Rounds a number as this attribute stores it.
     Value convert(const Value& value) const;
 

@@ -17,8 +17,8 @@ public:
     /// Adds the attribute's whole tree; a member of that tree that is here already is not doubled.
     /// Throws when a name is taken, or when the attribute belongs to another set.
     void add(Attribute& attribute);
-    /// Frees the names. The numbers stay taken, so that `add` can bring the attribute back.
-    void hide(const Attribute& root);
+    /// The later attributes move up.
+    void remove(const Attribute& root);
 
     const Attribute* find(std::string_view name) const;
     bool contains(const Attribute& attribute) const;
@@ -27,7 +27,9 @@ public:
     const std::vector<Attribute*>& all() const { return m_all; }
 
 private:
-    void checkNames(const Attribute& attribute, std::unordered_map<std::string_view, const Attribute*>& added) const;
+    using NameTable = std::unordered_map<std::string_view, const Attribute*>;
+
+    void check(const Attribute& attribute, NameTable& newNames) const;
     void renumber();
     void enter(Attribute& attribute);
 
@@ -35,7 +37,7 @@ private:
     unsigned m_firstIndex = 0;
     std::vector<Ref<Attribute>> m_roots;
     std::vector<Attribute*> m_all;
-    std::unordered_map<std::string_view, const Attribute*> m_byName;
+    NameTable m_byName;
 };
 
 } // namespace host

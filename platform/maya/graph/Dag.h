@@ -36,7 +36,7 @@ struct BaseAttributes {
 };
 
 const BaseAttributes& baseAttributes();
-/// Declares "node", "dagNode", "shape", "transform", "joint", "time" and the two kinds of DAG root.
+/// Declares "node", "dagNode", "shape", "transform", "time" and the two kinds of DAG root.
 void installBaseTypes();
 
 // These evaluate what they need.

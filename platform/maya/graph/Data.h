@@ -7,6 +7,7 @@
 #include <maya/MIntArray.h>
 #include <maya/MMatrix.h>
 #include <maya/MString.h>
+#include <maya/MTypeId.h>
 #include <maya/MVectorArray.h>
 
 #include <map>
@@ -18,6 +19,8 @@ namespace host {
 class Data : public Object {
 public:
     virtual MFnData::Type dataType() const = 0;
+    /// Only for plug-in data.
+    virtual MTypeId typeId() const { return {}; }
     bool hasFn(MFn::Type type) const override { return type == MFn::kData || Object::hasFn(type); }
 
     /// Takes geometry's local points to world space; the identity for all other data.

@@ -13,7 +13,9 @@ enum class NodeState {
     Pending,
     Alive,
     /// Out of the scene, and kept only for undo or by an MObject.
-    Deleted
+    Deleted,
+    /// Deleted for good: an empty shell without behaviour.
+    Destroyed
 };
 
 struct Connection {
@@ -34,7 +36,7 @@ public:
     const std::string& name() const { return m_name; }
     NodeState state() const { return m_state; }
     bool isAlive() const { return m_state == NodeState::Alive; }
-    bool isDeleted() const { return m_state == NodeState::Deleted; }
+    bool isDeleted() const { return m_state >= NodeState::Deleted; }
     /// Rises in creation order.
     std::uint64_t serial() const { return m_serial; }
 
@@ -76,7 +78,16 @@ public:
     /// The storage of a root attribute.
     Slot* findSlot(const Attribute& root) const;
     Slot& slot(const Attribute& root);
-    const std::vector<Ref<Slot>>& slots() const { return m_slots; }
+    /// Calls the visitor for every slot that exists, children and elements too.
+    template <class Visitor>
+    void visitSlots(Visitor&& visitor) const
+    {
+        for (const Ref<Slot>& root : m_slots)
+            if (root)
+                root->visit(visitor);
+    }
+    /// The existing slots of one attribute: several when it lies within an array.
+    std::vector<Slot*> slotsOf(const Attribute& attribute) const;
 
     /// Kept by the evaluator.
     struct Evaluation {

@@ -94,6 +94,8 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<NodeType>, std::less<>> m_types;
+    /// An MObject may still refer to the shell of a node whose type was removed.
+    std::vector<std::unique_ptr<NodeType>> m_retired;
 };
 
 NodeTypes& nodeTypes();

@@ -18,7 +18,7 @@ class Plug {
 public:
     static constexpr int noIndex = -1;
     /// Outermost array first.
-    using Indices = std::array<int, 4>;
+    using Indices = std::array<int, Attribute::maxArrayDepth>;
 
     Plug();
     Plug(Node& node, const Attribute& attribute, const Indices& indices = {noIndex, noIndex, noIndex, noIndex});

@@ -16,6 +16,7 @@ public:
 
     MFn::Type apiType() const override { return MFn::kPluginData; }
     MFnData::Type dataType() const override { return MFnData::kPlugin; }
+    MTypeId typeId() const override { return m_content->typeId(); }
     MPxData& content() const { return *m_content; }
 
 private:
@@ -28,6 +29,7 @@ private:
 class PluginBehaviour final : public Behaviour {
 public:
     explicit PluginBehaviour(std::unique_ptr<MPxNode> userNode);
+    ~PluginBehaviour() override;
 
     void created(Node& node) override;
     void compute(const Plug& plug) override;

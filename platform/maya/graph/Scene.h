@@ -26,13 +26,15 @@ public:
     /// under a new transform. Under a shape means in its underworld; under a pending parent it is pending too.
     Node& createNode(const NodeType& type, std::string_view name = {}, Node* parent = nullptr);
     Node& createNode(std::string_view typeName, std::string_view name = {}, Node* parent = nullptr);
-    /// The same, for a modifier; `add` completes it.
+    /// The same for a modifier, except that a shape needs a parent; `add` completes it.
     Ref<Node> createPendingNode(const NodeType& type, std::string_view name = {}, Node* parent = nullptr);
 
     /// Puts a pending or deleted node into the scene, with its descendants and its former connections.
     void add(Node& node);
     /// Takes the node and its descendants out, without telling the "delete" condition.
     void remove(Node& node);
+    /// The same, for good: their behaviours and values are freed, and `add` cannot bring them back.
+    void destroy(Node& node);
 
     void rename(Node& node, std::string_view name);
     /// Makes it the last child, of the world if the parent is null. The local matrix stays.
@@ -88,9 +90,11 @@ private:
 
     Ref<Node> construct(const NodeType& type, std::string_view name, Node* parent);
     Node& parentFor(const NodeType& type, Node* wanted);
+    void enter(Node& node);
     void attach(Node& node);
     void detach(Node& node);
     void dismantle(const std::vector<Ref<Node>>& nodes);
+    std::vector<Ref<Node>> existingNodes() const;
     void forget(Node& node);
 
     std::map<std::uint64_t, Ref<Node>> m_nodes;

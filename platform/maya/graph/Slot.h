@@ -38,6 +38,10 @@ public:
     bool hasConnectionsWithin() const;
     /// The slot itself or the nearest parent that has a source.
     Slot* driven();
+    bool isConnected() const { return source || !destinations.empty(); }
+
+    /// Marks this slot and all within it, as far as they are computed or driven; true when one was clean.
+    bool markDirty();
 
     /// Calls the visitor for this slot and then for all within it.
     template <class Visitor>
@@ -85,6 +89,10 @@ public:
         MFloatVector floatVector;
     };
     std::unique_ptr<Triple> triple;
+
+private:
+    bool markTree(bool isDriven);
+    void warnParents();
 };
 
 } // namespace host

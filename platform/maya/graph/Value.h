@@ -23,6 +23,9 @@ public:
     {
     }
 
+    /// Data is equal only to itself.
+    bool operator==(const Value& other) const = default;
+
     bool isNumeric() const { return std::holds_alternative<double>(m_content) || isTime(); }
     bool isTime() const { return std::holds_alternative<MTime>(m_content); }
 

@@ -1,0 +1,10 @@
+#include "graph/Data.h"
+
+namespace host {
+
+const MMatrix& Data::geometryMatrix() const
+{
+    return MMatrix::identity;
+}
+
+} // namespace host

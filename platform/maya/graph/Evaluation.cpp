@@ -1,0 +1,229 @@
+#include "graph/Evaluation.h"
+
+#include "graph/Dag.h"
+#include "graph/Dirtying.h"
+#include "graph/Undo.h"
+
+#include <maya/MDistance.h>
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+constexpr int blockingNodeState = 2;
+
+std::vector<RunningCompute> computeStack;
+std::uint64_t computeCount = 0;
+
+/// The cycle guard. It also holds the slot and its node, which a compute might delete.
+class UnderEvaluation {
+public:
+    explicit UnderEvaluation(Slot& slot)
+        : m_node(slot.node), m_slot(&slot), m_wasEvaluating(std::exchange(slot.evaluating, true))
+    {
+    }
+    ~UnderEvaluation() { m_slot->evaluating = m_wasEvaluating; }
+
+private:
+    Ref<Node> m_node;
+    Ref<Slot> m_slot;
+    bool m_wasEvaluating = false;
+};
+
+class Computing {
+public:
+    explicit Computing(Node& node) : m_node(node)
+    {
+        ++node.evaluation.depth;
+        computeStack.push_back({&node, ++computeCount});
+    }
+
+    ~Computing()
+    {
+        computeStack.pop_back();
+        --m_node.evaluation.depth;
+        // Dirt that arrived meanwhile did not pass through the node, whatever its stamps say.
+        voidStamps(m_node);
+    }
+
+private:
+    Node& m_node;
+    Recording m_unrecorded{nullptr};
+};
+
+bool isDirty(const Slot& slot)
+{
+    return slot.dirty || slot.dirtyWithin;
+}
+
+bool computesOnEveryRead(const Slot& slot)
+{
+    return slot.attribute->root().computesOnEveryRead;
+}
+
+bool isBlocked(Node& node)
+{
+    Slot* state = node.findSlot(*baseAttributes().nodeState);
+    if (!state)
+        return false;
+    evaluate(*state);
+    return state->value.integer() == blockingNodeState;
+}
+
+bool isUnderEvaluation(const Slot& slot)
+{
+    return slot.evaluating || (slot.parent && isUnderEvaluation(*slot.parent));
+}
+
+void compute(Slot& slot)
+{
+    Node& node = *slot.node;
+    if ((isUnderEvaluation(slot) && !computesOnEveryRead(slot)) || isBlocked(node))
+        return;
+
+    const UnderEvaluation guard(slot);
+    const Computing computing(node);
+    if (const auto& function = slot.attribute->root().compute)
+        function(Plug(slot));
+    else if (node.behaviour() && !node.isDeleted())
+        node.behaviour()->compute(Plug(slot));
+}
+
+void cleanFetched(Slot& slot)
+{
+    slot.dirty = false;
+    for (const Ref<Slot>& member : slot.members)
+        if (!member->source)
+            cleanFetched(*member);
+}
+
+void fetch(Slot& input)
+{
+    const Ref<Slot> source = input.source;
+    const bool staysDirty = computesOnEveryRead(*source);
+    if (input.evaluating && !staysDirty)
+        return;
+
+    const bool carriesData = input.attribute->kind != AttributeKind::Message;
+    if (carriesData) {
+        const UnderEvaluation guard(input);
+        evaluate(*source);
+    }
+    if (input.source != source.get())
+        return;
+
+    if (!staysDirty)
+        cleanFetched(input);
+    voidStamps(*input.node);
+    if (carriesData) {
+        copyValues(*source, input);
+        publish(input);
+    }
+    if (input.node->type().affectsItself(*input.attribute))
+        compute(input);
+}
+
+void evaluate(Slot& slot, bool mayCompute);
+
+void evaluateMembers(Slot& slot, bool mayCompute)
+{
+    // By position and counted, because a compute may add and remove elements.
+    for (std::size_t position = 0; position < slot.members.size(); ++position)
+        evaluate(*slot.members[position], mayCompute);
+    slot.dirtyWithin = std::ranges::any_of(slot.members, [](const Ref<Slot>& member) { return isDirty(*member); });
+}
+
+void evaluate(Slot& slot, bool mayCompute)
+{
+    if (!isDirty(slot) && !computesOnEveryRead(slot))
+        return;
+    if (!slot.node)
+        return;
+    const Ref<Node> node = slot.node;
+    const Ref<Slot> held = &slot;
+
+    if (const Ref<Slot> input = slot.driven()) {
+        if (slot.dirty && (mayCompute || input == held))
+            fetch(*input);
+        mayCompute = false;
+    } else if (mayCompute && slot.computed && (slot.dirty || computesOnEveryRead(slot))) {
+        compute(slot);
+        mayCompute = false;
+    }
+    // What the compute of the whole has left dirty is not asked for one by one.
+    if (slot.dirtyWithin)
+        evaluateMembers(slot, mayCompute);
+}
+
+Value convertedFor(const Slot& destination, const Slot& source)
+{
+    if (source.attribute->givesUiDistance && destination.attribute->kind == AttributeKind::Distance)
+        return MDistance::uiToInternal(source.value.number());
+    return destination.attribute->convert(source.value);
+}
+
+/// What was dirty while the node was blocked handed out its old value, and must now be fetched again.
+void unblock(Node& node)
+{
+    node.visitSlots([](Slot& slot) {
+        if (slot.dirty && slot.computed)
+            dirtyDestinations(slot);
+    });
+}
+
+bool hasCleanDestination(const Slot& slot)
+{
+    return std::ranges::any_of(slot.destinations, [](const Slot* destination) { return !destination->dirty; }) ||
+           (slot.parent && hasCleanDestination(*slot.parent));
+}
+
+} // namespace
+
+void evaluate(Slot& slot)
+{
+    evaluate(slot, true);
+}
+
+void copyValues(Slot& source, Slot& destination)
+{
+    if (destination.isLeaf()) {
+        destination.value = convertedFor(destination, source);
+        return;
+    }
+    for (std::size_t position = 0; position < source.members.size(); ++position) {
+        Slot& from = *source.members[position];
+        Slot& to = destination.isArray() ? destination.element(from.logicalIndex) : *destination.members[position];
+        if (!to.source)
+            copyValues(from, to);
+    }
+}
+
+void writeValue(Slot& slot, const Value& value)
+{
+    const Value converted = slot.attribute->convert(value);
+    if (!slot.dirty && slot.value == converted)
+        return;
+    slot.value = converted;
+    markClean(slot);
+    publish(slot);
+}
+
+void assignValue(Slot& slot, const Value& value)
+{
+    Node& node = *slot.node;
+    slot.value = slot.attribute->convert(value);
+    markClean(slot);
+    if (node.evaluation.depth == 0 || hasCleanDestination(slot))
+        dirtyDependents(slot);
+    if (slot.attribute.get() == baseAttributes().nodeState && !isBlocked(node))
+        unblock(node);
+}
+
+const std::vector<RunningCompute>& runningComputes()
+{
+    return computeStack;
+}
+
+} // namespace host

@@ -1,0 +1,116 @@
+#include "graph/Slot.h"
+
+#include "graph/Node.h"
+
+#include <algorithm>
+
+namespace host {
+
+Slot::Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
+    : node(node), attribute(&attribute), parent(parent), logicalIndex(logicalIndex),
+      computed(node && node->type().isComputed(attribute)), dirty(computed && startsDirty)
+{
+    if (isLeaf())
+        value = attribute.defaultValue;
+    if (isArray())
+        return;
+    members.reserve(attribute.children.size());
+    for (const Ref<Attribute>& child : attribute.children) {
+        members.push_back(makeRef<Slot>(node, *child, this, noIndex, startsDirty));
+        dirtyWithin |= members.back()->dirty;
+    }
+}
+
+Slot::~Slot()
+{
+    for (const Ref<Slot>& member : members)
+        member->parent = nullptr;
+}
+
+std::size_t Slot::elementPosition(int index) const
+{
+    // Most arrays have no gaps.
+    const auto guess = static_cast<std::size_t>(index);
+    if (guess < members.size() && members[guess]->logicalIndex == index)
+        return guess;
+    const auto indexOf = [](const Ref<Slot>& member) { return member->logicalIndex; };
+    return std::ranges::lower_bound(members, index, {}, indexOf) - members.begin();
+}
+
+Slot* Slot::findElement(int index) const
+{
+    const std::size_t position = elementPosition(index);
+    return position < members.size() && members[position]->logicalIndex == index ? members[position].get() : nullptr;
+}
+
+Slot& Slot::element(int index)
+{
+    if (Slot* existing = findElement(index))
+        return *existing;
+
+    // What a compute adds to an array that it has cleaned is its own work; any other new element is still to compute.
+    const bool startsDirty = dirty || !node || node->evaluation.depth == 0;
+    const auto added = makeRef<Slot>(node, *attribute, this, index, startsDirty);
+    members.insert(members.begin() + elementPosition(index), added);
+    if (added->dirty)
+        added->warnParents();
+    if (const Slot* fed = driven(); fed && fed->dirty)
+        added->markDirty();
+    return *added;
+}
+
+void Slot::removeElement(int index)
+{
+    if (Slot* existing = findElement(index)) {
+        existing->orphan();
+        members.erase(members.begin() + elementPosition(index));
+    }
+}
+
+void Slot::orphan()
+{
+    parent = nullptr;
+    visit([](Slot& slot) {
+        slot.node = nullptr;
+        slot.dirty = slot.dirtyWithin = slot.computed = false;
+        // A handle may hold the slot for longer than the code of its data stays loaded.
+        slot.value = {};
+    });
+}
+
+bool Slot::hasConnectionsWithin() const
+{
+    return isConnected() ||
+           std::ranges::any_of(members, [](const Ref<Slot>& member) { return member->hasConnectionsWithin(); });
+}
+
+Slot* Slot::driven()
+{
+    Slot* slot = this;
+    while (slot && !slot->source)
+        slot = slot->parent;
+    return slot;
+}
+
+bool Slot::markDirty()
+{
+    warnParents();
+    return markTree(driven() != nullptr);
+}
+
+bool Slot::markTree(bool isDriven)
+{
+    bool wasClean = (isDriven || computed) && !std::exchange(dirty, true);
+    dirtyWithin = !members.empty();
+    for (const Ref<Slot>& member : members)
+        wasClean |= member->markTree(isDriven);
+    return wasClean;
+}
+
+void Slot::warnParents()
+{
+    for (Slot* above = parent; above; above = above->parent)
+        above->dirtyWithin = true;
+}
+
+} // namespace host

@@ -1,0 +1,139 @@
+#include "graph/Dirtying.h"
+#include "graph/Error.h"
+#include "graph/Evaluation.h"
+#include "graph/Status.h"
+#include "graph/api/Handles.h"
+
+#include <maya/MArrayDataHandle.h>
+
+using namespace host;
+
+namespace {
+
+unsigned countOf(const MObject& reference, MStatus* status)
+{
+    const Slot* array = liveSlot(reference);
+    return report(status, array != nullptr) ? static_cast<unsigned>(array->members.size()) : 0;
+}
+
+} // namespace
+
+MArrayDataHandle::MArrayDataHandle(const MDataHandle& handle, MStatus* status)
+{
+    const Slot* slot = liveSlot(handle.m_slot);
+    if (report(status, slot && slot->isArray()))
+        m_slot = handle.m_slot;
+}
+
+bool MArrayDataHandle::locate()
+{
+    const Slot* array = liveSlot(m_slot);
+    if (!array)
+        return false;
+    const auto& elements = array->members;
+    if (m_logicalIndex >= 0 && (m_position >= elements.size() || elements[m_position]->logicalIndex != m_logicalIndex))
+        m_position = static_cast<unsigned>(array->elementPosition(m_logicalIndex));
+    if (m_position >= elements.size())
+        return false;
+    m_logicalIndex = elements[m_position]->logicalIndex;
+    return true;
+}
+
+unsigned int MArrayDataHandle::elementCount(MStatus* status)
+{
+    return countOf(m_slot, status);
+}
+
+unsigned int MArrayDataHandle::elementIndex(MStatus* status)
+{
+    return report(status, locate()) ? m_logicalIndex : 0;
+}
+
+MStatus MArrayDataHandle::next()
+{
+    return locate() ? jumpToArrayElement(m_position + 1) : MS::kFailure;
+}
+
+MStatus MArrayDataHandle::jumpToElement(unsigned int logicalIndex)
+{
+    const Slot* array = liveSlot(m_slot);
+    if (!array || !array->findElement(static_cast<int>(logicalIndex)))
+        return MS::kFailure;
+    m_logicalIndex = static_cast<int>(logicalIndex);
+    return statusOf(locate());
+}
+
+MStatus MArrayDataHandle::jumpToArrayElement(unsigned int physicalIndex)
+{
+    if (physicalIndex >= elementCount())
+        return MS::kFailure;
+    m_position = physicalIndex;
+    m_logicalIndex = liveSlot(m_slot)->members[physicalIndex]->logicalIndex;
+    return MS::kSuccess;
+}
+
+MDataHandle MArrayDataHandle::inputValue(MStatus* status)
+{
+    const MDataHandle element = outputValue(status);
+    if (Slot* slot = liveSlot(element.m_slot))
+        report(status, attempt([&] { evaluate(*slot); }));
+    return element;
+}
+
+MDataHandle MArrayDataHandle::outputValue(MStatus* status)
+{
+    return report(status, locate()) ? MDataHandle(toMObject(liveSlot(m_slot)->members[m_position])) : MDataHandle();
+}
+
+MArrayDataBuilder MArrayDataHandle::builder(MStatus* status)
+{
+    report(status, liveSlot(m_slot) != nullptr);
+    return MArrayDataBuilder(m_slot);
+}
+
+MStatus MArrayDataHandle::set(const MArrayDataBuilder& builder)
+{
+    // The builder has worked in place.
+    return statusOf(liveSlot(m_slot) && builder.m_slot == m_slot);
+}
+
+MStatus MArrayDataHandle::setClean()
+{
+    return setAllClean();
+}
+
+MStatus MArrayDataHandle::setAllClean()
+{
+    Slot* array = liveSlot(m_slot);
+    if (array)
+        markClean(*array);
+    return statusOf(array != nullptr);
+}
+
+MDataHandle MArrayDataBuilder::addElement(unsigned int index, MStatus* status)
+{
+    Slot* array = liveSlot(m_slot);
+    if (!report(status, array && static_cast<int>(index) >= 0))
+        return {};
+    return MDataHandle(array->element(static_cast<int>(index)).toMObject());
+}
+
+MDataHandle MArrayDataBuilder::addLast(MStatus* status)
+{
+    return addElement(elementCount() == 0 ? 0 : liveSlot(m_slot)->members.back()->logicalIndex + 1u, status);
+}
+
+MStatus MArrayDataBuilder::removeElement(unsigned int index)
+{
+    Slot* array = liveSlot(m_slot);
+    const Slot* element = array ? array->findElement(static_cast<int>(index)) : nullptr;
+    if (!element || element->hasConnectionsWithin())
+        return MS::kFailure;
+    array->removeElement(static_cast<int>(index));
+    return MS::kSuccess;
+}
+
+unsigned int MArrayDataBuilder::elementCount(MStatus* status) const
+{
+    return countOf(m_slot, status);
+}

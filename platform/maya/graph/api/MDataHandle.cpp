@@ -1,0 +1,295 @@
+#include "graph/Dirtying.h"
+#include "graph/Evaluation.h"
+#include "graph/Plugins.h"
+#include "graph/Status.h"
+#include "graph/api/Handles.h"
+
+#include <maya/MDataHandle.h>
+
+using namespace host;
+
+namespace {
+
+const Value& valueOf(const MObject& reference)
+{
+    static const Value nothing;
+    const Slot* slot = liveSlot(reference);
+    return slot ? slot->value : nothing;
+}
+
+bool isTriple(const Slot* slot)
+{
+    return slot && !slot->isArray() && slot->members.size() == 3;
+}
+
+const Slot::Triple& tripleOf(const MObject& reference)
+{
+    static const Slot::Triple zero;
+    Slot* slot = liveSlot(reference);
+    if (!isTriple(slot))
+        return zero;
+    if (!slot->triple)
+        slot->triple = std::make_unique<Slot::Triple>();
+
+    Slot::Triple& triple = *slot->triple;
+    for (unsigned axis = 0; axis < 3; ++axis) {
+        triple.vector[axis] = triple.doubles[axis] = slot->members[axis]->value.number();
+        triple.floatVector[axis] = triple.floats[axis] = static_cast<float>(triple.doubles[axis]);
+    }
+    return triple;
+}
+
+MObject dataOfType(const MObject& reference, MFnData::Type type)
+{
+    const Data* data = valueOf(reference).data();
+    return data && data->dataType() == type ? data->toMObject() : MObject();
+}
+
+Slot* findChild(Slot* compound, const Attribute* child)
+{
+    if (!compound || !child || !child->parent)
+        return nullptr;
+    if (child->parent != compound->attribute.get())
+        compound = findChild(compound, child->parent);
+    return compound && !compound->isArray() ? compound->members[child->position].get() : nullptr;
+}
+
+bool write(Slot* slot, const Value& value)
+{
+    if (!slot || !slot->isLeaf() || !slot->attribute->accepts(value))
+        return false;
+    writeValue(*slot, value);
+    return true;
+}
+
+bool copyTree(const Slot& source, Slot& destination)
+{
+    if (source.isLeaf())
+        return write(&destination, source.value);
+    if (source.isArray() || destination.isArray() || source.members.size() != destination.members.size())
+        return false;
+    bool copied = true;
+    for (std::size_t position = 0; position < source.members.size(); ++position)
+        copied &= copyTree(*source.members[position], *destination.members[position]);
+    return copied;
+}
+
+} // namespace
+
+bool MDataHandle::isNumeric() const
+{
+    return valueOf(m_slot).isNumeric();
+}
+
+MFnData::Type MDataHandle::type() const
+{
+    if (const Data* held = valueOf(m_slot).data())
+        return held->dataType();
+    return isNumeric() ? MFnData::kNumeric : MFnData::kInvalid;
+}
+
+MTypeId MDataHandle::typeId() const
+{
+    const Data* held = valueOf(m_slot).data();
+    return held ? held->typeId() : MTypeId();
+}
+
+bool MDataHandle::asBool() const
+{
+    return valueOf(m_slot).flag();
+}
+
+short MDataHandle::asShort() const
+{
+    return static_cast<short>(asInt());
+}
+
+int MDataHandle::asInt() const
+{
+    return valueOf(m_slot).integer();
+}
+
+int MDataHandle::asLong() const
+{
+    return asInt();
+}
+
+float MDataHandle::asFloat() const
+{
+    return static_cast<float>(asDouble());
+}
+
+double MDataHandle::asDouble() const
+{
+    return valueOf(m_slot).number();
+}
+
+MTime MDataHandle::asTime() const
+{
+    return valueOf(m_slot).time();
+}
+
+const float3& MDataHandle::asFloat3() const
+{
+    return tripleOf(m_slot).floats;
+}
+
+const double3& MDataHandle::asDouble3() const
+{
+    return tripleOf(m_slot).doubles;
+}
+
+const MVector& MDataHandle::asVector() const
+{
+    return tripleOf(m_slot).vector;
+}
+
+const MFloatVector& MDataHandle::asFloatVector() const
+{
+    return tripleOf(m_slot).floatVector;
+}
+
+const MString& MDataHandle::asString() const
+{
+    static const MString empty;
+    const StringData* text = valueOf(m_slot).as<StringData>();
+    return text ? text->content : empty;
+}
+
+const MMatrix& MDataHandle::asMatrix() const
+{
+    return valueOf(m_slot).matrix();
+}
+
+MObject MDataHandle::data() const
+{
+    return toMObject(valueOf(m_slot).data());
+}
+
+MObject MDataHandle::asMesh() const
+{
+    return dataOfType(m_slot, MFnData::kMesh);
+}
+
+MObject MDataHandle::asNurbsSurface() const
+{
+    return dataOfType(m_slot, MFnData::kNurbsSurface);
+}
+
+MObject MDataHandle::asNurbsCurve() const
+{
+    return dataOfType(m_slot, MFnData::kNurbsCurve);
+}
+
+MPxData* MDataHandle::asPluginData() const
+{
+    const PluginData* held = valueOf(m_slot).as<PluginData>();
+    return held ? &held->content() : nullptr;
+}
+
+const MMatrix& MDataHandle::geometryTransformMatrix() const
+{
+    const Data* held = valueOf(m_slot).data();
+    return held ? held->geometryMatrix() : MMatrix::identity;
+}
+
+MDataHandle MDataHandle::child(const MObject& attribute) const
+{
+    return MDataHandle(toMObject(findChild(liveSlot(m_slot), objectAs<Attribute>(attribute))));
+}
+
+MDataHandle MDataHandle::child(const MPlug& plug) const
+{
+    return child(plug.attribute());
+}
+
+void MDataHandle::set(bool value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+void MDataHandle::set(short value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+void MDataHandle::set(int value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+void MDataHandle::set(float value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+void MDataHandle::set(double value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+void MDataHandle::set(float x, float y, float z)
+{
+    set(MVector(x, y, z));
+}
+
+void MDataHandle::set(double x, double y, double z)
+{
+    set(MVector(x, y, z));
+}
+
+void MDataHandle::set(const MVector& value)
+{
+    if (Slot* slot = liveSlot(m_slot); isTriple(slot))
+        for (unsigned axis = 0; axis < 3; ++axis)
+            write(slot->members[axis].get(), value[axis]);
+}
+
+void MDataHandle::set(const MFloatVector& value)
+{
+    set(value.x, value.y, value.z);
+}
+
+void MDataHandle::set(const MTime& value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+void MDataHandle::set(const MString& value)
+{
+    write(liveSlot(m_slot), makeRef<StringData>(value));
+}
+
+void MDataHandle::set(const MMatrix& value)
+{
+    write(liveSlot(m_slot), value);
+}
+
+MStatus MDataHandle::set(const MObject& data)
+{
+    const Ref<Data> content = objectAs<Data>(data);
+    return statusOf((content || data.isNull()) && write(liveSlot(m_slot), content));
+}
+
+MStatus MDataHandle::set(MPxData* data)
+{
+    // What is refused stays the caller's.
+    Slot* slot = liveSlot(m_slot);
+    if (!data || !slot || !slot->isLeaf() || !slot->attribute->acceptsData(MFnData::kPlugin, data->typeId()))
+        return MS::kFailure;
+    writeValue(*slot, PluginData::adopt(data));
+    return MS::kSuccess;
+}
+
+MStatus MDataHandle::copy(const MDataHandle& source)
+{
+    const Slot* from = liveSlot(source.m_slot);
+    Slot* to = liveSlot(m_slot);
+    return statusOf(from && to && copyTree(*from, *to));
+}
+
+void MDataHandle::setClean()
+{
+    if (Slot* slot = liveSlot(m_slot))
+        markClean(*slot);
+}

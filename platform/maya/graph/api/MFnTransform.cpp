@@ -1,0 +1,115 @@
+#include "graph/Dag.h"
+#include "graph/api/Bound.h"
+
+#include <maya/MFnTransform.h>
+
+using namespace host;
+
+namespace {
+
+MVector vectorOf(Node& node, const Attribute* attribute)
+{
+    return node.plug(*attribute).vector();
+}
+
+void assign(Node& node, const Attribute* attribute, const MVector& vector)
+{
+    const Plug plug = node.plug(*attribute);
+    for (unsigned axis = 0; axis < 3; ++axis)
+        require(!plug.child(axis).isLocked());
+    plug.setVector(vector);
+}
+
+} // namespace
+
+MFnTransform::MFnTransform(const MDagPath& path, MStatus* status)
+{
+    report(status, setObject(path));
+}
+
+MTransformationMatrix MFnTransform::transformation(MStatus* status) const
+{
+    return ask<Node>(m_object, status, [&](Node& node) {
+        double scale[3];
+        double shear[3];
+        vectorOf(node, baseAttributes().scale).get(scale);
+        vectorOf(node, baseAttributes().shear).get(shear);
+        MTransformationMatrix parts;
+        parts.setScale(scale, MSpace::kTransform);
+        parts.setShear(shear, MSpace::kTransform);
+        parts.rotateTo(MEulerRotation(vectorOf(node, baseAttributes().rotate)));
+        parts.setTranslation(MPoint() * localMatrix(node), MSpace::kTransform);
+        return parts;
+    });
+}
+
+MVector MFnTransform::translation(MSpace::Space space, MStatus* status) const
+{
+    return ask<Node>(m_object, status, [&](Node& node) {
+        const MVector local = vectorOf(node, baseAttributes().translate);
+        return space == MSpace::kWorld ? MVector(MPoint(local) * parentMatrix(node)) : local;
+    });
+}
+
+MVector MFnTransform::getTranslation(MSpace::Space space, MStatus* status) const
+{
+    return translation(space, status);
+}
+
+MStatus MFnTransform::getRotation(MEulerRotation& rotation) const
+{
+    return tell<Node>(m_object,
+                      [&](Node& node) { rotation = MEulerRotation(vectorOf(node, baseAttributes().rotate)); });
+}
+
+MStatus MFnTransform::getRotation(MQuaternion& rotation, MSpace::Space space) const
+{
+    return tell<Node>(m_object, [&](Node& node) {
+        rotation = space == MSpace::kWorld ? MTransformationMatrix(worldMatrix(node)).rotation()
+                                           : MEulerRotation(vectorOf(node, baseAttributes().rotate)).asQuaternion();
+    });
+}
+
+MStatus MFnTransform::getRotation(double angles[3], MTransformationMatrix::RotationOrder& order) const
+{
+    return tell<Node>(m_object, [&](Node& node) {
+        vectorOf(node, baseAttributes().rotate).get(angles);
+        order = MTransformationMatrix::kXYZ;
+    });
+}
+
+MStatus MFnTransform::getScale(double scale[3]) const
+{
+    return tell<Node>(m_object, [&](Node& node) { vectorOf(node, baseAttributes().scale).get(scale); });
+}
+
+MPoint MFnTransform::rotatePivot(MSpace::Space space, MStatus* status) const
+{
+    return ask<Node>(m_object, status, [&](Node& node) {
+        const MPoint pivot(vectorOf(node, baseAttributes().rotatePivot));
+        if (space != MSpace::kWorld)
+            return pivot;
+        const MPoint moved = pivot + vectorOf(node, baseAttributes().translate);
+        return moved * parentMatrix(node);
+    });
+}
+
+MStatus MFnTransform::setTranslation(const MVector& translation, MSpace::Space space)
+{
+    return tell<Node>(m_object, [&](Node& node) {
+        const MMatrix toLocal = space == MSpace::kWorld ? parentMatrix(node).inverse() : MMatrix();
+        assign(node, baseAttributes().translate, MPoint(translation) * toLocal);
+    });
+}
+
+MStatus MFnTransform::setRotation(const MEulerRotation& rotation)
+{
+    return tell<Node>(m_object, [&](Node& node) {
+        assign(node, baseAttributes().rotate, rotation.reorder(MEulerRotation::kXYZ).asVector());
+    });
+}
+
+MStatus MFnTransform::setScale(const double scale[3])
+{
+    return tell<Node>(m_object, [&](Node& node) { assign(node, baseAttributes().scale, scale); });
+}
