@@ -55,6 +55,8 @@ public:
 
     /// The parameter on which a CV has most say. CVs placed in proportion to these give an evenly parameterised line.
     double greville(int cv) const;
+    /// Whether the geometry may have a kink at this knot.
+    bool isCrease(double t) const;
     /// The whole domain, each span cut equally so that there are at least that many.
     std::vector<Piece> pieces(int atLeast) const;
 
@@ -65,5 +67,35 @@ private:
     Form m_form = Form::Open;
     std::vector<double> m_knots;
 };
+
+// The Cox-de Boor recurrence raises the degree step by step. For the k-th derivative its last k steps take
+// differences in place of blends.
+template <int Order>
+Basis::Weights<Order> Basis::weights(int span, double t) const
+{
+    Weights<Order> result{span};
+    auto& rows = result.derivative;
+    for (int k = 0; k <= Order; ++k)
+        rows[k][0] = k <= m_degree ? 1 : 0;
+
+    const double* above = m_knots.data() + m_degree + span;
+    for (int degree = 1; degree <= m_degree; ++degree) {
+        std::array<double, Order + 1> carried{};
+        for (int i = 0; i < degree; ++i) {
+            const double low = above[i - degree];
+            const double width = above[i] - low;
+            const double blend = (t - low) / width;
+            for (int k = 0; k <= Order; ++k) {
+                const bool blends = degree + k <= m_degree;
+                const double passedOn = rows[k][i] * (blends ? blend : degree / width);
+                rows[k][i] = carried[k] + (blends ? rows[k][i] - passedOn : -passedOn);
+                carried[k] = passedOn;
+            }
+        }
+        for (int k = 0; k <= Order; ++k)
+            rows[k][degree] = carried[k];
+    }
+    return result;
+}
 
 } // namespace host

@@ -1,0 +1,138 @@
+#include "geometry/mesh/Mesh.h"
+
+#include "geometry/mesh/Shading.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+bool allBelow(std::span<const int> ids, std::size_t limit)
+{
+    return std::ranges::all_of(ids, [&](int id) { return id >= 0 && static_cast<std::size_t>(id) < limit; });
+}
+
+} // namespace
+
+std::optional<Mesh> Mesh::create(std::vector<MFloatVector> points, std::span<const int> cornerCounts,
+                                 std::span<const int> cornerVertices)
+{
+    Mesh mesh;
+    mesh.m_faceStarts.reserve(cornerCounts.size() + 1);
+    std::size_t corners = 0;
+    for (const int count : cornerCounts) {
+        if (count < 3 || corners + count > cornerVertices.size())
+            return std::nullopt;
+        corners += count;
+        mesh.m_faceStarts.push_back(static_cast<int>(corners));
+    }
+    if (corners != cornerVertices.size() || !allBelow(cornerVertices, points.size()))
+        return std::nullopt;
+    mesh.m_points = std::move(points);
+    mesh.m_cornerVertices.assign(cornerVertices.begin(), cornerVertices.end());
+    return mesh;
+}
+
+void Mesh::setPoint(int vertex, const MFloatVector& point)
+{
+    m_points[vertex] = point;
+    m_cornerNormals.reset();
+}
+
+void Mesh::transform(const MMatrix& matrix)
+{
+    for (MFloatVector& point : m_points)
+        point = MPoint(point) * matrix;
+    const MMatrix forNormals = matrix.inverse().transpose();
+    for (MFloatVector& normal : m_lockedNormals)
+        normal = (MVector(normal) * forNormals).normal();
+    m_cornerNormals.reset();
+}
+
+std::optional<int> Mesh::findCorner(int face, int vertex) const
+{
+    if (!hasFace(face))
+        return std::nullopt;
+    const std::span<const int> vertices = faceVertices(face);
+    const auto found = std::ranges::find(vertices, vertex);
+    if (found == vertices.end())
+        return std::nullopt;
+    return firstCorner(face) + static_cast<int>(found - vertices.begin());
+}
+
+MVector Mesh::areaVector(int face) const
+{
+    const std::span<const int> vertices = faceVertices(face);
+    const auto spoke = [&](std::size_t i) { return MVector(m_points[vertices[i]]) - MVector(m_points[vertices[0]]); };
+    MVector sum;
+    for (std::size_t i = 2; i < vertices.size(); ++i)
+        sum += spoke(i - 1) ^ spoke(i);
+    return sum / 2;
+}
+
+MVector Mesh::faceNormal(int face) const
+{
+    const MVector area = areaVector(face);
+    const double size = area.length();
+    return size > 0 ? area / size : MVector::yAxis;
+}
+
+const MeshTopology& Mesh::topology() const
+{
+    return m_topology.get([this] { return MeshTopology(*this); });
+}
+
+void Mesh::setEdgeSmooth(int edge, bool smooth)
+{
+    if (isEdgeSmooth(edge) == smooth)
+        return;
+    m_hardEdges.resize(topology().edgeCount());
+    m_hardEdges[edge] = !smooth;
+    m_cornerNormals.reset();
+}
+
+const MFloatVector* Mesh::lockedNormal(int corner) const
+{
+    return m_lockedNormals.empty() || m_lockedNormals[corner] == MFloatVector() ? nullptr : &m_lockedNormals[corner];
+}
+
+void Mesh::lockNormal(int corner, const MFloatVector& normal)
+{
+    m_lockedNormals.resize(m_cornerVertices.size());
+    m_lockedNormals[corner] = normal.normal();
+    m_cornerNormals.reset();
+}
+
+const std::vector<MFloatVector>& Mesh::cornerNormals() const
+{
+    return m_cornerNormals.get([this] { return shadeCorners(*this); });
+}
+
+bool Mesh::setUVs(std::vector<UV> uvs)
+{
+    const int count = static_cast<int>(uvs.size());
+    if (std::ranges::any_of(m_cornerUVs, [&](int id) { return id >= count; }))
+        return false;
+    m_uvs = std::move(uvs);
+    return true;
+}
+
+bool Mesh::assignUVs(std::span<const int> counts, std::span<const int> ids)
+{
+    if (std::ssize(counts) != faceCount() || !allBelow(ids, m_uvs.size()))
+        return false;
+    std::vector<int> cornerUVs(m_cornerVertices.size(), -1);
+    for (int face = 0; face < faceCount(); ++face) {
+        const int count = counts[face];
+        if ((count != 0 && count != faceSize(face)) || count > std::ssize(ids))
+            return false;
+        std::copy_n(ids.begin(), count, cornerUVs.begin() + firstCorner(face));
+        ids = ids.subspan(count);
+    }
+    if (!ids.empty())
+        return false;
+    m_cornerUVs = std::move(cornerUVs);
+    return true;
+}
+
+} // namespace host
