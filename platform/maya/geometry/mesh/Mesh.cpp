@@ -33,12 +33,6 @@ std::optional<Mesh> Mesh::create(std::vector<MFloatVector> points, std::span<con
     return mesh;
 }
 
-void Mesh::setPoint(int vertex, const MFloatVector& point)
-{
-    m_points[vertex] = point;
-    m_cornerNormals.reset();
-}
-
 void Mesh::transform(const MMatrix& matrix)
 {
     for (MFloatVector& point : m_points)

@@ -33,7 +33,6 @@ public:
     bool hasFace(int face) const { return face >= 0 && face < faceCount(); }
 
     const std::vector<MFloatVector>& points() const { return m_points; }
-    void setPoint(int vertex, const MFloatVector& point);
     /// Moves the points and turns the locked normals with them.
     void transform(const MMatrix& matrix);
 

@@ -5,6 +5,8 @@
 namespace host {
 namespace {
 
+using Triangle = std::array<int, 3>;
+
 /// A face as seen from the side that it faces.
 class Outline {
 public:
@@ -47,7 +49,7 @@ public:
         }
     }
 
-    std::array<int, 3> clip()
+    Triangle clip()
     {
         const int tip = findEar();
         const auto [before, after] = m_ring[tip];
@@ -102,11 +104,22 @@ private:
     int m_cursor = 1;
 };
 
-void appendFan(int first, int size, std::vector<int>& corners)
+/// Hands each triangle to `visit` as three places in the face.
+template <class Visit>
+void forEachTriangle(const Mesh& mesh, int face, Visit visit)
 {
-    for (int i = 2; i < size; ++i) {
-        for (const int place : {0, i - 1, i})
-            corners.push_back(first + place);
+    const int size = mesh.faceSize(face);
+    if (size == 3)
+        return visit(Triangle{0, 1, 2});
+
+    const Outline outline(mesh, face);
+    if (outline.isStrictlyConvex()) {
+        for (int i = 2; i < size; ++i)
+            visit(Triangle{0, i - 1, i});
+    } else {
+        EarClipper clipper(outline);
+        for (int i = 2; i < size; ++i)
+            visit(clipper.clip());
     }
 }
 
@@ -114,20 +127,10 @@ void appendFan(int first, int size, std::vector<int>& corners)
 
 void triangulateFace(const Mesh& mesh, int face, std::vector<int>& corners)
 {
-    const int first = mesh.firstCorner(face);
-    const int size = mesh.faceSize(face);
-    if (size == 3)
-        return appendFan(first, size, corners);
-
-    const Outline outline(mesh, face);
-    if (outline.isStrictlyConvex())
-        return appendFan(first, size, corners);
-
-    EarClipper clipper(outline);
-    for (int i = 2; i < size; ++i) {
-        for (const int place : clipper.clip())
-            corners.push_back(first + place);
-    }
+    forEachTriangle(mesh, face, [&](const Triangle& places) {
+        for (const int place : places)
+            corners.push_back(mesh.firstCorner(face) + place);
+    });
 }
 
 std::vector<int> triangulate(const Mesh& mesh)
@@ -137,6 +140,16 @@ std::vector<int> triangulate(const Mesh& mesh)
     for (int face = 0; face < mesh.faceCount(); ++face)
         triangulateFace(mesh, face, corners);
     return corners;
+}
+
+double faceArea(const Mesh& mesh, int face)
+{
+    const auto point = [&](int place) { return MVector(mesh.points()[mesh.faceVertices(face)[place]]); };
+    double area = 0;
+    forEachTriangle(mesh, face, [&](const Triangle& t) {
+        area += ((point(t[1]) - point(t[0])) ^ (point(t[2]) - point(t[0]))).length() / 2;
+    });
+    return area;
 }
 
 } // namespace host

@@ -13,4 +13,7 @@ void triangulateFace(const Mesh& mesh, int face, std::vector<int>& corners);
 /// Three corners for each triangle of the whole mesh.
 std::vector<int> triangulate(const Mesh& mesh);
 
+/// The sum of its triangles' areas, which for a warped face is more than its area vector's length.
+double faceArea(const Mesh& mesh, int face);
+
 } // namespace host

@@ -19,6 +19,9 @@ public:
     MFnMesh(const MDagPath& path, MStatus* status = nullptr);
 
     MFn::Type type() const override { return MFn::kMesh; }
+    using MFnDagNode::setObject;
+    /// The path of a transform stands for its shape.
+    MStatus setObject(const MDagPath& path) override;
 
     /// Fills mesh data, or makes a shape under a transform; given neither, it makes and returns a new transform.
     MObject create(int numVertices, int numPolygons, const MFloatPointArray& vertices, const MIntArray& polygonCounts,

@@ -20,6 +20,9 @@ public:
     MFnNurbsCurve(const MDagPath& path, MStatus* status = nullptr);
 
     MFn::Type type() const override { return MFn::kNurbsCurve; }
+    using MFnDagNode::setObject;
+    /// The path of a transform stands for its shape.
+    MStatus setObject(const MDagPath& path) override;
 
     /// Fills curve data, or makes a shape under a transform; given neither, it makes and returns a new transform.
     MObject create(const MPointArray& controlVertices, const MDoubleArray& knots, unsigned int degree, Form form,

@@ -22,6 +22,9 @@ public:
     MFnNurbsSurface(const MDagPath& path, MStatus* status = nullptr);
 
     MFn::Type type() const override { return MFn::kNurbsSurface; }
+    using MFnDagNode::setObject;
+    /// The path of a transform stands for its shape.
+    MStatus setObject(const MDagPath& path) override;
 
     /// Fills surface data, or makes a shape under a transform; given neither, it makes and returns a new transform.
     MObject create(const MPointArray& controlVertices, const MDoubleArray& uKnots, const MDoubleArray& vKnots,

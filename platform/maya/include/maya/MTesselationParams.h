@@ -1,6 +1,6 @@
 #pragma once
 
-/// How `MFnNurbsSurface::tesselate` turns a surface into polygons. Only the standard fit is on offer.
+/// How `MFnNurbsSurface::tesselate` turns a surface into polygons. Only the standard fit with triangles is on offer.
 class MTesselationParams {
 public:
     enum TessFormat { kTriangleCountFormat, kStandardFitFormat, kGeneralFormat };

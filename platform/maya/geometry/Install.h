@@ -1,0 +1,8 @@
+#pragma once
+
+namespace host {
+
+/// Declares the node types mesh, nurbsSurface and nurbsCurve.
+void installGeometry();
+
+} // namespace host

@@ -1,0 +1,320 @@
+#include "geometry/api/MeshQueries.h"
+#include "geometry/mesh/Shading.h"
+#include "geometry/mesh/Triangulation.h"
+
+#include <maya/MFloatArray.h>
+#include <maya/MFloatPointArray.h>
+#include <maya/MFloatVectorArray.h>
+#include <maya/MFnMesh.h>
+#include <maya/MPointArray.h>
+#include <maya/MVectorArray.h>
+
+#include <numeric>
+
+using namespace host;
+
+namespace {
+
+/// Empty data, and a shape without geometry, read as a mesh of nothing. Only an unbound function set fails.
+const Mesh& meshOrEmpty(const MObject& object, MStatus* status)
+{
+    static const Mesh empty;
+    report(status, !object.isNull());
+    const MeshView mesh(object);
+    return mesh ? *mesh : empty;
+}
+
+/// The arrays may be longer than the two counts say.
+template <class Point>
+std::optional<Mesh> meshFrom(int vertexCount, int faceCount, const std::vector<Point>& points,
+                             std::span<const int> counts, std::span<const int> connects)
+{
+    if (vertexCount < 0 || vertexCount > std::ssize(points) || faceCount < 0 || faceCount > std::ssize(counts))
+        return std::nullopt;
+    if (faceCount < std::ssize(counts)) {
+        counts = counts.first(faceCount);
+        connects = connects.first(std::min(std::accumulate(counts.begin(), counts.end(), std::size_t{0}), connects.size()));
+    }
+    return Mesh::create({points.begin(), points.begin() + vertexCount}, counts, connects);
+}
+
+bool replaceUVs(Mesh& mesh, const MFloatArray& uArray, const MFloatArray& vArray)
+{
+    if (uArray.length() != vArray.length())
+        return false;
+    std::vector<Mesh::UV> uvs(uArray.length());
+    for (unsigned int i = 0; i < uArray.length(); ++i)
+        uvs[i] = {uArray[i], vArray[i]};
+    return mesh.setUVs(std::move(uvs));
+}
+
+template <class Point>
+MStatus copyPoints(const MObject& object, MSpace::Space space, std::vector<Point>& points)
+{
+    points.clear();
+    if (const MeshView mesh{object, space}) {
+        points.assign(mesh->points().begin(), mesh->points().end());
+        if (mesh.matrix()) {
+            for (Point& point : points)
+                point = MVector(MPoint(point) * *mesh.matrix());
+        }
+    }
+    return statusOf(!object.isNull());
+}
+
+} // namespace
+
+MFnMesh::MFnMesh(const MObject& object, MStatus* status)
+{
+    bind(object, status);
+}
+
+MFnMesh::MFnMesh(const MDagPath& path, MStatus* status)
+{
+    report(status, MFnMesh::setObject(path));
+}
+
+bool MFnMesh::accepts(const MObject& object) const
+{
+    return holdsKind<Mesh>(object);
+}
+
+MStatus MFnMesh::setObject(const MDagPath& path)
+{
+    return MFnDagNode::setObject(extendedToShape(path));
+}
+
+MObject MFnMesh::copy(const MObject& source, MObject parentOrOwner, MStatus* status)
+{
+    return finishCopy<Mesh>(*this, source, parentOrOwner, status);
+}
+
+MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& vertices,
+                        const MIntArray& polygonCounts, const MIntArray& polygonConnects, MObject parentOrOwner,
+                        MStatus* status)
+{
+    return create(numVertices, numPolygons, vertices, polygonCounts, polygonConnects, MFloatArray(), MFloatArray(),
+                  parentOrOwner, status);
+}
+
+MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
+                        const MIntArray& polygonConnects, MObject parentOrOwner, MStatus* status)
+{
+    std::optional<Mesh> mesh =
+        meshFrom(numVertices, numPolygons, itemsOf(vertices), itemsOf(polygonCounts), itemsOf(polygonConnects));
+    return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
+}
+
+MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& vertices,
+                        const MIntArray& polygonCounts, const MIntArray& polygonConnects, const MFloatArray& uArray,
+                        const MFloatArray& vArray, MObject parentOrOwner, MStatus* status)
+{
+    std::optional<Mesh> mesh =
+        meshFrom(numVertices, numPolygons, itemsOf(vertices), itemsOf(polygonCounts), itemsOf(polygonConnects));
+    if (mesh && !replaceUVs(*mesh, uArray, vArray))
+        mesh.reset();
+    return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
+}
+
+int MFnMesh::numVertices(MStatus* status) const
+{
+    return meshOrEmpty(m_object, status).vertexCount();
+}
+
+int MFnMesh::numEdges(MStatus* status) const
+{
+    return meshOrEmpty(m_object, status).topology().edgeCount();
+}
+
+int MFnMesh::numPolygons(MStatus* status) const
+{
+    return meshOrEmpty(m_object, status).faceCount();
+}
+
+int MFnMesh::numFaceVertices(MStatus* status) const
+{
+    return meshOrEmpty(m_object, status).cornerCount();
+}
+
+int MFnMesh::numUVs(MStatus* status) const
+{
+    return static_cast<int>(meshOrEmpty(m_object, status).uvs().size());
+}
+
+int MFnMesh::polygonVertexCount(int polygonId, MStatus* status) const
+{
+    const MeshView mesh(m_object);
+    return report(status, mesh && mesh->hasFace(polygonId)) ? mesh->faceSize(polygonId) : 0;
+}
+
+MStatus MFnMesh::getPoint(int vertexId, MPoint& point, MSpace::Space space) const
+{
+    const MeshView mesh(m_object, space);
+    if (!mesh || !mesh->hasVertex(vertexId))
+        return MS::kFailure;
+    point = vertexPosition(mesh, vertexId);
+    return MS::kSuccess;
+}
+
+MStatus MFnMesh::getPoints(MFloatPointArray& points, MSpace::Space space) const
+{
+    return copyPoints(m_object, space, itemsOf(points));
+}
+
+MStatus MFnMesh::getPoints(MPointArray& points, MSpace::Space space) const
+{
+    return copyPoints(m_object, space, itemsOf(points));
+}
+
+MStatus MFnMesh::getVertices(MIntArray& vertexCounts, MIntArray& vertexList) const
+{
+    MStatus status;
+    const Mesh& mesh = meshOrEmpty(m_object, &status);
+    vertexCounts.setLength(mesh.faceCount());
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        vertexCounts[face] = mesh.faceSize(face);
+    assign(vertexList, mesh.cornerVertices());
+    return status;
+}
+
+MStatus MFnMesh::getPolygonVertices(int polygonId, MIntArray& vertexList) const
+{
+    const MeshView mesh(m_object);
+    if (!mesh || !mesh->hasFace(polygonId))
+        return MS::kFailure;
+    return assign(vertexList, mesh->faceVertices(polygonId));
+}
+
+MStatus MFnMesh::getEdgeVertices(int edgeId, int2& vertexList) const
+{
+    const MeshView mesh(m_object);
+    if (!mesh || !mesh->topology().hasEdge(edgeId))
+        return MS::kFailure;
+    std::ranges::copy(mesh->topology().edge(edgeId), vertexList);
+    return MS::kSuccess;
+}
+
+MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVertices) const
+{
+    MStatus status;
+    const Mesh& mesh = meshOrEmpty(m_object, &status);
+    triangleCounts.setLength(mesh.faceCount());
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        triangleCounts[face] = mesh.faceSize(face) - 2;
+    itemsOf(triangleVertices) = triangulate(mesh);
+    for (int& corner : itemsOf(triangleVertices))
+        corner = mesh.cornerVertices()[corner];
+    return status;
+}
+
+MStatus MFnMesh::getNormals(MFloatVectorArray& normals, MSpace::Space space) const
+{
+    const MeshView mesh(m_object, space);
+    itemsOf(normals) = mesh ? vertexNormals(mesh.inSpace()) : std::vector<MFloatVector>();
+    return statusOf(!m_object.isNull());
+}
+
+MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space) const
+{
+    const MeshView mesh(m_object, space);
+    if (!mesh || !mesh->hasFace(polygonId))
+        return MS::kFailure;
+    normal = mesh.inSpace().faceNormal(polygonId);
+    return MS::kSuccess;
+}
+
+MStatus MFnMesh::getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& normal, MSpace::Space space) const
+{
+    const MeshView mesh(m_object, space);
+    const std::optional<int> corner = mesh ? mesh->findCorner(faceIndex, vertexIndex) : std::nullopt;
+    if (!corner)
+        return MS::kFailure;
+    normal = mesh.inSpace().cornerNormals()[*corner];
+    return MS::kSuccess;
+}
+
+MStatus MFnMesh::setFaceVertexNormals(const MVectorArray& normals, const MIntArray& faceList,
+                                      const MIntArray& vertexList, MSpace::Space space)
+{
+    const MeshView view(m_object, space);
+    if (!view || faceList.length() != normals.length() || vertexList.length() != normals.length())
+        return MS::kFailure;
+    std::vector<int> corners(normals.length());
+    for (unsigned int i = 0; i < normals.length(); ++i) {
+        const std::optional<int> corner = view->findCorner(faceList[i], vertexList[i]);
+        if (!corner)
+            return MS::kInvalidParameter;
+        corners[i] = *corner;
+    }
+
+    const MMatrix toObject = view.matrix() ? view.matrix()->transpose() : MMatrix();
+    Mesh* mesh = editable<Mesh>(m_object);
+    if (!mesh)
+        return MS::kFailure;
+    for (unsigned int i = 0; i < normals.length(); ++i)
+        mesh->lockNormal(corners[i], normals[i] * toObject);
+    return MS::kSuccess;
+}
+
+bool MFnMesh::isEdgeSmooth(int edgeId, MStatus* status) const
+{
+    const MeshView mesh(m_object);
+    return report(status, mesh && mesh->topology().hasEdge(edgeId)) && mesh->isEdgeSmooth(edgeId);
+}
+
+MStatus MFnMesh::getCurrentUVSetName(MString& setName, int) const
+{
+    if (m_object.isNull())
+        return MS::kFailure;
+    setName = OnlyUVSet;
+    return MS::kSuccess;
+}
+
+MStatus MFnMesh::getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString* uvSet) const
+{
+    if (!isKnownUVSet(uvSet))
+        return MS::kInvalidParameter;
+    MStatus status;
+    uArray.clear();
+    vArray.clear();
+    for (const Mesh::UV& uv : meshOrEmpty(m_object, &status).uvs()) {
+        uArray.append(uv.u);
+        vArray.append(uv.v);
+    }
+    return status;
+}
+
+MStatus MFnMesh::setUVs(const MFloatArray& uArray, const MFloatArray& vArray, const MString* uvSet)
+{
+    Mesh* mesh = isKnownUVSet(uvSet) ? editable<Mesh>(m_object) : nullptr;
+    return statusOf(mesh && replaceUVs(*mesh, uArray, vArray));
+}
+
+MStatus MFnMesh::getPolygonUV(int polygonId, int vertexIndex, float& u, float& v, const MString* uvSet) const
+{
+    const Mesh* mesh = MeshView(m_object).get();
+    return readUV(mesh, cornerOf(mesh, polygonId, vertexIndex), uvSet, u, v);
+}
+
+MStatus MFnMesh::getAssignedUVs(MIntArray& uvCounts, MIntArray& uvIds, const MString* uvSet) const
+{
+    if (!isKnownUVSet(uvSet))
+        return MS::kInvalidParameter;
+    MStatus status;
+    const Mesh& mesh = meshOrEmpty(m_object, &status);
+    uvCounts.setLength(mesh.faceCount());
+    uvIds.clear();
+    for (int face = 0; face < mesh.faceCount(); ++face) {
+        const int first = mesh.firstCorner(face);
+        uvCounts[face] = mesh.uvId(first) < 0 ? 0 : mesh.faceSize(face);
+        for (int place = 0; place < uvCounts[face]; ++place)
+            uvIds.append(mesh.uvId(first + place));
+    }
+    return status;
+}
+
+MStatus MFnMesh::assignUVs(const MIntArray& uvCounts, const MIntArray& uvIds, const MString* uvSet)
+{
+    Mesh* mesh = isKnownUVSet(uvSet) ? editable<Mesh>(m_object) : nullptr;
+    return statusOf(mesh && mesh->assignUVs(itemsOf(uvCounts), itemsOf(uvIds)));
+}

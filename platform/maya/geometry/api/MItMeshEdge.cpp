@@ -1,0 +1,68 @@
+#include "geometry/api/MeshQueries.h"
+
+#include <maya/MItMeshEdge.h>
+
+using namespace host;
+
+MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status) : MItMeshEdge(mesh, MObject(), status) {}
+
+MItMeshEdge::MItMeshEdge(const MObject& mesh, const MObject& component, MStatus* status)
+    : MeshIterator(MFn::kMeshEdgeComponent, mesh, component, status)
+{
+}
+
+MItMeshEdge::MItMeshEdge(const MDagPath& path, const MObject& component, MStatus* status)
+    : MeshIterator(MFn::kMeshEdgeComponent, path, component, status)
+{
+}
+
+int MItMeshEdge::index(MStatus* status) const
+{
+    report(status, !m_source.isNull());
+    return m_element;
+}
+
+int MItMeshEdge::index(int end, MStatus* status) const
+{
+    const Mesh* current = mesh();
+    return report(status, current && (end == 0 || end == 1)) ? current->topology().edge(m_element)[end] : 0;
+}
+
+MPoint MItMeshEdge::point(int end, MSpace::Space space, MStatus* status) const
+{
+    MStatus found;
+    const int vertex = index(end, &found);
+    report(status, found);
+    return found ? vertexPosition(MeshView(m_source, space), vertex) : MPoint();
+}
+
+int MItMeshEdge::getConnectedFaces(MIntArray& faces, MStatus* status) const
+{
+    const Mesh* current = mesh();
+    if (!report(status, current != nullptr))
+        return 0;
+    assign(faces, current->topology().facesAtEdge(m_element));
+    return static_cast<int>(faces.length());
+}
+
+MStatus MItMeshEdge::numConnectedFaces(int& count) const
+{
+    const Mesh* current = mesh();
+    count = current ? static_cast<int>(current->topology().facesAtEdge(m_element).size()) : 0;
+    return statusOf(current != nullptr);
+}
+
+bool MItMeshEdge::isSmooth(MStatus* status) const
+{
+    const Mesh* current = mesh();
+    return report(status, current != nullptr) && current->isEdgeSmooth(m_element);
+}
+
+MStatus MItMeshEdge::setSmoothing(bool smooth)
+{
+    Mesh* edited = mesh() ? editable<Mesh>(m_source) : nullptr;
+    if (!edited)
+        return MS::kFailure;
+    edited->setEdgeSmooth(m_element, smooth);
+    return MS::kSuccess;
+}

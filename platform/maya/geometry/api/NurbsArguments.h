@@ -1,0 +1,38 @@
+#pragma once
+
+#include "geometry/api/FunctionSets.h"
+
+#include <maya/MDoubleArray.h>
+#include <maya/MPointArray.h>
+
+/// Between the arrays of the two NURBS function sets and the geometry.
+namespace host {
+
+std::optional<Basis> basisFrom(unsigned int degree, int form, const MDoubleArray& knots);
+/// Weights count only for rational geometry.
+std::vector<MPoint> cvsFrom(const MPointArray& points, bool isRational);
+
+/// These take null for missing geometry.
+double knotOf(const Basis* basis, unsigned int index, MStatus* status);
+MStatus copyKnots(const Basis* basis, MDoubleArray& knots);
+
+template <class Nurbs>
+MStatus copyCVs(const View<Nurbs>& nurbs, MPointArray& points)
+{
+    if (!nurbs) {
+        points.clear();
+        return MS::kFailure;
+    }
+    itemsOf(points) = nurbs.matrix() ? transformedCVs(nurbs->cvs(), *nurbs.matrix()) : nurbs->cvs();
+    return MS::kSuccess;
+}
+
+template <class Nurbs>
+MStatus replaceCVs(const MObject& object, const MPointArray& points, MSpace::Space space)
+{
+    std::vector<MPoint> cvs = View<Nurbs>(object, space).toObjectSpace(itemsOf(points));
+    Nurbs* nurbs = editable<Nurbs>(object);
+    return statusOf(nurbs && nurbs->setCVs(std::move(cvs)));
+}
+
+} // namespace host
