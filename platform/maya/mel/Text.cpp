@@ -1,0 +1,97 @@
+#include "mel/Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace host::mel {
+namespace {
+
+template <typename Number, typename... Base>
+bool readsWhole(std::string_view text, Number& number, Base... base)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
+    return error == std::errc() && stop == end;
+}
+
+} // namespace
+
+std::optional<Value> parseNumber(std::string_view text)
+{
+    const std::size_t signs = text.starts_with('-') || text.starts_with('+');
+    if (text.size() == signs || (text[signs] != '.' && (text[signs] < '0' || text[signs] > '9')))
+        return std::nullopt;
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+
+    if (int whole = 0; readsWhole(text, whole))
+        return Value(whole);
+    if (double real = 0; readsWhole(text, real))
+        return Value(real);
+    if (unsigned bits = 0; text.starts_with("0x") && readsWhole(text.substr(2), bits, 16))
+        return Value(static_cast<int>(bits));
+    return std::nullopt;
+}
+
+std::optional<bool> parseTruth(std::string_view text)
+{
+    if (text == "true" || text == "on" || text == "yes")
+        return true;
+    if (text == "false" || text == "off" || text == "no")
+        return false;
+    return std::nullopt;
+}
+
+int truncateToInt(double number)
+{
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
+}
+
+bool matchesPattern(std::string_view text, std::string_view pattern)
+{
+    // Only the latest star ever needs to take more of the text.
+    std::size_t star = std::string_view::npos;
+    std::size_t afterStar = 0;
+    std::size_t p = 0;
+    for (std::size_t t = 0; t < text.size();) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            afterStar = t;
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+            ++p;
+            ++t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++afterStar;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of('*', p) == std::string_view::npos;
+}
+
+bool isPattern(std::string_view text)
+{
+    return text.find_first_of("*?") != std::string_view::npos;
+}
+
+Strings split(std::string_view text, std::string_view separators)
+{
+    Strings runs;
+    std::size_t start = text.find_first_not_of(separators);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(separators, start);
+        runs.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(separators, end);
+    }
+    return runs;
+}
+
+std::string inQuotes(std::string_view text)
+{
+    return '"' + std::string(text) + '"';
+}
+
+} // namespace host::mel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mel/Value.h"
+
+#include <optional>
+#include <string_view>
+
+namespace host::mel {
+
+/// The int or float that the whole text spells. "inf" and "nan" are words, not numbers.
+std::optional<Value> parseNumber(std::string_view text);
+/// true, on and yes, or their opposites.
+std::optional<bool> parseTruth(std::string_view text);
+/// Towards zero, saturating; NaN gives 0.
+int truncateToInt(double number);
+
+/// `*` stands for any run of characters and `?` for any one.
+bool matchesPattern(std::string_view text, std::string_view pattern);
+bool isPattern(std::string_view text);
+/// The non-empty runs between separators.
+Strings split(std::string_view text, std::string_view separators);
+std::string inQuotes(std::string_view text);
+
+} // namespace host::mel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "mel/language/Interpreter.h"
+#include "mel/language/StackGuard.h"
+
+#include <span>
+
+namespace host::mel {
+
+/// One running script or procedure: walks its tree, with its own variables.
+class Frame {
+public:
+    /// Gives the value of the last expression or command that ran.
+    static Value runScript(Interpreter& interpreter, const Interpreter::ProgramPtr& program);
+
+private:
+    /// How a statement ended.
+    enum class Flow { Next, Break, Continue, Return };
+
+    Frame(Interpreter& interpreter, const Interpreter::ProgramPtr& program, Variables::Owner owner)
+        : mInterpreter(interpreter), mProgram(program), mVariables(interpreter.globals(), owner)
+    {
+    }
+
+    Flow runAll(std::span<const syntax::Statement> statements);
+    Flow runStatement(const syntax::Statement& statement);
+    Flow run(const syntax::Block& block);
+    Flow run(const syntax::Expression& expression);
+    Flow run(const syntax::Declaration& declaration);
+    Flow run(const syntax::If& branch);
+    Flow run(const syntax::Loop& loop);
+    Flow run(const syntax::ForEach& loop);
+    Flow run(const syntax::Switch& choice);
+    Flow run(syntax::Break) { return Flow::Break; }
+    Flow run(syntax::Continue) { return Flow::Continue; }
+    Flow run(const syntax::Return& exit);
+    const syntax::Switch::Label* matchingLabel(const syntax::Switch& choice);
+
+    Value evaluate(const syntax::Expression& expression);
+    Value valueOf(const Value& literal) { return literal; }
+    Value valueOf(const syntax::Variable& variable);
+    Value valueOf(const syntax::Coordinate& coordinate);
+    Value valueOf(const syntax::VectorLiteral& literal);
+    Value valueOf(const syntax::ArrayLiteral& literal);
+    Value valueOf(const syntax::Negation& negation);
+    Value valueOf(const syntax::Not& inversion);
+    Value valueOf(const syntax::Cast& cast);
+    Value valueOf(const syntax::Chain& chain);
+    Value valueOf(const syntax::Choice& choice);
+    Value valueOf(const syntax::Assignment& assignment);
+    Value valueOf(const syntax::Call& call);
+    Value valueOf(const syntax::Catch& guard);
+
+    Cell declared(const std::string& name) const;
+    Cell declaredOrNew(const std::string& name, Type type, bool isElement);
+    std::size_t indexOf(const syntax::Variable& element);
+    std::vector<Value> wordsOf(const syntax::Call& call);
+    std::vector<Cell> cellsOf(const syntax::Call& call);
+    Value callProcedure(const Interpreter::Definition& definition, const std::vector<Cell>& arguments);
+
+    StackGuard mGuard;
+    Interpreter& mInterpreter;
+    const Interpreter::ProgramPtr& mProgram;
+    Variables mVariables;
+    Value mLastValue;
+    Value mReturned;
+};
+
+} // namespace host::mel

@@ -1,0 +1,32 @@
+#include "mel/language/StackGuard.h"
+
+#include "mel/Error.h"
+
+#include <cstdint>
+
+namespace host::mel {
+namespace {
+
+/// Half of the usual stack. The rest is for the deepest statement and what it evaluates.
+constexpr std::uintptr_t Budget = 4 << 20;
+
+std::uintptr_t outermostFrame = 0;
+
+} // namespace
+
+StackGuard::StackGuard() : mIsOutermost(outermostFrame == 0)
+{
+    const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (mIsOutermost)
+        outermostFrame = frame;
+    else if (frame + Budget < outermostFrame)
+        fail("Stack overflow: the recursion is too deep.");
+}
+
+StackGuard::~StackGuard()
+{
+    if (mIsOutermost)
+        outermostFrame = 0;
+}
+
+} // namespace host::mel
