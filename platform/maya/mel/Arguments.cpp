@@ -30,23 +30,6 @@ bool isSingle(const Value& word)
     return word.isNumber() || word.type() == Type::String;
 }
 
-std::vector<Value> flattened(std::vector<Value> words)
-{
-    if (std::ranges::all_of(words, isSingle))
-        return words;
-    std::vector<Value> singles;
-    for (Value& word : words) {
-        if (word.type() == Type::Vector || word.type() == Type::VectorArray)
-            word = word.toFloats();
-        if (isSingle(word))
-            singles.push_back(std::move(word));
-        else if (word.isArray())
-            for (std::size_t i = 0; i < word.size(); ++i)
-                singles.push_back(word.element(i));
-    }
-    return singles;
-}
-
 void convertInPlace(Value& word, char letter)
 {
     if (letter == 'f' && word.type() != Type::Float)
@@ -157,6 +140,23 @@ void Arguments::expectOperands(std::size_t least, std::size_t most) const
         fail("Too few objects or values: expected " + std::to_string(least) + ".");
     if (mOperands.size() > most)
         fail("Too many objects or values: " + inQuotes(mOperands[most].toString()) + " is not expected.");
+}
+
+std::vector<Value> flattened(std::vector<Value> words)
+{
+    if (std::ranges::all_of(words, isSingle))
+        return words;
+    std::vector<Value> singles;
+    for (Value& word : words) {
+        if (word.type() == Type::Vector || word.type() == Type::VectorArray)
+            word = word.toFloats();
+        if (isSingle(word))
+            singles.push_back(std::move(word));
+        else if (word.isArray())
+            for (std::size_t i = 0; i < word.size(); ++i)
+                singles.push_back(word.element(i));
+    }
+    return singles;
 }
 
 std::optional<double> asNumber(const Value& word)

@@ -69,6 +69,9 @@ private:
     bool mIsQuery = false;
 };
 
+/// Spreads arrays and vectors into single words.
+std::vector<Value> flattened(std::vector<Value> words);
+
 /// Commands are stricter than the language: a word that is no number is an Error here, not 0.
 double numberFrom(const Value& word);
 int integerFrom(const Value& word);

@@ -51,4 +51,7 @@ public:
     /// Names the MEL procedures that run after loading and before unloading.
     MStatus registerUI(const MString& creationProcedure, const MString& deletionProcedure,
                        const MString& creationBatchProcedure = "", const MString& deletionBatchProcedure = "");
+
+private:
+    MObject mModule;
 };

@@ -1,0 +1,66 @@
+#include "mel/Objects.h"
+
+#include "graph/Dag.h"
+#include "graph/Edits.h"
+#include "mel/Error.h"
+#include "mel/Lookup.h"
+#include "mel/Text.h"
+
+namespace host::mel {
+
+MObject nodeNamed(const std::string& name)
+{
+    return lookUpNode(name).toMObject();
+}
+
+MDagPath pathNamed(const std::string& name)
+{
+    return pathOf(lookUpDagNode(name));
+}
+
+MDagPath shapeNamed(const std::string& name)
+{
+    Node* shape = shapeOf(lookUpDagNode(name));
+    if (!shape)
+        fail(inQuotes(name) + " is no shape, and has not exactly one.");
+    return pathOf(*shape);
+}
+
+MPlug plugNamed(const std::string& name)
+{
+    return lookUpPlug(name).toMPlug();
+}
+
+std::string nameOf(const MObject& object)
+{
+    const Node* node = objectAs<Node>(object);
+    if (!node)
+        fail("The object is not a node.");
+    return nameOf(*node);
+}
+
+std::string nameOf(const MPlug& plug)
+{
+    return Plug(plug).name();
+}
+
+Strings targetNames(const Arguments& arguments)
+{
+    Strings names;
+    for (const SelectionItem& item : targetItems(arguments.names()))
+        names.push_back(nameOf(item));
+    return names;
+}
+
+void selectOnly(const MObject& node)
+{
+    edit::select({{objectAs<Node>(node)}});
+}
+
+void require(const MStatus& status, const std::string& reason)
+{
+    if (!status)
+        fail(reason);
+}
+
+} // namespace host::mel

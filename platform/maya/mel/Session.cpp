@@ -1,0 +1,57 @@
+#include "mel/Session.h"
+
+#include "graph/QueuedCommands.h"
+#include "graph/Scene.h"
+#include "mel/Script.h"
+#include "mel/Text.h"
+#include "mel/language/Interpreter.h"
+#include "mel/menus/MenuTree.h"
+#include "mel/modules/Modules.h"
+
+#include <maya/MAngle.h>
+#include <maya/MDistance.h>
+
+namespace host::mel {
+namespace {
+
+void resetSceneSettings()
+{
+    MTime::setUIUnit(MTime::kFilm);
+    MDistance::setUIUnit(MDistance::kCentimeters);
+    MAngle::setUIUnit(MAngle::kDegrees);
+    session().sceneFile.clear();
+    session().playback = {};
+}
+
+} // namespace
+
+Session& session()
+{
+    static Session instance;
+    return instance;
+}
+
+void openWorkspace(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored))
+        fail("The workspace " + inQuotes(folder.string()) + " is not a folder.");
+    session().workspace = std::filesystem::canonical(folder);
+}
+
+void resetSession()
+{
+    scene().reset();
+    unloadAllModules();
+    menuTree().clear();
+    interpreter().reset();
+    session() = {};
+}
+
+void install()
+{
+    setCommandRunner([](const std::string& command) { return tryExecute(command).has_value(); });
+    scene().onReset(resetSceneSettings);
+}
+
+} // namespace host::mel

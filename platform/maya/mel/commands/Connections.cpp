@@ -1,0 +1,126 @@
+#include "graph/Edits.h"
+#include "mel/Command.h"
+#include "mel/Console.h"
+#include "mel/Lookup.h"
+
+#include <algorithm>
+
+namespace host::mel {
+namespace {
+
+Connection namedConnection(const Arguments& arguments)
+{
+    arguments.expectOperands(2);
+    const Strings names = arguments.names();
+    return {lookUpPlug(names[0]).instance(), lookUpPlug(names[1])};
+}
+
+Plug firstFreeElement(const Plug& array)
+{
+    if (!array.isArray())
+        fail(array.name() + " is not an array.");
+    unsigned index = 0;
+    while (array.element(index).source())
+        ++index;
+    return array.element(index);
+}
+
+Value runConnect(const Arguments& arguments)
+{
+    auto [source, destination] = namedConnection(arguments);
+    if (arguments.has("nextAvailable"))
+        destination = firstFreeElement(destination);
+    if (arguments.has("force") && destination.source() == source)
+        printWarning(source.name() + " is already connected to " + destination.name() + ".");
+    else
+        edit::connect(source, destination, arguments.has("force"));
+    return "Connected " + source.name() + " to " + destination.name() + ".";
+}
+
+Value runDisconnect(const Arguments& arguments)
+{
+    const auto [source, destination] = namedConnection(arguments);
+    edit::disconnect(source, destination);
+    return "Disconnect " + source.name() + " from " + destination.name() + ".";
+}
+
+Value runIsConnected(const Arguments& arguments)
+{
+    const auto [source, destination] = namedConnection(arguments);
+    return destination.source() == source;
+}
+
+/// Whether a plug is the other, or one of its children or elements.
+bool isWithin(const Plug& plug, const Plug& outer)
+{
+    const auto matches = [](int index, int outerIndex) { return outerIndex == Plug::noIndex || index == outerIndex; };
+    return plug.attribute().isWithin(outer.attribute()) && std::ranges::equal(plug.indices(), outer.indices(), matches);
+}
+
+class ConnectionList {
+public:
+    explicit ConnectionList(const Arguments& arguments) : mArguments(arguments) {}
+
+    /// A null `part` stands for the whole node.
+    void addConnectionsOf(const Node& node, const Plug& part)
+    {
+        if (mArguments.boolean("source", true))
+            for (const Connection& connection : node.incoming())
+                add(connection.destination, connection.source, part);
+        if (mArguments.boolean("destination", true))
+            for (const Connection& connection : node.outgoing())
+                add(connection.source, connection.destination, part);
+    }
+
+    const Strings& names() const { return mNames; }
+
+private:
+    void add(const Plug& own, const Plug& other, const Plug& part)
+    {
+        const Node& node = other.node();
+        if ((part && !isWithin(own, part)) || (mArguments.has("type") && !isOfAnyType(node, {mArguments.text("type")})))
+            return;
+        if (mArguments.boolean("connections", false))
+            mNames.push_back(own.name());
+        if (mArguments.boolean("plugs", false))
+            mNames.push_back(other.name());
+        else
+            mNames.push_back(nameOf(node.isShape() && !mArguments.boolean("shapes", false) ? *node.parent() : node));
+    }
+
+    const Arguments& mArguments;
+    Strings mNames;
+};
+
+Value runListConnections(const Arguments& arguments)
+{
+    ConnectionList list(arguments);
+    const auto addNodes = [&](const Strings& names) {
+        for (const Ref<Node>& node : targetNodes(names))
+            list.addConnectionsOf(*node, {});
+    };
+    if (arguments.operands().empty())
+        addNodes({});
+    for (const std::string& name : arguments.names()) {
+        if (const Plug plug = findPlug(name))
+            list.addConnectionsOf(plug.node(), plug);
+        else
+            addNodes({name});
+    }
+    return list.names();
+}
+
+const Command connectAttr("connectAttr", {{"f", "force"}, {"na", "nextAvailable"}}, runConnect);
+const Command disconnectAttr("disconnectAttr", {}, runDisconnect);
+const Command isConnected("isConnected", {}, runIsConnected);
+const Command listConnections("listConnections",
+                              {{"s", "source", "b"},
+                               {"d", "destination", "b"},
+                               {"p", "plugs", "b"},
+                               {"c", "connections", "b"},
+                               {"sh", "shapes", "b"},
+                               {"t", "type", "s"}},
+                              runListConnections);
+
+} // namespace
+} // namespace host::mel

@@ -1,0 +1,107 @@
+#include "graph/Messages.h"
+#include "graph/Scene.h"
+#include "mel/Command.h"
+#include "mel/Script.h"
+#include "mel/Session.h"
+
+namespace host::mel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string soleOperand(const Arguments& arguments)
+{
+    arguments.expectOperands(1);
+    return arguments.names().front();
+}
+
+Value runWorkspace(const Arguments& arguments)
+{
+    if (arguments.has("fullName"))
+        return session().workspace.string();
+    if (arguments.has("rootDirectory"))
+        return (session().workspace / "").string();
+    if (!arguments.has("openWorkspace") || arguments.isQuery())
+        fail("Nothing was asked for.");
+    openWorkspace(soleOperand(arguments));
+    return {};
+}
+
+Value newScene(const Arguments& arguments)
+{
+    if (!arguments.has("force"))
+        fail("The scene is not saved; use -force to drop it.");
+    scene().reset();
+    sendSceneMessage(MSceneMessage::kSceneUpdate);
+    sendSceneMessage(MSceneMessage::kAfterNew);
+    return "untitled";
+}
+
+Value importScript(const std::string& name)
+{
+    const fs::path file = fs::exists(session().workspace / name) ? session().workspace / name : fs::path(name);
+    runFile(file);
+    sendSceneMessage(MSceneMessage::kSceneUpdate);
+    sendSceneMessage(MSceneMessage::kAfterImport);
+    return file.string();
+}
+
+Value runFileCommand(const Arguments& arguments)
+{
+    std::string& sceneFile = session().sceneFile;
+    if (arguments.isQuery() && arguments.has("sceneName"))
+        return arguments.has("shortName") ? fs::path(sceneFile).filename().string() : sceneFile;
+    if (arguments.isQuery())
+        fail("Nothing that can be queried was asked for.");
+    if (arguments.has("newFile"))
+        return newScene(arguments);
+    if (arguments.has("import"))
+        return importScript(soleOperand(arguments));
+    if (!arguments.has("rename"))
+        fail("One of -new, -import and -rename is needed.");
+    sceneFile = (session().workspace / arguments.text("rename")).string();
+    return sceneFile;
+}
+
+Value runFileTest(const Arguments& arguments)
+{
+    const fs::path path = soleOperand(arguments);
+    std::error_code ignored;
+    if (arguments.has("d"))
+        return fs::is_directory(path, ignored);
+    if (arguments.has("f"))
+        return fs::is_regular_file(path, ignored);
+    if (arguments.has("s"))
+        return fs::is_regular_file(path, ignored) && fs::file_size(path) > 0;
+    if (!arguments.has("e"))
+        fail("One of -d, -e, -f and -s is needed.");
+    return fs::exists(path, ignored);
+}
+
+Value runSysFile(const Arguments& arguments)
+{
+    if (!arguments.has("makeDir"))
+        fail("Only -makeDir is supported.");
+    std::error_code failure;
+    fs::create_directories(soleOperand(arguments), failure);
+    return !failure;
+}
+
+const Command workspace("workspace", {QueryFlag, {"fn", "fullName"}, {"rd", "rootDirectory"}, {"o", "openWorkspace"}},
+                        runWorkspace);
+const Command file("file",
+                   {QueryFlag,
+                    {"f", "force"},
+                    {"new", "newFile"},
+                    {"i", "import"},
+                    {"rn", "rename", "s"},
+                    {"sn", "sceneName"},
+                    {"shn", "shortName"},
+                    {"wcn", "withoutCopyNumber"}},
+                   runFileCommand);
+const Command fileTest("filetest", {{"d", "d"}, {"e", "e"}, {"f", "f"}, {"s", "s"}}, runFileTest);
+const Command sysFile("sysFile", {{"md", "makeDir"}}, runSysFile);
+
+} // namespace
+} // namespace host::mel

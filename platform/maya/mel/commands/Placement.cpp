@@ -1,0 +1,130 @@
+#include "mel/commands/Placement.h"
+
+#include "graph/Dag.h"
+#include "graph/Edits.h"
+#include "mel/Error.h"
+#include "mel/Text.h"
+
+#include <maya/MPoint.h>
+#include <maya/MTransformationMatrix.h>
+
+namespace host::mel {
+namespace {
+
+MVector originOf(const MMatrix& matrix)
+{
+    return {matrix[3][0], matrix[3][1], matrix[3][2]};
+}
+
+MMatrix rotationOf(const MMatrix& matrix)
+{
+    return MTransformationMatrix(matrix).asRotateMatrix();
+}
+
+MVector anglesNear(const MMatrix& rotation, const MVector& angles)
+{
+    return MEulerRotation::decompose(rotation, MEulerRotation::kXYZ).closestSolution(angles).asVector();
+}
+
+} // namespace
+
+Placement::Placement(Node& node) : mNode(node.isShape() ? *node.parent() : node)
+{
+    if (!mNode.has(*baseAttributes().translate))
+        fail(inQuotes(node.name()) + " is not a transform.");
+}
+
+MVector Placement::translation(Space space) const
+{
+    return space == Space::World ? originOf(worldMatrix(mNode)) : channels(*baseAttributes().translate);
+}
+
+MVector Placement::rotation(Space space) const
+{
+    const MVector angles = channels(*baseAttributes().rotate);
+    if (space != Space::World || parentMatrix(mNode) == MMatrix::identity)
+        return angles;
+    return anglesNear(MEulerRotation(angles).asMatrix() * rotationOf(parentMatrix(mNode)), angles);
+}
+
+MVector Placement::scale(Space space) const
+{
+    if (space != Space::World)
+        return channels(*baseAttributes().scale);
+    double factors[3] = {};
+    MTransformationMatrix(worldMatrix(mNode)).getScale(factors, MSpace::kTransform);
+    return {factors[0], factors[1], factors[2]};
+}
+
+MVector Placement::pivot(Space space) const
+{
+    const MPoint point = channels(*baseAttributes().rotatePivot);
+    return space == Space::World ? point * worldMatrix(mNode) : point;
+}
+
+MMatrix Placement::matrix(Space space) const
+{
+    return space == Space::World ? worldMatrix(mNode) : localMatrix(mNode);
+}
+
+void Placement::translate(const MVector& vector, Placing placing) const
+{
+    const MVector held = translation(Space::Parent);
+    MVector wanted = vector;
+    if (placing.space == Space::World && placing.isRelative)
+        wanted = vector * parentMatrix(mNode).inverse();
+    else if (placing.space == Space::World)
+        wanted = MVector(MPoint(vector) * parentMatrix(mNode).inverse()) - (originOf(localMatrix(mNode)) - held);
+    else if (placing.space == Space::Object && placing.isRelative)
+        wanted = vector * MEulerRotation(rotation(Space::Parent)).asMatrix();
+    setChannels(*baseAttributes().translate, placing.isRelative ? held + wanted : wanted);
+}
+
+void Placement::rotate(const MVector& angles, Placing placing) const
+{
+    const MVector held = rotation(Space::Parent);
+    const MMatrix turn = MEulerRotation(angles).asMatrix();
+    const MMatrix own = MEulerRotation(held).asMatrix();
+    MVector wanted = placing.isRelative ? held + angles : angles;
+    if (placing.space == Space::World) {
+        const MMatrix outer = rotationOf(parentMatrix(mNode));
+        wanted = anglesNear((placing.isRelative ? own * outer * turn : turn) * outer.inverse(), wanted);
+    } else if (placing.space == Space::Object && placing.isRelative) {
+        wanted = anglesNear(turn * own, wanted);
+    }
+    setChannels(*baseAttributes().rotate, wanted);
+}
+
+void Placement::rescale(const MVector& factors, Placing placing) const
+{
+    const MVector base = placing.isRelative ? scale(Space::Parent) : MVector(1, 1, 1);
+    setChannels(*baseAttributes().scale, {base.x * factors.x, base.y * factors.y, base.z * factors.z});
+}
+
+void Placement::setPivot(const MVector& point, Space space) const
+{
+    const MVector origin = originOf(localMatrix(mNode));
+    setChannels(*baseAttributes().rotatePivot,
+                space == Space::World ? MVector(MPoint(point) * worldMatrix(mNode).inverse()) : point);
+    translate(origin - originOf(localMatrix(mNode)), {Space::Parent, true});
+}
+
+void Placement::setMatrix(const MMatrix& given, Placing placing) const
+{
+    const MMatrix wanted = placing.isRelative ? matrix(placing.space) * given : given;
+    edit::setLocalMatrix(mNode, placing.space == Space::World ? wanted * parentMatrix(mNode).inverse() : wanted);
+}
+
+/// Only the channels that change, so that a locked one is in the way only when it would have to move.
+void Placement::setChannels(const Attribute& attribute, const MVector& vector) const
+{
+    const Plug plug = mNode.plug(attribute);
+    const MVector held = plug.vector();
+    if (held.x != vector.x && held.y != vector.y && held.z != vector.z)
+        return edit::setVector(plug, vector);
+    for (unsigned axis = 0; axis < 3; ++axis)
+        if (held[axis] != vector[axis])
+            edit::setValue(plug.child(axis), vector[axis]);
+}
+
+} // namespace host::mel
