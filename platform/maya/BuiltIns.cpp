@@ -1,5 +1,6 @@
 #include "graph/Dag.h"
 #include "graph/Scene.h"
+#include "mel/Session.h"
 
 namespace host {
 
@@ -7,6 +8,7 @@ namespace host {
 void installBuiltIns()
 {
     // The language and its general commands
+    mel::install();
 
     // Geometry
 

@@ -79,14 +79,14 @@ public:
     std::string takeErrors();
 
 protected:
-    /// Both streams are held back while the scene lives. This hands over what nobody took.
-    void releaseStreams(bool print);
+    /// Both streams are held back while the scene lives, and dropped unless this is called or SHOW_OUTPUT is set.
+    void showOutputAtEnd();
 
 private:
     MPxData* rawPluginData(const std::string& plugName);
 
     struct State;
-    std::unique_ptr<State> mState;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace support

@@ -9,7 +9,12 @@ namespace support {
 /// The fixture of every test that needs a scene. What the scene printed is shown only when the test fails.
 class SceneTest : public testing::Test, public Scene {
 protected:
-    ~SceneTest() override { releaseStreams(HasFailure()); }
+    ~SceneTest() override
+    {
+        // GoogleTest's own report of the failure is among what was held back.
+        if (HasFailure())
+            showOutputAtEnd();
+    }
 };
 
 /// The same, with the plug-in loaded.

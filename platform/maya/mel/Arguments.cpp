@@ -66,33 +66,33 @@ bool asksQuery(std::span<const Flag> table, const std::vector<Value>& words)
 } // namespace
 
 Arguments::Arguments(std::span<const Flag> table, std::vector<Value> words)
-    : mWords(flattened(std::move(words))), mIsQuery(asksQuery(table, mWords))
+    : m_words(flattened(std::move(words))), m_isQuery(asksQuery(table, m_words))
 {
-    mUses.reserve(mWords.size() / 2 + 1);
-    for (std::size_t next = 0; next < mWords.size();) {
-        Value& word = mWords[next++];
+    m_uses.reserve(m_words.size() / 2 + 1);
+    for (std::size_t next = 0; next < m_words.size();) {
+        Value& word = m_words[next++];
         const std::string_view name = flagNameIn(word);
         if (name.empty()) {
-            mOperands.push_back(std::move(word));
+            m_operands.push_back(std::move(word));
             continue;
         }
         const Flag* flag = flagNamed(table, name);
         if (!flag)
             fail("Invalid flag: -" + std::string(name));
-        const std::size_t count = mIsQuery && flag->inQuery == Flag::Bare ? 0 : flag->values.size();
-        if (mWords.size() - next < count)
+        const std::size_t count = m_isQuery && flag->inQuery == Flag::Bare ? 0 : flag->values.size();
+        if (m_words.size() - next < count)
             fail("Flag -" + std::string(flag->longName) + " needs " + std::to_string(count) + " argument(s).");
-        const std::span<Value> values = std::span(mWords).subspan(next, count);
+        const std::span<Value> values = std::span(m_words).subspan(next, count);
         convertValues(*flag, values);
-        mUses.push_back({flag, values});
+        m_uses.push_back({flag, values});
         next += count;
     }
 }
 
 const FlagUse* Arguments::find(std::string_view longName) const
 {
-    const auto use = std::find_if(mUses.rbegin(), mUses.rend(), [&](const FlagUse& u) { return u.is(longName); });
-    return use == mUses.rend() ? nullptr : &*use;
+    const auto use = std::find_if(m_uses.rbegin(), m_uses.rend(), [&](const FlagUse& u) { return u.is(longName); });
+    return use == m_uses.rend() ? nullptr : &*use;
 }
 
 bool Arguments::boolean(std::string_view longName, bool fallback) const
@@ -128,18 +128,18 @@ Vector Arguments::vector(std::string_view longName, const Vector& fallback) cons
 Strings Arguments::names() const
 {
     Strings names;
-    names.reserve(mOperands.size());
-    for (const Value& operand : mOperands)
+    names.reserve(m_operands.size());
+    for (const Value& operand : m_operands)
         names.push_back(operand.toString());
     return names;
 }
 
 void Arguments::expectOperands(std::size_t least, std::size_t most) const
 {
-    if (mOperands.size() < least)
+    if (m_operands.size() < least)
         fail("Too few objects or values: expected " + std::to_string(least) + ".");
-    if (mOperands.size() > most)
-        fail("Too many objects or values: " + inQuotes(mOperands[most].toString()) + " is not expected.");
+    if (m_operands.size() > most)
+        fail("Too many objects or values: " + inQuotes(m_operands[most].toString()) + " is not expected.");
 }
 
 std::vector<Value> flattened(std::vector<Value> words)

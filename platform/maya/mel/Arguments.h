@@ -42,11 +42,11 @@ public:
     Arguments(const Arguments&) = delete;
     Arguments& operator=(const Arguments&) = delete;
 
-    bool isQuery() const { return mIsQuery; }
+    bool isQuery() const { return m_isQuery; }
     bool has(std::string_view longName) const { return find(longName) != nullptr; }
     const FlagUse* find(std::string_view longName) const;
     /// Every flag in the order given, for those that repeat or qualify each other.
-    const std::vector<FlagUse>& uses() const { return mUses; }
+    const std::vector<FlagUse>& uses() const { return m_uses; }
 
     bool boolean(std::string_view longName, bool fallback) const;
     int integer(std::string_view longName, int fallback) const;
@@ -55,7 +55,7 @@ public:
     Vector vector(std::string_view longName, const Vector& fallback) const;
 
     /// The words that belong to no flag. An array counts as its elements, a vector as three numbers.
-    const std::vector<Value>& operands() const { return mOperands; }
+    const std::vector<Value>& operands() const { return m_operands; }
     /// The operands as texts, which is how objects are named.
     Strings names() const;
     /// Throws an Error unless there are that many operands.
@@ -63,10 +63,10 @@ public:
     void expectOperands(std::size_t count) const { expectOperands(count, count); }
 
 private:
-    std::vector<Value> mWords;
-    std::vector<FlagUse> mUses;
-    std::vector<Value> mOperands;
-    bool mIsQuery = false;
+    std::vector<Value> m_words;
+    std::vector<FlagUse> m_uses;
+    std::vector<Value> m_operands;
+    bool m_isQuery = false;
 };
 
 /// Spreads arrays and vectors into single words.

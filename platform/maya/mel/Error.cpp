@@ -3,15 +3,15 @@
 namespace host::mel {
 
 Error::Error(const std::string& reason, std::string file, int line)
-    : std::runtime_error(reason), mFile(std::move(file)), mLine(line)
+    : std::runtime_error(reason), m_file(std::move(file)), m_line(line)
 {
 }
 
 std::string Error::describe() const
 {
-    if (mLine == 0)
+    if (m_line == 0)
         return what();
-    return (mFile.empty() ? "" : mFile + " ") + "line " + std::to_string(mLine) + ": " + what();
+    return (m_file.empty() ? "" : m_file + " ") + "line " + std::to_string(m_line) + ": " + what();
 }
 
 void fail(const std::string& reason)

@@ -114,9 +114,8 @@ std::vector<Ref<Node>> targetNodes(const Strings& names)
 
 bool isOfAnyType(const Node& node, const Strings& typeNames)
 {
-    return std::ranges::any_of(typeNames, [&](const std::string& typeName) {
-        return node.type().isA(nodeTypes().get(typeName).name);
-    });
+    return std::ranges::any_of(
+        typeNames, [&](const std::string& typeName) { return node.type().isA(nodeTypes().get(typeName).name); });
 }
 
 std::string nameOf(const Node& node, bool fullPath)

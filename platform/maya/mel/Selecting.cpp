@@ -13,10 +13,10 @@ public:
             insert(item);
     }
 
-    bool insert(const SelectionItem& item) { return mKeys.emplace(item.node->serial(), item.component).second; }
+    bool insert(const SelectionItem& item) { return m_keys.emplace(item.node->serial(), item.component).second; }
 
 private:
-    std::set<std::pair<std::uint64_t, std::string>> mKeys;
+    std::set<std::pair<std::uint64_t, std::string>> m_keys;
 };
 
 Selection without(const Selection& items, const Selection& unwanted)

@@ -251,13 +251,13 @@ Value Value::element(std::size_t index) const
 {
     switch (type()) {
     case Type::IntArray:
-        return elementAt(std::get<Ints>(mData), index);
+        return elementAt(std::get<Ints>(m_data), index);
     case Type::FloatArray:
-        return elementAt(std::get<Floats>(mData), index);
+        return elementAt(std::get<Floats>(m_data), index);
     case Type::StringArray:
-        return elementAt(std::get<Strings>(mData), index);
+        return elementAt(std::get<Strings>(m_data), index);
     case Type::VectorArray:
-        return elementAt(std::get<Vectors>(mData), index);
+        return elementAt(std::get<Vectors>(m_data), index);
     default:
         failNotArray(type());
     }
@@ -267,13 +267,13 @@ void Value::setElement(std::size_t index, const Value& value)
 {
     switch (type()) {
     case Type::IntArray:
-        return store(std::get<Ints>(mData), index, value.toInt());
+        return store(std::get<Ints>(m_data), index, value.toInt());
     case Type::FloatArray:
-        return store(std::get<Floats>(mData), index, value.toFloat());
+        return store(std::get<Floats>(m_data), index, value.toFloat());
     case Type::StringArray:
-        return store(std::get<Strings>(mData), index, value.toString());
+        return store(std::get<Strings>(m_data), index, value.toString());
     case Type::VectorArray:
-        return store(std::get<Vectors>(mData), index, value.toVector());
+        return store(std::get<Vectors>(m_data), index, value.toVector());
     default:
         failNotArray(type());
     }

@@ -27,21 +27,21 @@ std::string typeName(Type type);
 class Value {
 public:
     Value() = default;
-    Value(bool flag) : mData(static_cast<int>(flag)) {}
-    Value(int number) : mData(number) {}
-    Value(double number) : mData(number) {}
-    Value(const char* text) : mData(std::string(text)) {}
-    Value(std::string text) : mData(std::move(text)) {}
-    Value(const Vector& vector) : mData(vector) {}
-    Value(Ints numbers) : mData(std::move(numbers)) {}
-    Value(Floats numbers) : mData(std::move(numbers)) {}
-    Value(Strings texts) : mData(std::move(texts)) {}
-    Value(Vectors vectors) : mData(std::move(vectors)) {}
+    Value(bool flag) : m_data(static_cast<int>(flag)) {}
+    Value(int number) : m_data(number) {}
+    Value(double number) : m_data(number) {}
+    Value(const char* text) : m_data(std::string(text)) {}
+    Value(std::string text) : m_data(std::move(text)) {}
+    Value(const Vector& vector) : m_data(vector) {}
+    Value(Ints numbers) : m_data(std::move(numbers)) {}
+    Value(Floats numbers) : m_data(std::move(numbers)) {}
+    Value(Strings texts) : m_data(std::move(texts)) {}
+    Value(Vectors vectors) : m_data(std::move(vectors)) {}
 
     /// What a variable of that type holds before its first assignment.
     static Value initial(Type type);
 
-    Type type() const { return static_cast<Type>(mData.index()); }
+    Type type() const { return static_cast<Type>(m_data.index()); }
     bool isNone() const { return type() == Type::None; }
     bool isNumber() const { return type() == Type::Int || type() == Type::Float; }
     bool isArray() const { return type() >= Type::IntArray; }
@@ -50,7 +50,7 @@ public:
     template <typename T>
     const T* getIf() const
     {
-        return std::get_if<T>(&mData);
+        return std::get_if<T>(&m_data);
     }
 
     bool toBool() const;
@@ -75,7 +75,7 @@ public:
     bool operator==(const Value&) const = default;
 
 private:
-    std::variant<std::monostate, int, double, std::string, Vector, Ints, Floats, Strings, Vectors> mData;
+    std::variant<std::monostate, int, double, std::string, Vector, Ints, Floats, Strings, Vectors> m_data;
 };
 
 } // namespace host::mel

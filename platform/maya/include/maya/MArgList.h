@@ -24,8 +24,8 @@ public:
     MStatus addArg(const MString& value);
 
     struct State;
-    State& state() const { return *mState; }
+    State& state() const { return *m_state; }
 
 private:
-    std::unique_ptr<State> mState;
+    std::unique_ptr<State> m_state;
 };

@@ -24,5 +24,5 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> mState;
+    std::unique_ptr<State> m_state;
 };

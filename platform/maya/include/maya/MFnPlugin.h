@@ -53,5 +53,5 @@ public:
                        const MString& creationBatchProcedure = "", const MString& deletionBatchProcedure = "");
 
 private:
-    MObject mModule;
+    MObject m_module;
 };

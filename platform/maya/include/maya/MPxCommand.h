@@ -46,5 +46,5 @@ public:
 
 private:
     friend struct MPxCommandAccess;
-    MSyntax mSyntax;
+    MSyntax m_syntax;
 };

@@ -23,8 +23,8 @@ public:
     MStatus setObjectType(MObjectFormat format, unsigned int minimumObjects, unsigned int maximumObjects);
 
     struct State;
-    const State& state() const { return *mState; }
+    const State& state() const { return *m_state; }
 
 private:
-    std::unique_ptr<State> mState;
+    std::unique_ptr<State> m_state;
 };

@@ -4,13 +4,13 @@
 
 using namespace host;
 
-MArgList::MArgList() : mState(std::make_unique<State>()) {}
+MArgList::MArgList() : m_state(std::make_unique<State>()) {}
 
-MArgList::MArgList(const MArgList& other) : mState(std::make_unique<State>(*other.mState)) {}
+MArgList::MArgList(const MArgList& other) : m_state(std::make_unique<State>(*other.m_state)) {}
 
 MArgList& MArgList::operator=(const MArgList& other)
 {
-    *mState = *other.mState;
+    *m_state = *other.m_state;
     return *this;
 }
 
@@ -19,7 +19,7 @@ MArgList::~MArgList() = default;
 unsigned int MArgList::length(MStatus* status) const
 {
     report(status, true);
-    return static_cast<unsigned int>(mState->words.size());
+    return static_cast<unsigned int>(m_state->words.size());
 }
 
 bool MArgList::asBool(unsigned int index, MStatus* status) const
@@ -34,30 +34,30 @@ int MArgList::asInt(unsigned int index, MStatus* status) const
 
 double MArgList::asDouble(unsigned int index, MStatus* status) const
 {
-    const auto number = index < length() ? mel::asNumber(mState->words[index]) : std::nullopt;
+    const auto number = index < length() ? mel::asNumber(m_state->words[index]) : std::nullopt;
     report(status, number.has_value());
     return number.value_or(0.0);
 }
 
 MString MArgList::asString(unsigned int index, MStatus* status) const
 {
-    return report(status, index < length()) ? mState->words[index].toString().c_str() : MString();
+    return report(status, index < length()) ? m_state->words[index].toString().c_str() : MString();
 }
 
 MStatus MArgList::addArg(int value)
 {
-    mState->words.emplace_back(value);
+    m_state->words.emplace_back(value);
     return MS::kSuccess;
 }
 
 MStatus MArgList::addArg(double value)
 {
-    mState->words.emplace_back(value);
+    m_state->words.emplace_back(value);
     return MS::kSuccess;
 }
 
 MStatus MArgList::addArg(const MString& value)
 {
-    mState->words.emplace_back(value.asChar());
+    m_state->words.emplace_back(value.asChar());
     return MS::kSuccess;
 }

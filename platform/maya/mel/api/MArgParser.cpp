@@ -23,9 +23,9 @@ std::vector<mel::Flag> tableOf(const MSyntax::State& syntax)
 } // namespace
 
 mel::SortedArguments::SortedArguments(const MSyntax::State& syntax, std::vector<Value> words)
-    : mSyntax(syntax), mTable(tableOf(mSyntax)), mArguments(mTable, std::move(words))
+    : m_syntax(syntax), m_table(tableOf(m_syntax)), m_arguments(m_table, std::move(words))
 {
-    mArguments.expectOperands(syntax.leastObjects, syntax.mostObjects);
+    m_arguments.expectOperands(syntax.leastObjects, syntax.mostObjects);
 }
 
 struct MArgParser::State {
@@ -44,23 +44,23 @@ struct MArgParser::State {
 };
 
 MArgParser::MArgParser(const MSyntax& syntax, const MArgList& arguments, MStatus* status)
-    : mState(std::make_unique<State>())
+    : m_state(std::make_unique<State>())
 {
     try {
-        mState->sorted.emplace(syntax.state(), arguments.state().words);
+        m_state->sorted.emplace(syntax.state(), arguments.state().words);
     } catch (const mel::Error& error) {
         MGlobal::displayError(error.what());
         mel::commandOutcome().hasBadArguments = true;
     }
-    report(status, mState->sorted.has_value());
+    report(status, m_state->sorted.has_value());
 }
 
 MArgParser::~MArgParser() = default;
 
 bool MArgParser::isFlagSet(const char* flag, MStatus* status) const
 {
-    const MSyntax::State::Row* row = mState->row(flag);
-    return report(status, row != nullptr) && mState->sorted->arguments().has(row->longName);
+    const MSyntax::State::Row* row = m_state->row(flag);
+    return report(status, row != nullptr) && m_state->sorted->arguments().has(row->longName);
 }
 
 MStatus MArgParser::getFlagArgument(const char* flag, unsigned int index, bool& result) const
@@ -83,7 +83,7 @@ MStatus MArgParser::getFlagArgument(const char* flag, unsigned int index, int& r
 
 MStatus MArgParser::getFlagArgument(const char* flag, unsigned int index, double& result) const
 {
-    const mel::Value* value = mState->value(flag, index);
+    const mel::Value* value = m_state->value(flag, index);
     const auto number = value ? mel::asNumber(*value) : std::nullopt;
     if (number)
         result = *number;
@@ -92,7 +92,7 @@ MStatus MArgParser::getFlagArgument(const char* flag, unsigned int index, double
 
 MStatus MArgParser::getFlagArgument(const char* flag, unsigned int index, MString& result) const
 {
-    const mel::Value* value = mState->value(flag, index);
+    const mel::Value* value = m_state->value(flag, index);
     if (value)
         result = value->toString().c_str();
     return statusOf(value != nullptr);
@@ -101,10 +101,10 @@ MStatus MArgParser::getFlagArgument(const char* flag, unsigned int index, MStrin
 MStatus MArgParser::getObjects(MStringArray& result) const
 {
     result.clear();
-    if (mState->sorted)
-        for (const std::string& name : mState->sorted->arguments().names())
+    if (m_state->sorted)
+        for (const std::string& name : m_state->sorted->arguments().names())
             result.append(name.c_str());
-    return statusOf(mState->sorted.has_value());
+    return statusOf(m_state->sorted.has_value());
 }
 
 MArgDatabase::MArgDatabase(const MSyntax& syntax, const MArgList& arguments, MStatus* status)

@@ -43,7 +43,7 @@ void deregister(std::vector<Module::Registered>& types, const MTypeId& id, void 
 } // namespace
 
 MFnPlugin::MFnPlugin(MObject& object, const char* vendor, const char* version, const char*, MStatus* status)
-    : mModule(object)
+    : m_module(object)
 {
     Module* module = objectAs<Module>(object);
     // The function set that unloads a module is usually made without these.
@@ -55,7 +55,7 @@ MFnPlugin::MFnPlugin(MObject& object, const char* vendor, const char* version, c
 
 MStatus MFnPlugin::registerCommand(const MString& name, MCreatorFunction creator, MCreateSyntaxFunction syntax)
 {
-    return change(mModule, [&](Module& module) {
+    return change(m_module, [&](Module& module) {
         if (!creator || !mel::addCommand(name.asChar(), mel::pluginCommand(name.asChar(), creator, syntax)))
             throw Error(std::string("Cannot register the command ") + name.asChar() + ".");
         module.commands.emplace_back(name.asChar());
@@ -64,7 +64,7 @@ MStatus MFnPlugin::registerCommand(const MString& name, MCreatorFunction creator
 
 MStatus MFnPlugin::deregisterCommand(const MString& name)
 {
-    return change(mModule, [&](Module& module) {
+    return change(m_module, [&](Module& module) {
         if (std::erase(module.commands, name.asChar()) == 0)
             throw Error(std::string("The plug-in has registered no command ") + name.asChar() + ".");
         mel::removeCommand(name.asChar());
@@ -73,7 +73,7 @@ MStatus MFnPlugin::deregisterCommand(const MString& name)
 
 MStatus MFnPlugin::registerData(const MString& name, const MTypeId& id, MCreatorFunction creator, MPxData::Type)
 {
-    return change(mModule, [&](Module& module) {
+    return change(m_module, [&](Module& module) {
         registerPluginData(name.asChar(), id, creator);
         module.dataTypes.push_back({name.asChar(), id});
     });
@@ -81,13 +81,13 @@ MStatus MFnPlugin::registerData(const MString& name, const MTypeId& id, MCreator
 
 MStatus MFnPlugin::deregisterData(const MTypeId& id)
 {
-    return change(mModule, [&](Module& module) { deregister(module.dataTypes, id, deregisterPluginData); });
+    return change(m_module, [&](Module& module) { deregister(module.dataTypes, id, deregisterPluginData); });
 }
 
 MStatus MFnPlugin::registerNode(const MString& name, const MTypeId& id, MCreatorFunction creator,
                                 MInitializeFunction initialize, MPxNode::Type type, const MString*)
 {
-    return change(mModule, [&](Module& module) {
+    return change(m_module, [&](Module& module) {
         registerPluginNode(name.asChar(), id, creator, initialize, type);
         module.nodeTypes.push_back({name.asChar(), id});
     });
@@ -95,13 +95,13 @@ MStatus MFnPlugin::registerNode(const MString& name, const MTypeId& id, MCreator
 
 MStatus MFnPlugin::deregisterNode(const MTypeId& id)
 {
-    return change(mModule, [&](Module& module) { deregister(module.nodeTypes, id, deregisterPluginNode); });
+    return change(m_module, [&](Module& module) { deregister(module.nodeTypes, id, deregisterPluginNode); });
 }
 
 MStatus MFnPlugin::registerUI(const MString& creationProcedure, const MString& deletionProcedure, const MString&,
                               const MString&)
 {
-    return change(mModule, [&](Module& module) {
+    return change(m_module, [&](Module& module) {
         module.createUiProcedure = creationProcedure.asChar();
         module.deleteUiProcedure = deletionProcedure.asChar();
     });

@@ -1,3 +1,4 @@
+#include "graph/Dag.h"
 #include "graph/Edits.h"
 #include "graph/Status.h"
 #include "mel/Console.h"
@@ -36,6 +37,15 @@ std::optional<mel::Value> runForSingle(const MString& command, bool undoEnabled)
 bool holdsNumbers(const std::optional<mel::Value>& result)
 {
     return result && result->type() != Type::String && result->type() != Type::StringArray;
+}
+
+Selection toSelection(const MSelectionList& list)
+{
+    Selection items;
+    for (unsigned i = 0; i < list.length(); ++i)
+        if (MObject node; list.getDependNode(i, node))
+            items.push_back({objectAs<Node>(node)});
+    return items;
 }
 
 } // namespace
@@ -103,7 +113,12 @@ MStatus MGlobal::executeCommand(const MString& command, MStringArray& result, bo
 
 MStatus MGlobal::getActiveSelectionList(MSelectionList& destination)
 {
-    destination = toSelectionList(scene().selection());
+    destination.clear();
+    for (const SelectionItem& item : scene().selection()) {
+        // A component is seen as the shape it belongs to.
+        const Node* shape = item.component.empty() ? nullptr : shapeOf(*item.node);
+        destination.add(toMObject(shape ? shape : item.node.get()), shape != nullptr);
+    }
     return MS::kSuccess;
 }
 

@@ -61,7 +61,7 @@ bool MPxCommand::hasSyntax() const
 
 MSyntax MPxCommand::syntax() const
 {
-    return mSyntax;
+    return m_syntax;
 }
 
 void MPxCommand::displayInfo(const MString& message)

@@ -31,17 +31,18 @@ const char* letterOf(MSyntax::MArgType type)
 const MSyntax::State::Row* MSyntax::State::find(std::string_view name) const
 {
     name = withoutDash(name);
-    const auto row = std::ranges::find_if(rows, [&](const Row& r) { return r.shortName == name || r.longName == name; });
+    const auto row =
+        std::ranges::find_if(rows, [&](const Row& r) { return r.shortName == name || r.longName == name; });
     return row == rows.end() ? nullptr : &*row;
 }
 
-MSyntax::MSyntax() : mState(std::make_unique<State>()) {}
+MSyntax::MSyntax() : m_state(std::make_unique<State>()) {}
 
-MSyntax::MSyntax(const MSyntax& other) : mState(std::make_unique<State>(*other.mState)) {}
+MSyntax::MSyntax(const MSyntax& other) : m_state(std::make_unique<State>(*other.m_state)) {}
 
 MSyntax& MSyntax::operator=(const MSyntax& other)
 {
-    *mState = *other.mState;
+    *m_state = *other.m_state;
     return *this;
 }
 
@@ -50,12 +51,12 @@ MSyntax::~MSyntax() = default;
 MStatus MSyntax::addFlag(const char* shortName, const char* longName, MArgType first, MArgType second, MArgType third,
                          MArgType fourth, MArgType fifth, MArgType sixth)
 {
-    if (!shortName || !longName || mState->find(shortName) || mState->find(longName))
+    if (!shortName || !longName || m_state->find(shortName) || m_state->find(longName))
         return MS::kFailure;
     std::string values;
     for (const MArgType type : {first, second, third, fourth, fifth, sixth})
         values += letterOf(type);
-    mState->rows.push_back({std::string(withoutDash(shortName)), std::string(withoutDash(longName)), values});
+    m_state->rows.push_back({std::string(withoutDash(shortName)), std::string(withoutDash(longName)), values});
     return MS::kSuccess;
 }
 
@@ -68,7 +69,7 @@ MStatus MSyntax::setObjectType(MObjectFormat format, unsigned int minimumObjects
 {
     if (format == kInvalidObjectFormat || minimumObjects > maximumObjects)
         return MS::kFailure;
-    mState->leastObjects = format == kNone ? 0 : minimumObjects;
-    mState->mostObjects = format == kNone ? 0 : maximumObjects;
+    m_state->leastObjects = format == kNone ? 0 : minimumObjects;
+    m_state->mostObjects = format == kNone ? 0 : maximumObjects;
     return MS::kSuccess;
 }

@@ -32,13 +32,13 @@ class SortedArguments {
 public:
     SortedArguments(const MSyntax::State& syntax, std::vector<Value> words);
 
-    const MSyntax::State& syntax() const { return mSyntax; }
-    const Arguments& arguments() const { return mArguments; }
+    const MSyntax::State& syntax() const { return m_syntax; }
+    const Arguments& arguments() const { return m_arguments; }
 
 private:
-    MSyntax::State mSyntax;
-    std::vector<Flag> mTable;
-    Arguments mArguments;
+    MSyntax::State m_syntax;
+    std::vector<Flag> m_table;
+    Arguments m_arguments;
 };
 
 } // namespace host::mel

@@ -14,19 +14,30 @@ namespace {
 template <class Code>
 using Named = std::pair<std::string_view, Code>;
 
-constexpr Named<AttributeKind> Kinds[] = {
-    {"bool", AttributeKind::Boolean},          {"short", AttributeKind::Short},       {"long", AttributeKind::Long},
-    {"float", AttributeKind::Float},           {"double", AttributeKind::Double},     {"enum", AttributeKind::Enum},
-    {"doubleLinear", AttributeKind::Distance}, {"doubleAngle", AttributeKind::Angle}, {"time", AttributeKind::Time},
-    {"matrix", AttributeKind::Matrix},         {"typed", AttributeKind::Typed},       {"generic", AttributeKind::Generic},
-    {"message", AttributeKind::Message},       {"compound", AttributeKind::Compound}};
+constexpr Named<AttributeKind> Kinds[] = {{"bool", AttributeKind::Boolean},
+                                          {"short", AttributeKind::Short},
+                                          {"long", AttributeKind::Long},
+                                          {"float", AttributeKind::Float},
+                                          {"double", AttributeKind::Double},
+                                          {"enum", AttributeKind::Enum},
+                                          {"doubleLinear", AttributeKind::Distance},
+                                          {"doubleAngle", AttributeKind::Angle},
+                                          {"time", AttributeKind::Time},
+                                          {"matrix", AttributeKind::Matrix},
+                                          {"typed", AttributeKind::Typed},
+                                          {"generic", AttributeKind::Generic},
+                                          {"message", AttributeKind::Message},
+                                          {"compound", AttributeKind::Compound}};
 
-constexpr Named<MFnData::Type> DataTypes[] = {
-    {"string", MFnData::kString},           {"matrix", MFnData::kMatrix},
-    {"Int32Array", MFnData::kIntArray},     {"doubleArray", MFnData::kDoubleArray},
-    {"vectorArray", MFnData::kVectorArray}, {"componentList", MFnData::kComponentList},
-    {"mesh", MFnData::kMesh},               {"nurbsSurface", MFnData::kNurbsSurface},
-    {"nurbsCurve", MFnData::kNurbsCurve}};
+constexpr Named<MFnData::Type> DataTypes[] = {{"string", MFnData::kString},
+                                              {"matrix", MFnData::kMatrix},
+                                              {"Int32Array", MFnData::kIntArray},
+                                              {"doubleArray", MFnData::kDoubleArray},
+                                              {"vectorArray", MFnData::kVectorArray},
+                                              {"componentList", MFnData::kComponentList},
+                                              {"mesh", MFnData::kMesh},
+                                              {"nurbsSurface", MFnData::kNurbsSurface},
+                                              {"nurbsCurve", MFnData::kNurbsCurve}};
 
 template <class Code, std::size_t Count>
 Code codeNamed(const Named<Code> (&table)[Count], const std::string& name)

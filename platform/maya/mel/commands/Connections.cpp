@@ -59,37 +59,38 @@ bool isWithin(const Plug& plug, const Plug& outer)
 
 class ConnectionList {
 public:
-    explicit ConnectionList(const Arguments& arguments) : mArguments(arguments) {}
+    explicit ConnectionList(const Arguments& arguments) : m_arguments(arguments) {}
 
     /// A null `part` stands for the whole node.
     void addConnectionsOf(const Node& node, const Plug& part)
     {
-        if (mArguments.boolean("source", true))
+        if (m_arguments.boolean("source", true))
             for (const Connection& connection : node.incoming())
                 add(connection.destination, connection.source, part);
-        if (mArguments.boolean("destination", true))
+        if (m_arguments.boolean("destination", true))
             for (const Connection& connection : node.outgoing())
                 add(connection.source, connection.destination, part);
     }
 
-    const Strings& names() const { return mNames; }
+    const Strings& names() const { return m_names; }
 
 private:
     void add(const Plug& own, const Plug& other, const Plug& part)
     {
         const Node& node = other.node();
-        if ((part && !isWithin(own, part)) || (mArguments.has("type") && !isOfAnyType(node, {mArguments.text("type")})))
+        if ((part && !isWithin(own, part)) ||
+            (m_arguments.has("type") && !isOfAnyType(node, {m_arguments.text("type")})))
             return;
-        if (mArguments.boolean("connections", false))
-            mNames.push_back(own.name());
-        if (mArguments.boolean("plugs", false))
-            mNames.push_back(other.name());
+        if (m_arguments.boolean("connections", false))
+            m_names.push_back(own.name());
+        if (m_arguments.boolean("plugs", false))
+            m_names.push_back(other.name());
         else
-            mNames.push_back(nameOf(node.isShape() && !mArguments.boolean("shapes", false) ? *node.parent() : node));
+            m_names.push_back(nameOf(node.isShape() && !m_arguments.boolean("shapes", false) ? *node.parent() : node));
     }
 
-    const Arguments& mArguments;
-    Strings mNames;
+    const Arguments& m_arguments;
+    Strings m_names;
 };
 
 Value runListConnections(const Arguments& arguments)

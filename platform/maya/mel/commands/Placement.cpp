@@ -28,23 +28,23 @@ MVector anglesNear(const MMatrix& rotation, const MVector& angles)
 
 } // namespace
 
-Placement::Placement(Node& node) : mNode(node.isShape() ? *node.parent() : node)
+Placement::Placement(Node& node) : m_node(node.isShape() ? *node.parent() : node)
 {
-    if (!mNode.has(*baseAttributes().translate))
+    if (!m_node.has(*baseAttributes().translate))
         fail(inQuotes(node.name()) + " is not a transform.");
 }
 
 MVector Placement::translation(Space space) const
 {
-    return space == Space::World ? originOf(worldMatrix(mNode)) : channels(*baseAttributes().translate);
+    return space == Space::World ? originOf(worldMatrix(m_node)) : channels(*baseAttributes().translate);
 }
 
 MVector Placement::rotation(Space space) const
 {
     const MVector angles = channels(*baseAttributes().rotate);
-    if (space != Space::World || parentMatrix(mNode) == MMatrix::identity)
+    if (space != Space::World || parentMatrix(m_node) == MMatrix::identity)
         return angles;
-    return anglesNear(MEulerRotation(angles).asMatrix() * rotationOf(parentMatrix(mNode)), angles);
+    return anglesNear(MEulerRotation(angles).asMatrix() * rotationOf(parentMatrix(m_node)), angles);
 }
 
 MVector Placement::scale(Space space) const
@@ -52,19 +52,19 @@ MVector Placement::scale(Space space) const
     if (space != Space::World)
         return channels(*baseAttributes().scale);
     double factors[3] = {};
-    MTransformationMatrix(worldMatrix(mNode)).getScale(factors, MSpace::kTransform);
+    MTransformationMatrix(worldMatrix(m_node)).getScale(factors, MSpace::kTransform);
     return {factors[0], factors[1], factors[2]};
 }
 
 MVector Placement::pivot(Space space) const
 {
     const MPoint point = channels(*baseAttributes().rotatePivot);
-    return space == Space::World ? point * worldMatrix(mNode) : point;
+    return space == Space::World ? point * worldMatrix(m_node) : point;
 }
 
 MMatrix Placement::matrix(Space space) const
 {
-    return space == Space::World ? worldMatrix(mNode) : localMatrix(mNode);
+    return space == Space::World ? worldMatrix(m_node) : localMatrix(m_node);
 }
 
 void Placement::translate(const MVector& vector, Placing placing) const
@@ -72,9 +72,9 @@ void Placement::translate(const MVector& vector, Placing placing) const
     const MVector held = translation(Space::Parent);
     MVector wanted = vector;
     if (placing.space == Space::World && placing.isRelative)
-        wanted = vector * parentMatrix(mNode).inverse();
+        wanted = vector * parentMatrix(m_node).inverse();
     else if (placing.space == Space::World)
-        wanted = MVector(MPoint(vector) * parentMatrix(mNode).inverse()) - (originOf(localMatrix(mNode)) - held);
+        wanted = MVector(MPoint(vector) * parentMatrix(m_node).inverse()) - (originOf(localMatrix(m_node)) - held);
     else if (placing.space == Space::Object && placing.isRelative)
         wanted = vector * MEulerRotation(rotation(Space::Parent)).asMatrix();
     setChannels(*baseAttributes().translate, placing.isRelative ? held + wanted : wanted);
@@ -87,7 +87,7 @@ void Placement::rotate(const MVector& angles, Placing placing) const
     const MMatrix own = MEulerRotation(held).asMatrix();
     MVector wanted = placing.isRelative ? held + angles : angles;
     if (placing.space == Space::World) {
-        const MMatrix outer = rotationOf(parentMatrix(mNode));
+        const MMatrix outer = rotationOf(parentMatrix(m_node));
         wanted = anglesNear((placing.isRelative ? own * outer * turn : turn) * outer.inverse(), wanted);
     } else if (placing.space == Space::Object && placing.isRelative) {
         wanted = anglesNear(turn * own, wanted);
@@ -103,22 +103,22 @@ void Placement::rescale(const MVector& factors, Placing placing) const
 
 void Placement::setPivot(const MVector& point, Space space) const
 {
-    const MVector origin = originOf(localMatrix(mNode));
+    const MVector origin = originOf(localMatrix(m_node));
     setChannels(*baseAttributes().rotatePivot,
-                space == Space::World ? MVector(MPoint(point) * worldMatrix(mNode).inverse()) : point);
-    translate(origin - originOf(localMatrix(mNode)), {Space::Parent, true});
+                space == Space::World ? MVector(MPoint(point) * worldMatrix(m_node).inverse()) : point);
+    translate(origin - originOf(localMatrix(m_node)), {Space::Parent, true});
 }
 
 void Placement::setMatrix(const MMatrix& given, Placing placing) const
 {
     const MMatrix wanted = placing.isRelative ? matrix(placing.space) * given : given;
-    edit::setLocalMatrix(mNode, placing.space == Space::World ? wanted * parentMatrix(mNode).inverse() : wanted);
+    edit::setLocalMatrix(m_node, placing.space == Space::World ? wanted * parentMatrix(m_node).inverse() : wanted);
 }
 
 /// Only the channels that change, so that a locked one is in the way only when it would have to move.
 void Placement::setChannels(const Attribute& attribute, const MVector& vector) const
 {
-    const Plug plug = mNode.plug(attribute);
+    const Plug plug = m_node.plug(attribute);
     const MVector held = plug.vector();
     if (held.x != vector.x && held.y != vector.y && held.z != vector.z)
         return edit::setVector(plug, vector);

@@ -35,9 +35,9 @@ public:
 
 private:
     void setChannels(const Attribute& attribute, const MVector& vector) const;
-    MVector channels(const Attribute& attribute) const { return mNode.plug(attribute).vector(); }
+    MVector channels(const Attribute& attribute) const { return m_node.plug(attribute).vector(); }
 
-    Node& mNode;
+    Node& m_node;
 };
 
 } // namespace host::mel

@@ -48,23 +48,23 @@ public:
             if (choosesAxes && !arguments.has(std::string_view("xyz").substr(axis, 1)))
                 continue;
             arguments.expectOperands(used + 1, SIZE_MAX);
-            mValues[axis] = convert(numberFrom(arguments.operands()[used++]));
+            m_values[axis] = convert(numberFrom(arguments.operands()[used++]));
         }
         const Strings names = arguments.names();
-        mTargets = targetItems({names.begin() + used, names.end()});
+        m_targets = targetItems({names.begin() + used, names.end()});
     }
 
-    const Selection& targets() const { return mTargets; }
+    const Selection& targets() const { return m_targets; }
 
     /// With `others` on the axes that were not chosen.
     MVector over(const MVector& others) const
     {
-        return {mValues[0].value_or(others.x), mValues[1].value_or(others.y), mValues[2].value_or(others.z)};
+        return {m_values[0].value_or(others.x), m_values[1].value_or(others.y), m_values[2].value_or(others.z)};
     }
 
 private:
-    std::array<std::optional<double>, 3> mValues;
-    Selection mTargets;
+    std::array<std::optional<double>, 3> m_values;
+    Selection m_targets;
 };
 
 Placement placementOf(const SelectionItem& item)

@@ -15,16 +15,21 @@ struct UnitName {
     std::string_view longName = shortName;
 };
 
-constexpr UnitName<MTime> TimeUnits[] = {
-    {MTime::kHours, "hour"},     {MTime::kMinutes, "min"},   {MTime::kSeconds, "sec"},  {MTime::kMilliseconds, "millisec"},
-    {MTime::kGames, "game"},     {MTime::kFilm, "film"},     {MTime::kPALFrame, "pal"}, {MTime::kNTSCFrame, "ntsc"},
-    {MTime::kShowScan, "show"},  {MTime::kPALField, "palf"}, {MTime::kNTSCField, "ntscf"}};
+constexpr UnitName<MTime> TimeUnits[] = {{MTime::kHours, "hour"},     {MTime::kMinutes, "min"},
+                                         {MTime::kSeconds, "sec"},    {MTime::kMilliseconds, "millisec"},
+                                         {MTime::kGames, "game"},     {MTime::kFilm, "film"},
+                                         {MTime::kPALFrame, "pal"},   {MTime::kNTSCFrame, "ntsc"},
+                                         {MTime::kShowScan, "show"},  {MTime::kPALField, "palf"},
+                                         {MTime::kNTSCField, "ntscf"}};
 
-constexpr UnitName<MDistance> LinearUnits[] = {
-    {MDistance::kMillimeters, "mm", "millimeter"}, {MDistance::kCentimeters, "cm", "centimeter"},
-    {MDistance::kMeters, "m", "meter"},            {MDistance::kKilometers, "km", "kilometer"},
-    {MDistance::kInches, "in", "inch"},            {MDistance::kFeet, "ft", "foot"},
-    {MDistance::kYards, "yd", "yard"},             {MDistance::kMiles, "mi", "mile"}};
+constexpr UnitName<MDistance> LinearUnits[] = {{MDistance::kMillimeters, "mm", "millimeter"},
+                                               {MDistance::kCentimeters, "cm", "centimeter"},
+                                               {MDistance::kMeters, "m", "meter"},
+                                               {MDistance::kKilometers, "km", "kilometer"},
+                                               {MDistance::kInches, "in", "inch"},
+                                               {MDistance::kFeet, "ft", "foot"},
+                                               {MDistance::kYards, "yd", "yard"},
+                                               {MDistance::kMiles, "mi", "mile"}};
 
 constexpr UnitName<MAngle> AngularUnits[] = {{MAngle::kDegrees, "deg", "degree"}, {MAngle::kRadians, "rad", "radian"}};
 
@@ -75,9 +80,9 @@ Value runCurrentUnit(const Arguments& arguments)
     return {};
 }
 
-const Command currentUnit(
-    "currentUnit", {QueryFlag, {"t", "time", "s"}, {"l", "linear", "s"}, {"a", "angle", "s"}, {"f", "fullName"}},
-    runCurrentUnit);
+const Command currentUnit("currentUnit",
+                          {QueryFlag, {"t", "time", "s"}, {"l", "linear", "s"}, {"a", "angle", "s"}, {"f", "fullName"}},
+                          runCurrentUnit);
 
 } // namespace
 } // namespace host::mel

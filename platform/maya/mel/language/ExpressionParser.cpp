@@ -19,12 +19,13 @@ struct BinarySymbol {
     int precedence;
 };
 
-constexpr BinarySymbol BinarySymbols[] = {
-    {"||", Operator::Or, 1},          {"&&", Operator::And, 2},     {"==", Operator::Equal, 3},
-    {"!=", Operator::NotEqual, 3},    {"<", Operator::Less, 4},     {"<=", Operator::LessOrEqual, 4},
-    {">", Operator::Greater, 4},      {">=", Operator::GreaterOrEqual, 4},
-    {"+", Operator::Add, 5},          {"-", Operator::Subtract, 5}, {"*", Operator::Multiply, 6},
-    {"/", Operator::Divide, 6},       {"%", Operator::Remainder, 6}, {"^", Operator::Cross, 6}};
+constexpr BinarySymbol BinarySymbols[] = {{"||", Operator::Or, 1},       {"&&", Operator::And, 2},
+                                          {"==", Operator::Equal, 3},    {"!=", Operator::NotEqual, 3},
+                                          {"<", Operator::Less, 4},      {"<=", Operator::LessOrEqual, 4},
+                                          {">", Operator::Greater, 4},   {">=", Operator::GreaterOrEqual, 4},
+                                          {"+", Operator::Add, 5},       {"-", Operator::Subtract, 5},
+                                          {"*", Operator::Multiply, 6},  {"/", Operator::Divide, 6},
+                                          {"%", Operator::Remainder, 6}, {"^", Operator::Cross, 6}};
 
 const BinarySymbol* binarySymbol(std::string_view symbol)
 {
@@ -59,9 +60,9 @@ Value wordValue(std::string_view word)
 
 } // namespace
 
-Nesting::Nesting(int& depth, const Lexer& lexer) : mDepth(depth)
+Nesting::Nesting(int& depth, const Lexer& lexer) : m_depth(depth)
 {
-    if (++mDepth > MaxNesting)
+    if (++m_depth > MaxNesting)
         lexer.fail("nested too deeply.");
 }
 
@@ -80,14 +81,14 @@ std::optional<Type> typeNamed(const Token& token)
 
 Expression ExpressionParser::expression()
 {
-    const Nesting nesting(mDepth, mLexer);
+    const Nesting nesting(m_depth, m_lexer);
     Expression left = choice(unary());
-    if (mLexer.accept("="))
+    if (m_lexer.accept("="))
         return assignment(std::move(left), std::nullopt, expression());
-    const Token next = mLexer.peek();
+    const Token next = m_lexer.peek();
     if (!next.is("+=") && !next.is("-=") && !next.is("*=") && !next.is("/="))
         return left;
-    mLexer.skip(next);
+    m_lexer.skip(next);
     return assignment(std::move(left), leadingOperator(next), expression());
 }
 
@@ -99,33 +100,33 @@ ExpressionPtr ExpressionParser::boxedExpression()
 Expressions ExpressionParser::list(std::string_view close)
 {
     Expressions items;
-    if (mLexer.accept(close))
+    if (m_lexer.accept(close))
         return items;
     do
         items.push_back(expression());
-    while (mLexer.accept(","));
-    mLexer.expect(close);
+    while (m_lexer.accept(","));
+    m_lexer.expect(close);
     return items;
 }
 
 Expression ExpressionParser::commandOrExpression()
 {
-    const Token first = mLexer.peek();
+    const Token first = m_lexer.peek();
     const bool isCommand = first.kind == Token::Name && !isCatch(first) && !typeNamed(first) && !parseTruth(first.text);
     return isCommand ? command(Backtick::Opens) : expression();
 }
 
 Expression ExpressionParser::command(Backtick backtick)
 {
-    const Token name = mLexer.peek();
+    const Token name = m_lexer.peek();
     if (name.kind != Token::Name)
-        mLexer.failExpecting("a command");
-    mLexer.skip(name);
+        m_lexer.failExpecting("a command");
+    m_lexer.skip(name);
 
     // In `name(a)` the parentheses may hold all the arguments or only the first word; what follows decides.
     Call call{std::string(name.text), {}};
-    if (mLexer.peekWord().is("(")) {
-        mLexer.expect("(");
+    if (m_lexer.peekWord().is("(")) {
+        m_lexer.expect("(");
         call.arguments = list(")");
         if (call.arguments.size() != 1 || continuesExpression())
             return choice({std::move(call)});
@@ -136,10 +137,10 @@ Expression ExpressionParser::command(Backtick backtick)
 
 bool ExpressionParser::continuesExpression()
 {
-    const Token next = mLexer.peek();
+    const Token next = m_lexer.peek();
     // A dash may begin a flag or a negative number, and a star a pattern.
     if (next.is("-") || next.is("*"))
-        return mLexer.adjacent(1) == ' ';
+        return m_lexer.adjacent(1) == ' ';
     return next.is("?") || binarySymbol(next.text);
 }
 
@@ -147,15 +148,15 @@ void ExpressionParser::readWords(Expressions& words, Backtick backtick)
 {
     words.reserve(UsualWordCount);
     for (;;) {
-        const Token next = mLexer.peekWord();
+        const Token next = m_lexer.peekWord();
         if (next.kind == Token::Word) {
             words.push_back({wordValue(next.text)});
-            mLexer.skip(next);
+            m_lexer.skip(next);
         } else if (next.kind == Token::End || next.is(";") || next.is("}") ||
                    (next.is("`") && backtick == Backtick::Closes)) {
             return;
         } else {
-            words.push_back(mLexer.accept("-") ? Expression{Negation{boxed(primary())}} : primary());
+            words.push_back(m_lexer.accept("-") ? Expression{Negation{boxed(primary())}} : primary());
         }
     }
 }
@@ -163,17 +164,17 @@ void ExpressionParser::readWords(Expressions& words, Backtick backtick)
 Expression ExpressionParser::choice(Expression first)
 {
     Expression condition = chain(std::move(first), 0);
-    if (!mLexer.accept("?"))
+    if (!m_lexer.accept("?"))
         return condition;
     ExpressionPtr whenTrue = boxedExpression();
-    mLexer.expect(":");
+    m_lexer.expect(":");
     return {Choice{boxed(std::move(condition)), std::move(whenTrue), boxedExpression()}};
 }
 
 Expression ExpressionParser::chain(Expression first, int lowestPrecedence)
 {
     const auto nextSymbol = [&]() -> const BinarySymbol* {
-        const BinarySymbol* symbol = binarySymbol(mLexer.peek().text);
+        const BinarySymbol* symbol = binarySymbol(m_lexer.peek().text);
         return symbol && symbol->precedence >= lowestPrecedence ? symbol : nullptr;
     };
     if (!nextSymbol())
@@ -182,7 +183,7 @@ Expression ExpressionParser::chain(Expression first, int lowestPrecedence)
     Chain result;
     result.operands.push_back(std::move(first));
     while (const BinarySymbol* symbol = nextSymbol()) {
-        mLexer.expect(symbol->symbol);
+        m_lexer.expect(symbol->symbol);
         result.operators.push_back(symbol->meaning);
         result.operands.push_back(chain(unary(), symbol->precedence + 1));
     }
@@ -191,22 +192,22 @@ Expression ExpressionParser::chain(Expression first, int lowestPrecedence)
 
 Expression ExpressionParser::unary()
 {
-    const Nesting nesting(mDepth, mLexer);
-    if (mLexer.accept("-"))
+    const Nesting nesting(m_depth, m_lexer);
+    if (m_lexer.accept("-"))
         return {Negation{boxed(unary())}};
-    if (mLexer.accept("!"))
+    if (m_lexer.accept("!"))
         return {Not{boxed(unary())}};
-    if (mLexer.accept("+"))
+    if (m_lexer.accept("+"))
         return unary();
 
     const auto isStep = [](const Token& token) { return token.is("++") || token.is("--"); };
-    if (const Token step = mLexer.peek(); isStep(step)) {
-        mLexer.skip(step);
+    if (const Token step = m_lexer.peek(); isStep(step)) {
+        m_lexer.skip(step);
         return assignment(primary(), leadingOperator(step), {Value(1)});
     }
     Expression operand = primary();
-    if (const Token step = mLexer.peek(); isStep(step)) {
-        mLexer.skip(step);
+    if (const Token step = m_lexer.peek(); isStep(step)) {
+        m_lexer.skip(step);
         return assignment(std::move(operand), leadingOperator(step), {Value(1)}, true);
     }
     return operand;
@@ -214,82 +215,82 @@ Expression ExpressionParser::unary()
 
 Expression ExpressionParser::primary()
 {
-    const Nesting nesting(mDepth, mLexer);
-    const Token next = mLexer.peek();
+    const Nesting nesting(m_depth, m_lexer);
+    const Token next = m_lexer.peek();
     if (next.kind == Token::Variable)
         return variable();
     if (next.kind == Token::Name)
         return named();
     if (next.kind == Token::String) {
-        mLexer.skip(next);
+        m_lexer.skip(next);
         return {Value(unescaped(next.text))};
     }
     if (auto number = parseNumber(next.text)) {
-        mLexer.skip(next);
+        m_lexer.skip(next);
         return {std::move(*number)};
     }
-    if (mLexer.accept("("))
+    if (m_lexer.accept("("))
         return parenthesised();
-    if (mLexer.accept("{"))
+    if (m_lexer.accept("{"))
         return {ArrayLiteral{list("}")}};
-    if (mLexer.accept("<<"))
+    if (m_lexer.accept("<<"))
         return vectorLiteral();
-    if (!mLexer.accept("`"))
-        mLexer.failExpecting("a value");
+    if (!m_lexer.accept("`"))
+        m_lexer.failExpecting("a value");
     Expression call = command(Backtick::Closes);
-    mLexer.expect("`");
+    m_lexer.expect("`");
     return call;
 }
 
 Expression ExpressionParser::parenthesised()
 {
-    const Token first = mLexer.peek();
+    const Token first = m_lexer.peek();
     if (const auto type = typeNamed(first)) {
-        const Lexer::Position start = mLexer.position();
-        mLexer.skip(first);
-        if (mLexer.accept(")"))
+        const Lexer::Position start = m_lexer.position();
+        m_lexer.skip(first);
+        if (m_lexer.accept(")"))
             return {Cast{*type, boxed(unary())}};
-        mLexer.rewind(start);
+        m_lexer.rewind(start);
     }
     Expression inner = expression();
-    mLexer.expect(")");
+    m_lexer.expect(")");
     return inner;
 }
 
 Expression ExpressionParser::variable()
 {
-    const Token name = mLexer.peek();
-    mLexer.skip(name);
+    const Token name = m_lexer.peek();
+    m_lexer.skip(name);
     Variable variable{std::string(name.text), nullptr};
-    if (mLexer.accept("[")) {
+    if (m_lexer.accept("[")) {
         variable.index = boxedExpression();
-        mLexer.expect("]");
+        m_lexer.expect("]");
     }
-    if (mLexer.adjacent() != '.')
+    if (m_lexer.adjacent() != '.')
         return {std::move(variable)};
 
-    mLexer.expect(".");
-    const Token axis = mLexer.peek();
+    m_lexer.expect(".");
+    const Token axis = m_lexer.peek();
     if (!axis.is("x") && !axis.is("y") && !axis.is("z"))
-        mLexer.failExpecting("x, y or z");
-    mLexer.skip(axis);
+        m_lexer.failExpecting("x, y or z");
+    m_lexer.skip(axis);
     return {Coordinate{boxed({std::move(variable)}), axis.text[0] - 'x'}};
 }
 
 Expression ExpressionParser::named()
 {
-    const Token name = mLexer.peek();
-    mLexer.skip(name);
+    const Token name = m_lexer.peek();
+    m_lexer.skip(name);
     if (const auto truth = parseTruth(name.text))
         return {Value(*truth)};
-    if (!mLexer.accept("("))
-        mLexer.fail(inQuotes(name.text) + " is no value: a call needs parentheses or backticks, a text needs quotes.");
+    if (!m_lexer.accept("("))
+        m_lexer.fail(inQuotes(name.text) + " is no value: a call needs parentheses or backticks, a text needs quotes.");
 
     const auto type = typeNamed(name);
     if (!type && !isCatch(name))
         return {Call{std::string(name.text), list(")")}};
     ExpressionPtr operand = boxedExpression();
-    mLexer.expect(")");
+    m_lexer.expect(")");
     if (type)
         return {Cast{*type, std::move(operand)}};
     return {Catch{std::move(operand), name.is("catchQuiet")}};
@@ -299,7 +300,7 @@ Expression ExpressionParser::vectorLiteral()
 {
     VectorLiteral literal{list(">>")};
     if (literal.coordinates.size() != 3)
-        mLexer.fail("a vector has three coordinates.");
+        m_lexer.fail("a vector has three coordinates.");
     return {std::move(literal)};
 }
 
@@ -308,9 +309,9 @@ Expression ExpressionParser::assignment(Expression target, std::optional<Operato
 {
     auto* variable = std::get_if<Variable>(&target.form);
     if (!variable)
-        mLexer.fail("only a variable or an array's element can be assigned to.");
-    return {Assignment{std::make_unique<Variable>(std::move(*variable)), boxed(std::move(value)), combine,
-                       givesOldValue}};
+        m_lexer.fail("only a variable or an array's element can be assigned to.");
+    return {
+        Assignment{std::make_unique<Variable>(std::move(*variable)), boxed(std::move(value)), combine, givesOldValue}};
 }
 
 } // namespace host::mel

@@ -10,10 +10,10 @@ class Nesting {
 public:
     Nesting(int& depth, const Lexer& lexer);
     Nesting(const Nesting&) = delete;
-    ~Nesting() { --mDepth; }
+    ~Nesting() { --m_depth; }
 
 private:
-    int& mDepth;
+    int& m_depth;
 };
 
 /// int, float, string or vector.
@@ -21,7 +21,7 @@ std::optional<Type> typeNamed(const Token& token);
 
 class ExpressionParser {
 public:
-    explicit ExpressionParser(Lexer& lexer) : mLexer(lexer) {}
+    explicit ExpressionParser(Lexer& lexer) : m_lexer(lexer) {}
 
     syntax::Expression expression();
     syntax::ExpressionPtr boxedExpression();
@@ -48,8 +48,8 @@ private:
     syntax::Expression assignment(syntax::Expression target, std::optional<syntax::Operator> combine,
                                   syntax::Expression value, bool givesOldValue = false);
 
-    Lexer& mLexer;
-    int mDepth = 0;
+    Lexer& m_lexer;
+    int m_depth = 0;
 };
 
 } // namespace host::mel

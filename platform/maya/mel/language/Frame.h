@@ -18,7 +18,7 @@ private:
     enum class Flow { Next, Break, Continue, Return };
 
     Frame(Interpreter& interpreter, const Interpreter::ProgramPtr& program, Variables::Owner owner)
-        : mInterpreter(interpreter), mProgram(program), mVariables(interpreter.globals(), owner)
+        : m_interpreter(interpreter), m_program(program), m_variables(interpreter.globals(), owner)
     {
     }
 
@@ -58,12 +58,12 @@ private:
     std::vector<Cell> cellsOf(const syntax::Call& call);
     Value callProcedure(const Interpreter::Definition& definition, const std::vector<Cell>& arguments);
 
-    StackGuard mGuard;
-    Interpreter& mInterpreter;
-    const Interpreter::ProgramPtr& mProgram;
-    Variables mVariables;
-    Value mLastValue;
-    Value mReturned;
+    StackGuard m_guard;
+    Interpreter& m_interpreter;
+    const Interpreter::ProgramPtr& m_program;
+    Variables m_variables;
+    Value m_lastValue;
+    Value m_returned;
 };
 
 } // namespace host::mel

@@ -20,7 +20,7 @@ void checkCount(std::string_view name, std::size_t count, std::size_t least, std
 
 Value Frame::valueOf(const Call& call)
 {
-    if (const auto definition = mInterpreter.findProcedure(call.name, mProgram); definition.procedure)
+    if (const auto definition = m_interpreter.findProcedure(call.name, m_program); definition.procedure)
         return callProcedure(definition, cellsOf(call));
     if (const auto command = findCommand(call.name))
         return runCommand(*command, wordsOf(call));
@@ -28,7 +28,7 @@ Value Frame::valueOf(const Call& call)
         checkCount(call.name, call.arguments.size(), function->leastOperands, function->mostOperands);
         return function->body(Operands(cellsOf(call)));
     }
-    if (const auto definition = mInterpreter.loadProcedure(call.name); definition.procedure)
+    if (const auto definition = m_interpreter.loadProcedure(call.name); definition.procedure)
         return callProcedure(definition, cellsOf(call));
     fail("Cannot find procedure " + inQuotes(call.name) + ".");
 }
@@ -59,17 +59,18 @@ Value Frame::callProcedure(const Interpreter::Definition& definition, const std:
     const Procedure& procedure = *definition.procedure;
     checkCount(procedure.name, arguments.size(), procedure.parameters.size(), procedure.parameters.size());
 
-    Frame callee(mInterpreter, definition.program, Variables::Owner::Procedure);
+    Frame callee(m_interpreter, definition.program, Variables::Owner::Procedure);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto& [name, type] = procedure.parameters[i];
         const Cell& given = arguments[i];
-        callee.mVariables.bind(name, given->type() == type ? given : std::make_shared<Value>(given->convertedTo(type)));
+        callee.m_variables.bind(name,
+                                given->type() == type ? given : std::make_shared<Value>(given->convertedTo(type)));
     }
     callee.runAll(procedure.body);
 
-    if (callee.mReturned.isNone() != (procedure.result == Type::None))
+    if (callee.m_returned.isNone() != (procedure.result == Type::None))
         fail("The procedure " + inQuotes(procedure.name) + " must return " + typeName(procedure.result) + ".");
-    return callee.mReturned.convertedTo(procedure.result);
+    return callee.m_returned.convertedTo(procedure.result);
 }
 
 } // namespace host::mel

@@ -120,7 +120,7 @@ Value Frame::valueOf(const Catch& guard)
 
 Cell Frame::declared(const std::string& name) const
 {
-    Cell cell = mVariables.find(name);
+    Cell cell = m_variables.find(name);
     if (!cell)
         fail(inQuotes(name) + " is an undeclared variable.");
     return cell;
@@ -129,11 +129,11 @@ Cell Frame::declared(const std::string& name) const
 /// The first assignment declares a variable, with the type of its value.
 Cell Frame::declaredOrNew(const std::string& name, Type type, bool isElement)
 {
-    if (Cell cell = mVariables.find(name))
+    if (Cell cell = m_variables.find(name))
         return cell;
     if (type == Type::None || (isElement && isArray(type)))
         fail("Cannot assign " + typeName(type) + " to " + inQuotes(name) + ".");
-    return mVariables.declare(name, isElement ? arrayOf(type) : type);
+    return m_variables.declare(name, isElement ? arrayOf(type) : type);
 }
 
 std::size_t Frame::indexOf(const Variable& element)

@@ -10,7 +10,7 @@ Value Frame::runScript(Interpreter& interpreter, const Interpreter::ProgramPtr& 
 {
     Frame frame(interpreter, program, Variables::Owner::Script);
     frame.runAll(program->statements);
-    return std::move(frame.mLastValue);
+    return std::move(frame.m_lastValue);
 }
 
 Frame::Flow Frame::runAll(std::span<const Statement> statements)
@@ -27,23 +27,23 @@ Frame::Flow Frame::runStatement(const Statement& statement)
         return std::visit([this](const auto& form) { return run(form); }, statement.form);
     } catch (const Error& error) {
         // A line of some evaluated text tells the user less than the line of the file that evaluated it.
-        if (error.line() != 0 && (!error.file().empty() || mProgram->file.empty()))
+        if (error.line() != 0 && (!error.file().empty() || m_program->file.empty()))
             throw;
-        throw Error(error.what(), mProgram->file, statement.line);
+        throw Error(error.what(), m_program->file, statement.line);
     } catch (const std::exception& error) {
-        throw Error(error.what(), mProgram->file, statement.line);
+        throw Error(error.what(), m_program->file, statement.line);
     }
 }
 
 Frame::Flow Frame::run(const Block& block)
 {
-    const Variables::Scope scope(mVariables);
+    const Variables::Scope scope(m_variables);
     return runAll(block.statements);
 }
 
 Frame::Flow Frame::run(const Expression& expression)
 {
-    mLastValue = evaluate(expression);
+    m_lastValue = evaluate(expression);
     return Flow::Next;
 }
 
@@ -52,8 +52,8 @@ Frame::Flow Frame::run(const Declaration& declaration)
     for (const Declarator& variable : declaration.variables) {
         const int size = variable.size ? evaluate(*variable.size).toInt() : 0;
         Value value = variable.value ? evaluate(*variable.value).convertedTo(variable.type) : Value();
-        const Cell cell = declaration.isGlobal ? mVariables.declareGlobal(variable.name, variable.type)
-                                               : mVariables.declare(variable.name, variable.type);
+        const Cell cell = declaration.isGlobal ? m_variables.declareGlobal(variable.name, variable.type)
+                                               : m_variables.declare(variable.name, variable.type);
         if (variable.value)
             *cell = std::move(value);
         if (size > 0 && cell->size() < static_cast<std::size_t>(size))
@@ -89,7 +89,7 @@ Frame::Flow Frame::run(const ForEach& loop)
 {
     const Value array = evaluate(*loop.array);
     const std::size_t count = array.size();
-    const Variables::Scope scope(mVariables);
+    const Variables::Scope scope(m_variables);
     const Cell variable = declaredOrNew(loop.variable, elementOf(array.type()), false);
     for (std::size_t i = 0; i < count; ++i) {
         *variable = array.element(i).convertedTo(variable->type());
@@ -107,7 +107,7 @@ Frame::Flow Frame::run(const Switch& choice)
     const Switch::Label* label = matchingLabel(choice);
     if (!label)
         return Flow::Next;
-    const Variables::Scope scope(mVariables);
+    const Variables::Scope scope(m_variables);
     const Flow flow = runAll(std::span(choice.body).subspan(label->firstStatement));
     return flow == Flow::Break ? Flow::Next : flow;
 }
@@ -128,7 +128,7 @@ const Switch::Label* Frame::matchingLabel(const Switch& choice)
 Frame::Flow Frame::run(const Return& exit)
 {
     if (exit.value)
-        mReturned = evaluate(*exit.value);
+        m_returned = evaluate(*exit.value);
     return Flow::Return;
 }
 

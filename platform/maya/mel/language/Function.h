@@ -9,13 +9,13 @@ namespace host::mel {
 /// A function's arguments. An array variable arrives as itself, not as a copy.
 class Operands {
 public:
-    explicit Operands(std::span<const Cell> cells) : mCells(cells) {}
+    explicit Operands(std::span<const Cell> cells) : m_cells(cells) {}
 
-    std::size_t count() const { return mCells.size(); }
-    Value& operator[](std::size_t index) const { return *mCells[index]; }
+    std::size_t count() const { return m_cells.size(); }
+    Value& operator[](std::size_t index) const { return *m_cells[index]; }
 
 private:
-    std::span<const Cell> mCells;
+    std::span<const Cell> m_cells;
 };
 
 /// A function of the language. Unlike a command it has no flags, and leaves the scene alone.

@@ -27,13 +27,13 @@ std::string contentOf(const std::filesystem::path& file)
 
 Value Interpreter::runText(std::string_view text)
 {
-    return run(mCache.programOf(text));
+    return run(m_cache.programOf(text));
 }
 
 Value Interpreter::runFile(const std::filesystem::path& file)
 {
     const auto program = std::make_shared<syntax::Program>(parse(contentOf(file), file.string()));
-    const ScriptPath::Visit visit(mScriptPath, file);
+    const ScriptPath::Visit visit(m_scriptPath, file);
     return run(program);
 }
 
@@ -42,7 +42,7 @@ Value Interpreter::run(const ProgramPtr& program)
     // Typed text has no file for a procedure to be local to.
     for (const syntax::Procedure& procedure : program->procedures)
         if (procedure.isGlobal || program->file.empty())
-            mProcedures[procedure.name] = {program, &procedure};
+            m_procedures[procedure.name] = {program, &procedure};
     return Frame::runScript(*this, program);
 }
 
@@ -52,27 +52,27 @@ Interpreter::Definition Interpreter::findProcedure(const std::string& name, cons
         for (const syntax::Procedure& procedure : caller->procedures)
             if (!procedure.isGlobal && procedure.name == name)
                 return {caller, &procedure};
-    const auto global = mProcedures.find(name);
-    return global == mProcedures.end() ? Definition{} : global->second;
+    const auto global = m_procedures.find(name);
+    return global == m_procedures.end() ? Definition{} : global->second;
 }
 
 Interpreter::Definition Interpreter::loadProcedure(const std::string& name)
 {
-    if (const auto file = mScriptPath.findDefinition(name))
+    if (const auto file = m_scriptPath.findDefinition(name))
         runFile(*file);
     return findProcedure(name, nullptr);
 }
 
 bool Interpreter::canCall(const std::string& name) const
 {
-    return mProcedures.contains(name) || findFunction(name) || findCommand(name) || mScriptPath.findDefinition(name);
+    return m_procedures.contains(name) || findFunction(name) || findCommand(name) || m_scriptPath.findDefinition(name);
 }
 
 void Interpreter::reset()
 {
-    mGlobals.clear();
-    mProcedures.clear();
-    mScriptPath = ScriptPath();
+    m_globals.clear();
+    m_procedures.clear();
+    m_scriptPath = ScriptPath();
     resetRandomNumbers();
 }
 

@@ -28,17 +28,17 @@ public:
     Definition loadProcedure(const std::string& name);
     bool canCall(const std::string& name) const;
 
-    Globals& globals() { return mGlobals; }
-    const ScriptPath& scriptPath() const { return mScriptPath; }
+    Globals& globals() { return m_globals; }
+    const ScriptPath& scriptPath() const { return m_scriptPath; }
 
     /// Forgets every variable and procedure. Not while a script runs.
     void reset();
 
 private:
-    Globals mGlobals;
-    std::unordered_map<std::string, Definition> mProcedures;
-    ParseCache mCache;
-    ScriptPath mScriptPath;
+    Globals m_globals;
+    std::unordered_map<std::string, Definition> m_procedures;
+    ParseCache m_cache;
+    ScriptPath m_scriptPath;
 };
 
 Interpreter& interpreter();

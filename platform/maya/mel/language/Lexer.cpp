@@ -53,7 +53,7 @@ bool endsWord(char c)
 Token Lexer::peek()
 {
     skipBlanksAndComments();
-    if (mAt.offset == mText.size())
+    if (m_at.offset == m_text.size())
         return token(Token::End, 0);
     const char first = adjacent();
     if (isLetter(first))
@@ -80,7 +80,7 @@ void Lexer::skip(const Token& token)
     if (token.kind == Token::String)
         advance(token.text.size());
     else
-        mAt.offset += token.text.size();
+        m_at.offset += token.text.size();
 }
 
 bool Lexer::accept(std::string_view symbolOrName)
@@ -99,18 +99,18 @@ void Lexer::expect(std::string_view symbolOrName)
 
 char Lexer::adjacent(std::size_t offset) const
 {
-    return mAt.offset + offset < mText.size() ? mText[mAt.offset + offset] : '\0';
+    return m_at.offset + offset < m_text.size() ? m_text[m_at.offset + offset] : '\0';
 }
 
 int Lexer::nextLine()
 {
     skipBlanksAndComments();
-    return mAt.line;
+    return m_at.line;
 }
 
 void Lexer::fail(const std::string& reason) const
 {
-    throw Error("Syntax error: " + reason, mFile, mAt.line);
+    throw Error("Syntax error: " + reason, m_file, m_at.line);
 }
 
 void Lexer::failExpecting(const std::string& expected)
@@ -125,15 +125,15 @@ void Lexer::skipBlanksAndComments()
     for (;;) {
         const char next = adjacent();
         if (isBlank(next)) {
-            mAt.line += next == '\n';
-            ++mAt.offset;
+            m_at.line += next == '\n';
+            ++m_at.offset;
         } else if (next == '/' && adjacent(1) == '/') {
-            mAt.offset = std::min(mText.find('\n', mAt.offset), mText.size());
+            m_at.offset = std::min(m_text.find('\n', m_at.offset), m_text.size());
         } else if (next == '/' && adjacent(1) == '*') {
-            const std::size_t end = mText.find("*/", mAt.offset + 2);
+            const std::size_t end = m_text.find("*/", m_at.offset + 2);
             if (end == std::string_view::npos)
                 fail("unterminated comment.");
-            advance(end + 2 - mAt.offset);
+            advance(end + 2 - m_at.offset);
         } else {
             return;
         }
@@ -142,8 +142,8 @@ void Lexer::skipBlanksAndComments()
 
 void Lexer::advance(std::size_t count)
 {
-    mAt.line += static_cast<int>(std::ranges::count(mText.substr(mAt.offset, count), '\n'));
-    mAt.offset += count;
+    m_at.line += static_cast<int>(std::ranges::count(m_text.substr(m_at.offset, count), '\n'));
+    m_at.offset += count;
 }
 
 std::size_t Lexer::nameLength(std::size_t from) const
@@ -167,7 +167,7 @@ std::size_t Lexer::numberLength() const
 
 std::size_t Lexer::stringLength() const
 {
-    for (std::size_t length = 1; mAt.offset + length < mText.size() && adjacent(length) != '\n'; ++length) {
+    for (std::size_t length = 1; m_at.offset + length < m_text.size() && adjacent(length) != '\n'; ++length) {
         if (adjacent(length) == '"')
             return length + 1;
         if (adjacent(length) == '\\')
@@ -178,7 +178,7 @@ std::size_t Lexer::stringLength() const
 
 std::size_t Lexer::symbolLength() const
 {
-    return std::ranges::find(DoubleSymbols, mText.substr(mAt.offset, 2)) == std::end(DoubleSymbols) ? 1 : 2;
+    return std::ranges::find(DoubleSymbols, m_text.substr(m_at.offset, 2)) == std::end(DoubleSymbols) ? 1 : 2;
 }
 
 std::size_t Lexer::wordLength() const

@@ -20,7 +20,7 @@ struct Token {
 /// `-a|b.c[0]` is seven tokens in an expression and one word there.
 class Lexer {
 public:
-    Lexer(std::string_view text, const std::string& file) : mText(text), mFile(file) {}
+    Lexer(std::string_view text, const std::string& file) : m_text(text), m_file(file) {}
 
     /// The next token as an expression sees it.
     Token peek();
@@ -41,8 +41,8 @@ public:
         std::size_t offset = 0;
         int line = 1;
     };
-    Position position() const { return mAt; }
-    void rewind(Position position) { mAt = position; }
+    Position position() const { return m_at; }
+    void rewind(Position position) { m_at = position; }
 
     [[noreturn]] void fail(const std::string& reason) const;
     [[noreturn]] void failExpecting(const std::string& expected);
@@ -55,11 +55,11 @@ private:
     std::size_t stringLength() const;
     std::size_t symbolLength() const;
     std::size_t wordLength() const;
-    Token token(Token::Kind kind, std::size_t length) const { return {kind, mText.substr(mAt.offset, length)}; }
+    Token token(Token::Kind kind, std::size_t length) const { return {kind, m_text.substr(m_at.offset, length)}; }
 
-    std::string_view mText;
-    const std::string& mFile;
-    Position mAt;
+    std::string_view m_text;
+    const std::string& m_file;
+    Position m_at;
 };
 
 /// What a string token stands for.

@@ -13,7 +13,7 @@ std::shared_ptr<const syntax::Program> ParseCache::programOf(std::string_view te
 {
     if (text.size() > LongestCachedText)
         return std::make_shared<syntax::Program>(parse(text));
-    Slot& slot = mSlots[std::hash<std::string_view>()(text) % mSlots.size()];
+    Slot& slot = m_slots[std::hash<std::string_view>()(text) % m_slots.size()];
     if (!slot.program || slot.text != text) {
         slot.program = std::make_shared<syntax::Program>(parse(text));
         slot.text = text;

@@ -18,7 +18,7 @@ private:
         std::shared_ptr<const syntax::Program> program;
     };
 
-    std::array<Slot, 256> mSlots;
+    std::array<Slot, 256> m_slots;
 };
 
 } // namespace host::mel

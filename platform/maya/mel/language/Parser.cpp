@@ -13,7 +13,7 @@ namespace {
 
 class StatementParser {
 public:
-    StatementParser(std::string_view text, const std::string& file) : mLexer(text, file) {}
+    StatementParser(std::string_view text, const std::string& file) : m_lexer(text, file) {}
 
     void readInto(Program& program);
 
@@ -51,51 +51,51 @@ private:
     void checkJump(bool isAllowed, const char* keyword);
     bool atStatementEnd();
 
-    Lexer mLexer;
-    ExpressionParser mExpressions{mLexer};
-    Context mContext;
-    int mDepth = 0;
+    Lexer m_lexer;
+    ExpressionParser m_expressions{m_lexer};
+    Context m_context;
+    int m_depth = 0;
 };
 
 void StatementParser::readInto(Program& program)
 {
-    while (mLexer.peek().kind != Token::End) {
+    while (m_lexer.peek().kind != Token::End) {
         if (startsProcedure())
             program.procedures.push_back(procedure());
-        else if (!mLexer.accept(";"))
+        else if (!m_lexer.accept(";"))
             program.statements.push_back(statement());
     }
 }
 
 bool StatementParser::startsProcedure()
 {
-    const Lexer::Position start = mLexer.position();
-    mLexer.accept("global");
-    const bool found = mLexer.accept("proc");
-    mLexer.rewind(start);
+    const Lexer::Position start = m_lexer.position();
+    m_lexer.accept("global");
+    const bool found = m_lexer.accept("proc");
+    m_lexer.rewind(start);
     return found;
 }
 
 Procedure StatementParser::procedure()
 {
     Procedure result;
-    result.isGlobal = mLexer.accept("global");
-    mLexer.expect("proc");
-    if (typeNamed(mLexer.peek()))
+    result.isGlobal = m_lexer.accept("global");
+    m_lexer.expect("proc");
+    if (typeNamed(m_lexer.peek()))
         result.result = withBrackets(type());
     result.name = take(Token::Name, "the procedure's name");
 
-    mLexer.expect("(");
-    if (!mLexer.accept(")")) {
+    m_lexer.expect("(");
+    if (!m_lexer.accept(")")) {
         do
             result.parameters.push_back(parameter());
-        while (mLexer.accept(","));
-        mLexer.expect(")");
+        while (m_lexer.accept(","));
+        m_lexer.expect(")");
     }
-    mLexer.expect("{");
-    mContext.inProcedure = true;
+    m_lexer.expect("{");
+    m_context.inProcedure = true;
     result.body = block();
-    mContext.inProcedure = false;
+    m_context.inProcedure = false;
     return result;
 }
 
@@ -108,42 +108,42 @@ Parameter StatementParser::parameter()
 
 Type StatementParser::withBrackets(Type type)
 {
-    if (!mLexer.accept("["))
+    if (!m_lexer.accept("["))
         return type;
-    mLexer.expect("]");
+    m_lexer.expect("]");
     return arrayOf(type);
 }
 
 Type StatementParser::type()
 {
-    const Token name = mLexer.peek();
+    const Token name = m_lexer.peek();
     const auto type = typeNamed(name);
     if (!type)
-        mLexer.failExpecting("a type");
-    mLexer.skip(name);
+        m_lexer.failExpecting("a type");
+    m_lexer.skip(name);
     return *type;
 }
 
 std::string StatementParser::take(Token::Kind kind, const char* description)
 {
-    const Token token = mLexer.peek();
+    const Token token = m_lexer.peek();
     if (token.kind != kind)
-        mLexer.failExpecting(description);
-    mLexer.skip(token);
+        m_lexer.failExpecting(description);
+    m_lexer.skip(token);
     return std::string(token.text);
 }
 
 Statement StatementParser::statement()
 {
-    const Nesting nesting(mDepth, mLexer);
-    const int line = mLexer.nextLine();
+    const Nesting nesting(m_depth, m_lexer);
+    const int line = m_lexer.nextLine();
     return {line, form()};
 }
 
 StatementParser::Form StatementParser::form()
 {
-    const Token first = mLexer.peek();
-    const auto takes = [&](std::string_view keyword) { return first.is(keyword) && mLexer.accept(keyword); };
+    const Token first = m_lexer.peek();
+    const auto takes = [&](std::string_view keyword) { return first.is(keyword) && m_lexer.accept(keyword); };
     if (takes(";"))
         return Block{};
     if (takes("{"))
@@ -157,73 +157,73 @@ StatementParser::Form StatementParser::form()
     if (takes("switch"))
         return switchStatement();
     if (first.is("else") || first.is("case") || first.is("default") || first.is("proc"))
-        mLexer.fail(inQuotes(first.text) + " cannot stand here.");
+        m_lexer.fail(inQuotes(first.text) + " cannot stand here.");
 
     Form simple = simpleForm();
     if (!atStatementEnd())
-        mLexer.failExpecting("\";\"");
-    mLexer.accept(";");
+        m_lexer.failExpecting("\";\"");
+    m_lexer.accept(";");
     return simple;
 }
 
 /// The statements that end in a semicolon.
 StatementParser::Form StatementParser::simpleForm()
 {
-    if (mLexer.accept("do"))
+    if (m_lexer.accept("do"))
         return doLoop();
-    if (mLexer.accept("return"))
+    if (m_lexer.accept("return"))
         return returnStatement();
-    if (mLexer.accept("break")) {
-        checkJump(mContext.inLoop || mContext.inSwitch, "break");
+    if (m_lexer.accept("break")) {
+        checkJump(m_context.inLoop || m_context.inSwitch, "break");
         return Break{};
     }
-    if (mLexer.accept("continue")) {
-        checkJump(mContext.inLoop, "continue");
+    if (m_lexer.accept("continue")) {
+        checkJump(m_context.inLoop, "continue");
         return Continue{};
     }
     if (startsDeclaration())
         return declaration();
-    return mExpressions.commandOrExpression();
+    return m_expressions.commandOrExpression();
 }
 
 bool StatementParser::startsDeclaration()
 {
-    const Token first = mLexer.peek();
+    const Token first = m_lexer.peek();
     if (!typeNamed(first))
         return first.is("global");
-    const Lexer::Position start = mLexer.position();
-    mLexer.skip(first);
-    const bool isCast = mLexer.accept("(");
-    mLexer.rewind(start);
+    const Lexer::Position start = m_lexer.position();
+    m_lexer.skip(first);
+    const bool isCast = m_lexer.accept("(");
+    m_lexer.rewind(start);
     return !isCast;
 }
 
 Declaration StatementParser::declaration()
 {
     Declaration result;
-    result.isGlobal = mLexer.accept("global");
+    result.isGlobal = m_lexer.accept("global");
     const Type element = type();
     do {
         Declarator variable{take(Token::Variable, "a variable"), element, nullptr, nullptr};
-        if (mLexer.accept("[")) {
+        if (m_lexer.accept("[")) {
             variable.type = arrayOf(element);
-            if (!mLexer.peek().is("]"))
-                variable.size = mExpressions.boxedExpression();
-            mLexer.expect("]");
+            if (!m_lexer.peek().is("]"))
+                variable.size = m_expressions.boxedExpression();
+            m_lexer.expect("]");
         }
-        if (mLexer.accept("="))
-            variable.value = mExpressions.boxedExpression();
+        if (m_lexer.accept("="))
+            variable.value = m_expressions.boxedExpression();
         result.variables.push_back(std::move(variable));
-    } while (mLexer.accept(","));
+    } while (m_lexer.accept(","));
     return result;
 }
 
 Statements StatementParser::block()
 {
     Statements statements;
-    while (!mLexer.peek().is("}") && mLexer.peek().kind != Token::End)
+    while (!m_lexer.peek().is("}") && m_lexer.peek().kind != Token::End)
         statements.push_back(statement());
-    mLexer.expect("}");
+    m_lexer.expect("}");
     return statements;
 }
 
@@ -232,7 +232,7 @@ If StatementParser::ifStatement()
     If result;
     result.condition = condition();
     result.whenTrue = std::make_unique<Statement>(statement());
-    if (mLexer.accept("else"))
+    if (m_lexer.accept("else"))
         result.whenFalse = std::make_unique<Statement>(statement());
     return result;
 }
@@ -250,30 +250,30 @@ Loop StatementParser::doLoop()
     Loop loop;
     loop.runsAtLeastOnce = true;
     loop.body = loopBody();
-    mLexer.expect("while");
+    m_lexer.expect("while");
     loop.condition = condition();
     return loop;
 }
 
 StatementParser::Form StatementParser::forLoop()
 {
-    mLexer.expect("(");
-    const Token first = mLexer.peek();
-    const Lexer::Position start = mLexer.position();
-    mLexer.skip(first);
-    if (first.kind == Token::Variable && mLexer.accept("in")) {
-        ExpressionPtr array = mExpressions.boxedExpression();
-        mLexer.expect(")");
+    m_lexer.expect("(");
+    const Token first = m_lexer.peek();
+    const Lexer::Position start = m_lexer.position();
+    m_lexer.skip(first);
+    if (first.kind == Token::Variable && m_lexer.accept("in")) {
+        ExpressionPtr array = m_expressions.boxedExpression();
+        m_lexer.expect(")");
         return ForEach{std::string(first.text), std::move(array), loopBody()};
     }
-    mLexer.rewind(start);
+    m_lexer.rewind(start);
 
     Loop loop;
-    loop.start = mExpressions.list(";");
-    if (!mLexer.peek().is(";"))
-        loop.condition = mExpressions.boxedExpression();
-    mLexer.expect(";");
-    loop.step = mExpressions.list(")");
+    loop.start = m_expressions.list(";");
+    if (!m_lexer.peek().is(";"))
+        loop.condition = m_expressions.boxedExpression();
+    m_lexer.expect(";");
+    loop.step = m_expressions.list(")");
     loop.body = loopBody();
     return loop;
 }
@@ -282,53 +282,53 @@ Switch StatementParser::switchStatement()
 {
     Switch result;
     result.subject = condition();
-    mLexer.expect("{");
-    const bool wasInSwitch = std::exchange(mContext.inSwitch, true);
-    while (!mLexer.accept("}")) {
-        if (const bool isCase = mLexer.accept("case"); isCase || mLexer.accept("default")) {
-            result.labels.push_back({isCase ? mExpressions.boxedExpression() : nullptr, result.body.size()});
-            mLexer.expect(":");
+    m_lexer.expect("{");
+    const bool wasInSwitch = std::exchange(m_context.inSwitch, true);
+    while (!m_lexer.accept("}")) {
+        if (const bool isCase = m_lexer.accept("case"); isCase || m_lexer.accept("default")) {
+            result.labels.push_back({isCase ? m_expressions.boxedExpression() : nullptr, result.body.size()});
+            m_lexer.expect(":");
         } else if (result.labels.empty()) {
-            mLexer.failExpecting("\"case\"");
+            m_lexer.failExpecting("\"case\"");
         } else {
             result.body.push_back(statement());
         }
     }
-    mContext.inSwitch = wasInSwitch;
+    m_context.inSwitch = wasInSwitch;
     return result;
 }
 
 Return StatementParser::returnStatement()
 {
-    checkJump(mContext.inProcedure, "return");
-    return {atStatementEnd() ? nullptr : mExpressions.boxedExpression()};
+    checkJump(m_context.inProcedure, "return");
+    return {atStatementEnd() ? nullptr : m_expressions.boxedExpression()};
 }
 
 ExpressionPtr StatementParser::condition()
 {
-    mLexer.expect("(");
-    ExpressionPtr expression = mExpressions.boxedExpression();
-    mLexer.expect(")");
+    m_lexer.expect("(");
+    ExpressionPtr expression = m_expressions.boxedExpression();
+    m_lexer.expect(")");
     return expression;
 }
 
 StatementPtr StatementParser::loopBody()
 {
-    const bool wasInLoop = std::exchange(mContext.inLoop, true);
+    const bool wasInLoop = std::exchange(m_context.inLoop, true);
     StatementPtr body = std::make_unique<Statement>(statement());
-    mContext.inLoop = wasInLoop;
+    m_context.inLoop = wasInLoop;
     return body;
 }
 
 void StatementParser::checkJump(bool isAllowed, const char* keyword)
 {
     if (!isAllowed)
-        mLexer.fail(inQuotes(keyword) + " has nothing to leave here.");
+        m_lexer.fail(inQuotes(keyword) + " has nothing to leave here.");
 }
 
 bool StatementParser::atStatementEnd()
 {
-    const Token next = mLexer.peek();
+    const Token next = m_lexer.peek();
     return next.kind == Token::End || next.is(";") || next.is("}");
 }
 

@@ -23,15 +23,15 @@ ScriptPath::ScriptPath()
 {
     if (const char* folders = std::getenv("MAYA_SCRIPT_PATH"))
         for (const std::string& folder : split(folders, ":"))
-            mFolders.emplace_back(folder);
-    mFolders.emplace_back(BUNDLED_SCRIPTS);
+            m_folders.emplace_back(folder);
+    m_folders.emplace_back(BUNDLED_SCRIPTS);
 }
 
 std::optional<fs::path> ScriptPath::find(const std::string& name) const
 {
-    std::vector<fs::path> folders = mFolders;
-    if (!mRunningFolder.empty())
-        folders.insert(folders.begin(), mRunningFolder);
+    std::vector<fs::path> folders = m_folders;
+    if (!m_runningFolder.empty())
+        folders.insert(folders.begin(), m_runningFolder);
     folders.emplace_back();
     for (const fs::path& folder : folders)
         for (const fs::path& file : {folder / name, folder / (name + ".mel")})
@@ -42,20 +42,20 @@ std::optional<fs::path> ScriptPath::find(const std::string& name) const
 
 std::optional<fs::path> ScriptPath::findDefinition(const std::string& procedure) const
 {
-    for (const fs::path& folder : mFolders)
+    for (const fs::path& folder : m_folders)
         if (fs::path file = folder / (procedure + ".mel"); isFile(file))
             return file;
     return std::nullopt;
 }
 
 ScriptPath::Visit::Visit(ScriptPath& path, const fs::path& script)
-    : mPath(path), mOuterFolder(std::exchange(path.mRunningFolder, fs::absolute(script).parent_path()))
+    : m_path(path), m_outerFolder(std::exchange(path.m_runningFolder, fs::absolute(script).parent_path()))
 {
 }
 
 ScriptPath::Visit::~Visit()
 {
-    mPath.mRunningFolder = std::move(mOuterFolder);
+    m_path.m_runningFolder = std::move(m_outerFolder);
 }
 
 } // namespace host::mel

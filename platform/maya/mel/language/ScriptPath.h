@@ -25,13 +25,13 @@ public:
         ~Visit();
 
     private:
-        ScriptPath& mPath;
-        std::filesystem::path mOuterFolder;
+        ScriptPath& m_path;
+        std::filesystem::path m_outerFolder;
     };
 
 private:
-    std::vector<std::filesystem::path> mFolders;
-    std::filesystem::path mRunningFolder;
+    std::vector<std::filesystem::path> m_folders;
+    std::filesystem::path m_runningFolder;
 };
 
 } // namespace host::mel

@@ -14,10 +14,10 @@ std::uintptr_t outermostFrame = 0;
 
 } // namespace
 
-StackGuard::StackGuard() : mIsOutermost(outermostFrame == 0)
+StackGuard::StackGuard() : m_isOutermost(outermostFrame == 0)
 {
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (mIsOutermost)
+    if (m_isOutermost)
         outermostFrame = frame;
     else if (frame + Budget < outermostFrame)
         fail("Stack overflow: the recursion is too deep.");
@@ -25,7 +25,7 @@ StackGuard::StackGuard() : mIsOutermost(outermostFrame == 0)
 
 StackGuard::~StackGuard()
 {
-    if (mIsOutermost)
+    if (m_isOutermost)
         outermostFrame = 0;
 }
 

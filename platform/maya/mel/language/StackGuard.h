@@ -11,7 +11,7 @@ public:
     ~StackGuard();
 
 private:
-    bool mIsOutermost = false;
+    bool m_isOutermost = false;
 };
 
 } // namespace host::mel

@@ -19,29 +19,29 @@ const Cell& redeclared(const Cell& cell, const std::string& name, Type type)
 
 Cell Variables::find(const std::string& name) const
 {
-    for (auto local = mLocals.rbegin(); local != mLocals.rend(); ++local)
+    for (auto local = m_locals.rbegin(); local != m_locals.rend(); ++local)
         if (local->name == name)
             return local->cell;
-    if (mOwner == Owner::Procedure)
+    if (m_owner == Owner::Procedure)
         return nullptr;
-    const auto global = mGlobals.find(name);
-    return global == mGlobals.end() ? nullptr : global->second;
+    const auto global = m_globals.find(name);
+    return global == m_globals.end() ? nullptr : global->second;
 }
 
 Cell Variables::declare(const std::string& name, Type type)
 {
     if (isAtTopLevel())
         return declareGlobal(name, type);
-    for (std::size_t i = mScopeStart; i < mLocals.size(); ++i)
-        if (mLocals[i].name == name)
-            return redeclared(mLocals[i].cell, name, type);
+    for (std::size_t i = m_scopeStart; i < m_locals.size(); ++i)
+        if (m_locals[i].name == name)
+            return redeclared(m_locals[i].cell, name, type);
     bind(name, std::make_shared<Value>(Value::initial(type)));
-    return mLocals.back().cell;
+    return m_locals.back().cell;
 }
 
 Cell Variables::declareGlobal(const std::string& name, Type type)
 {
-    Cell& cell = mGlobals[name];
+    Cell& cell = m_globals[name];
     if (!cell)
         cell = std::make_shared<Value>(Value::initial(type));
     redeclared(cell, name, type);
@@ -51,16 +51,16 @@ Cell Variables::declareGlobal(const std::string& name, Type type)
 }
 
 Variables::Scope::Scope(Variables& variables)
-    : mVariables(variables), mOuterStart(std::exchange(variables.mScopeStart, variables.mLocals.size()))
+    : m_variables(variables), m_outerStart(std::exchange(variables.m_scopeStart, variables.m_locals.size()))
 {
-    ++mVariables.mScopeCount;
+    ++m_variables.m_scopeCount;
 }
 
 Variables::Scope::~Scope()
 {
-    mVariables.mLocals.resize(mVariables.mScopeStart);
-    mVariables.mScopeStart = mOuterStart;
-    --mVariables.mScopeCount;
+    m_variables.m_locals.resize(m_variables.m_scopeStart);
+    m_variables.m_scopeStart = m_outerStart;
+    --m_variables.m_scopeCount;
 }
 
 } // namespace host::mel

@@ -18,14 +18,14 @@ public:
     /// A script sees every global, and outside its blocks declares globals. A procedure sees those it names.
     enum class Owner { Script, Procedure };
 
-    Variables(Globals& globals, Owner owner) : mGlobals(globals), mOwner(owner) {}
+    Variables(Globals& globals, Owner owner) : m_globals(globals), m_owner(owner) {}
 
     /// Null for an undeclared variable.
     Cell find(const std::string& name) const;
     /// A second declaration in one scope gives the variable that is there, and must agree with it in type.
     Cell declare(const std::string& name, Type type);
     Cell declareGlobal(const std::string& name, Type type);
-    void bind(const std::string& name, Cell cell) { mLocals.push_back({name, std::move(cell)}); }
+    void bind(const std::string& name, Cell cell) { m_locals.push_back({name, std::move(cell)}); }
 
     /// What is declared while it lives is forgotten after.
     class Scope {
@@ -35,8 +35,8 @@ public:
         ~Scope();
 
     private:
-        Variables& mVariables;
-        std::size_t mOuterStart = 0;
+        Variables& m_variables;
+        std::size_t m_outerStart = 0;
     };
 
 private:
@@ -45,13 +45,13 @@ private:
         Cell cell;
     };
 
-    bool isAtTopLevel() const { return mOwner == Owner::Script && mScopeCount == 0; }
+    bool isAtTopLevel() const { return m_owner == Owner::Script && m_scopeCount == 0; }
 
-    Globals& mGlobals;
-    Owner mOwner = Owner::Script;
-    std::vector<Local> mLocals;
-    std::size_t mScopeStart = 0;
-    int mScopeCount = 0;
+    Globals& m_globals;
+    Owner m_owner = Owner::Script;
+    std::vector<Local> m_locals;
+    std::size_t m_scopeStart = 0;
+    int m_scopeCount = 0;
 };
 
 } // namespace host::mel

@@ -22,13 +22,13 @@ MenuEntry* findBelow(MenuEntry& entry, const std::string& pathEnd)
 
 MenuEntry* MenuTree::find(const std::string& name)
 {
-    return findBelow(mWindow, '|' + name);
+    return findBelow(m_window, '|' + name);
 }
 
 MenuEntry& MenuTree::add(MenuEntry& parent, std::string name, const std::string& stem)
 {
     if (name.empty())
-        name = stem + std::to_string(++mUnnamedCount);
+        name = stem + std::to_string(++m_unnamedCount);
     if (std::ranges::find(parent.children, name, &MenuEntry::name) != parent.children.end())
         fail("The name " + inQuotes(name) + " is not unique.");
     MenuEntry& entry = parent.children.emplace_back();
@@ -49,10 +49,10 @@ void MenuTree::remove(MenuEntry& entry)
 
 void MenuTree::clear()
 {
-    mWindow = {};
-    mWindow.name = "MayaWindow";
+    m_window = {};
+    m_window.name = "MayaWindow";
     currentMenu = nullptr;
-    mUnnamedCount = 0;
+    m_unnamedCount = 0;
 }
 
 MenuTree& menuTree()

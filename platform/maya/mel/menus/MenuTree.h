@@ -27,7 +27,7 @@ class MenuTree {
 public:
     MenuTree() { clear(); }
 
-    MenuEntry& window() { return mWindow; }
+    MenuEntry& window() { return m_window; }
     /// By name or by the end of a path; null when there is none.
     MenuEntry* find(const std::string& name);
     /// Without a name it gets the stem and a number. A name that a sibling has is an Error.
@@ -39,8 +39,8 @@ public:
     MenuEntry* currentMenu = nullptr;
 
 private:
-    MenuEntry mWindow;
-    int mUnnamedCount = 0;
+    MenuEntry m_window;
+    int m_unnamedCount = 0;
 };
 
 MenuTree& menuTree();

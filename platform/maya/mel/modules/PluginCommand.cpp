@@ -9,7 +9,7 @@
 #include <utility>
 
 struct MPxCommandAccess {
-    static void setSyntax(MPxCommand& command, const MSyntax& syntax) { command.mSyntax = syntax; }
+    static void setSyntax(MPxCommand& command, const MSyntax& syntax) { command.m_syntax = syntax; }
 };
 
 namespace host::mel {
@@ -18,12 +18,12 @@ namespace {
 /// Gives a call its own outcome, and its caller's back afterwards.
 class OutcomeScope {
 public:
-    OutcomeScope() : mOuter(std::exchange(commandOutcome(), {})) {}
+    OutcomeScope() : m_outer(std::exchange(commandOutcome(), {})) {}
     OutcomeScope(const OutcomeScope&) = delete;
-    ~OutcomeScope() { commandOutcome() = std::move(mOuter); }
+    ~OutcomeScope() { commandOutcome() = std::move(m_outer); }
 
 private:
-    CommandOutcome mOuter;
+    CommandOutcome m_outer;
 };
 
 Value run(const std::string& name, const std::shared_ptr<MPxCommand>& command, const MArgList& arguments)
