@@ -19,7 +19,7 @@ public:
     MStatus release();
 
 private:
-    unsigned int width_ = 0;
-    unsigned int height_ = 0;
-    mutable std::vector<unsigned char> pixels_;
+    unsigned int m_width = 0;
+    unsigned int m_height = 0;
+    mutable std::vector<unsigned char> m_pixels;
 };
