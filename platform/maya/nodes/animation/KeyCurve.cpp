@@ -18,6 +18,18 @@ std::size_t KeyCurve::set(const Key& key)
     return place - m_keys.begin();
 }
 
+void KeyCurve::erase(double input)
+{
+    const auto found = std::ranges::equal_range(m_keys, input, {}, &Key::input);
+    m_keys.erase(found.begin(), found.end());
+}
+
+std::optional<Key> KeyCurve::keyAt(double input) const
+{
+    const auto found = std::ranges::equal_range(m_keys, input, {}, &Key::input);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
 double KeyCurve::evaluate(double input) const
 {
     if (m_keys.empty())

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -29,7 +30,8 @@ public:
 
     /// Replaces a key at the same input. Returns the key's index; appending takes constant time.
     std::size_t set(const Key& key);
-    void assign(std::vector<Key> sortedKeys) { m_keys = std::move(sortedKeys); }
+    void erase(double input);
+    std::optional<Key> keyAt(double input) const;
 
     /// 0 without keys.
     double evaluate(double input) const;

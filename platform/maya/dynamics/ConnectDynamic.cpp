@@ -1,0 +1,102 @@
+#include "dynamics/ParticleShape.h"
+#include "dynamics/ShapeNamed.h"
+#include "graph/Edits.h"
+#include "mel/Command.h"
+#include "mel/Objects.h"
+
+namespace host {
+namespace {
+
+using mel::Arguments;
+
+/// Both ways.
+std::vector<Connection> connectionsBetween(const Node& shape, const Node& other)
+{
+    std::vector<Connection> between;
+    for (const Connection& connection : shape.incoming())
+        if (&connection.source.node() == &other)
+            between.push_back(connection);
+    for (const Connection& connection : shape.outgoing())
+        if (&connection.destination.node() == &other)
+            between.push_back(connection);
+    return between;
+}
+
+Plug firstUnconnected(const Plug& array)
+{
+    unsigned index = 0;
+    while (array.element(index).isConnected())
+        ++index;
+    return array.element(index);
+}
+
+void connectField(Node& field, Node& shape)
+{
+    const ParticleAttributes& particle = particleAttributes();
+    const Plug input = firstUnconnected(field.plug("inputData"));
+    edit::connect(shape.plug(*particle.fieldData), input);
+    edit::connect(field.plug("outputForce").element(input.logicalIndex()),
+                  firstUnconnected(shape.plug(*particle.inputForce)));
+}
+
+// The emitter learns of the step through connections, so that it emits the same whoever pulls it first.
+void connectEmitter(Node& emitter, Node& shape)
+{
+    const ParticleAttributes& particle = particleAttributes();
+    const int index = firstUnconnected(emitter.plug("isFull")).logicalIndex();
+    const Plug emission = firstUnconnected(shape.plug(*particle.newParticles));
+    const auto tell = [&](const Plug& source, const char* name) {
+        edit::connect(source, emitter.plug(name).element(index));
+    };
+
+    tell(shape.plug(*particle.isFull), "isFull");
+    tell(shape.plug(*particle.startFrame), "startTime");
+    tell(shape.plug(*particle.deltaTime), "deltaTime");
+    tell(shape.plug(*particle.inheritFactor), "inheritFactor");
+    tell(shape.plug(*particle.seed).element(emission.logicalIndex()), "seed");
+    edit::connect(emitter.plug("output").element(index), emission);
+}
+
+std::vector<Node*> influencesGiven(const Arguments& arguments)
+{
+    std::vector<Node*> influences;
+    for (const mel::FlagUse& use : arguments.uses()) {
+        if (use.is("delete"))
+            continue;
+        influences.push_back(&scene().node(use.text()));
+        if (!influences.back()->hasFn(use.is("fields") ? MFn::kField : MFn::kEmitter))
+            mel::fail(use.text() + (use.is("fields") ? " is not a field." : " is not an emitter."));
+    }
+    if (influences.empty())
+        mel::fail("-fields or -emitters is needed.");
+    return influences;
+}
+
+mel::Value runConnectDynamic(const Arguments& arguments)
+{
+    const std::vector<Node*> influences = influencesGiven(arguments);
+    std::vector<Node*> shapes;
+    for (const std::string& name : mel::targetNames(arguments))
+        shapes.push_back(&particlesNamed(name));
+
+    mel::Strings names;
+    for (Node* shape : shapes) {
+        names.push_back(shape->name());
+        for (Node* influence : influences) {
+            const std::vector<Connection> existing = connectionsBetween(*shape, *influence);
+            if (arguments.has("delete")) {
+                for (const Connection& connection : existing)
+                    edit::disconnect(connection.source, connection.destination);
+            } else if (existing.empty()) {
+                (influence->hasFn(MFn::kField) ? connectField : connectEmitter)(*influence, *shape);
+            }
+        }
+    }
+    return names;
+}
+
+const mel::Command connectDynamic("connectDynamic", {{"f", "fields", "s"}, {"em", "emitters", "s"}, {"d", "delete"}},
+                                  runConnectDynamic);
+
+} // namespace
+} // namespace host

@@ -1,0 +1,175 @@
+#include "dynamics/ParticleShape.h"
+#include "dynamics/ShapeNamed.h"
+#include "graph/Edits.h"
+#include "graph/Evaluation.h"
+#include "mel/Command.h"
+#include "mel/Objects.h"
+
+#include <numeric>
+
+namespace host {
+namespace {
+
+using mel::Arguments;
+using mel::fail;
+using mel::FlagUse;
+
+MVector vectorOf(const FlagUse& use)
+{
+    return {use.number(0), use.number(1), use.number(2)};
+}
+
+std::vector<MVector> positionsGiven(const Arguments& arguments)
+{
+    std::vector<MVector> positions;
+    for (const FlagUse& use : arguments.uses())
+        if (use.is("position"))
+            positions.push_back(vectorOf(use));
+    return positions;
+}
+
+/// A script sees the particles at the current time. A compute must start no evaluation by running a command.
+ParticleArrays currentParticles(Node& shape)
+{
+    if (runningComputes().empty())
+        shape.as<ParticleShape>()->update();
+    return ParticleArrays(shape);
+}
+
+const ParticleArray& arrayNamed(const ParticleArrays& particles, const std::string& name)
+{
+    const ParticleArray* array = particles.find(name == "worldPosition" ? "position" : name);
+    if (!array)
+        fail("The particle object has no per-particle attribute " + name + ".");
+    return *array;
+}
+
+/// One `-vectorValue` or `-floatValue`, with the `-attribute` before it.
+struct Assignment {
+    const ParticleArray* array = nullptr;
+    const FlagUse* value = nullptr;
+    std::size_t ordinal = 0; ///< Among the values of that attribute.
+
+    void applyTo(std::size_t particle) const
+    {
+        if (array->vectors)
+            (*array->vectors)[particle] = vectorOf(*value);
+        else
+            (*array->numbers)[particle] = value->number();
+    }
+};
+
+std::vector<Assignment> assignmentsGiven(const Arguments& arguments, const ParticleArrays& particles)
+{
+    std::vector<Assignment> assignments;
+    Assignment next;
+    for (const FlagUse& use : arguments.uses()) {
+        if (use.is("attribute")) {
+            next = {&arrayNamed(particles, use.text())};
+        } else if (use.is("vectorValue") || use.is("floatValue")) {
+            if (!next.array || use.is("vectorValue") != (next.array->vectors != nullptr))
+                fail("-" + std::string(use.flag->longName) + " must follow an -attribute of that type.");
+            assignments.push_back({next.array, &use, next.ordinal++});
+        }
+    }
+    return assignments;
+}
+
+/// An attribute's values go to the new particles in turn, and its last one to all that remain.
+mel::Value runEmit(const Arguments& arguments)
+{
+    arguments.expectOperands(0);
+    if (!arguments.has("object"))
+        fail("-object must name the particle object.");
+    ParticleArrays particles = currentParticles(particlesNamed(arguments.text("object")));
+    const std::vector<Assignment> assignments = assignmentsGiven(arguments, particles);
+    const std::vector<MVector> positions = positionsGiven(arguments);
+
+    const std::size_t first = particles.count();
+    particles.resize(first + positions.size());
+    std::ranges::copy(positions, particles.positions().begin() + first);
+    for (const Assignment& assignment : assignments)
+        for (std::size_t particle = first + assignment.ordinal; particle < particles.count(); ++particle)
+            assignment.applyTo(particle);
+
+    mel::Ints ids(positions.size());
+    std::iota(ids.begin(), ids.end(), static_cast<int>(first));
+    return ids;
+}
+
+const mel::Command emit("emit",
+                        {{"o", "object", "s"},
+                         {"pos", "position", "fff"},
+                         {"at", "attribute", "s"},
+                         {"vv", "vectorValue", "fff"},
+                         {"fv", "floatValue", "f"}},
+                        runEmit);
+
+mel::Value createParticles(const Arguments& arguments)
+{
+    arguments.expectOperands(0);
+    Node& transform = edit::createNode("transform", arguments.text("name", "particle#"));
+    const std::string& name = transform.name();
+    const std::size_t digits = name.find_last_not_of("0123456789") + 1;
+    Node& shape = edit::createNode("particle", name.substr(0, digits) + "Shape" + name.substr(digits), &transform);
+
+    const auto initial = makeRef<VectorArrayData>();
+    itemsOf(initial->content) = positionsGiven(arguments);
+    edit::setValue(shape.plug(*particleAttributes().position0), initial);
+    edit::connect(scene().timePlug(), shape.plug(*particleAttributes().currentTime));
+    mel::selectOnly(transform.toMObject());
+    return mel::Strings{transform.name(), shape.name()};
+}
+
+/// No particle ever dies, so its id is its place in the order.
+std::size_t particleAskedFor(const Arguments& arguments, const ParticleArrays& particles)
+{
+    const int index = arguments.integer("order", arguments.integer("particleId", -1));
+    if (index < 0 || static_cast<std::size_t>(index) >= particles.count())
+        fail("-order or -particleId must name one of the " + std::to_string(particles.count()) + " particles.");
+    return index;
+}
+
+mel::Value queryParticles(const Arguments& arguments, const ParticleArrays& particles)
+{
+    if (arguments.has("count"))
+        return static_cast<int>(particles.count());
+    if (!arguments.has("attribute"))
+        fail("Nothing to query: -count or -attribute is needed.");
+    const ParticleArray& array = arrayNamed(particles, arguments.text("attribute"));
+    const std::size_t index = particleAskedFor(arguments, particles);
+    if (array.numbers)
+        return mel::Floats{(*array.numbers)[index]};
+    const MVector& vector = (*array.vectors)[index];
+    return mel::Floats{vector.x, vector.y, vector.z};
+}
+
+mel::Value runParticle(const Arguments& arguments)
+{
+    if (!arguments.isQuery() && !arguments.has("edit"))
+        return createParticles(arguments);
+
+    const ParticleArrays particles = currentParticles(particlesNamed(mel::targetNames(arguments).front()));
+    if (arguments.isQuery())
+        return queryParticles(arguments, particles);
+    const std::size_t index = particleAskedFor(arguments, particles);
+    for (const Assignment& assignment : assignmentsGiven(arguments, particles))
+        assignment.applyTo(index);
+    return {};
+}
+
+const mel::Command particle("particle",
+                            {mel::QueryFlag,
+                             mel::EditFlag,
+                             {"n", "name", "s"},
+                             {"p", "position", "fff"},
+                             {"ct", "count"},
+                             {"at", "attribute", "s", mel::Flag::TakesValues},
+                             {"or", "order", "i", mel::Flag::TakesValues},
+                             {"id", "particleId", "i", mel::Flag::TakesValues},
+                             {"vv", "vectorValue", "fff"},
+                             {"fv", "floatValue", "f"}},
+                            runParticle);
+
+} // namespace
+} // namespace host
