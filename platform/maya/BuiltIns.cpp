@@ -1,6 +1,8 @@
+#include "dynamics/Install.h"
 #include "graph/Dag.h"
 #include "graph/Scene.h"
 #include "mel/Session.h"
+#include "nodes/Install.h"
 
 namespace host {
 
@@ -13,8 +15,17 @@ void installBuiltIns()
     // Geometry
 
     // Animation and shading
+    installAnimCurves();
+    installShaders();
+    installSets();
+    installTrim();
 
     // Dynamics and drawing
+    installParticles();
+    installEmitters();
+    installFields();
+    installFluids();
+    installLocators();
 }
 
 } // namespace host

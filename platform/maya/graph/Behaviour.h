@@ -14,6 +14,9 @@ public:
     /// Called once, when the node has its name and its parent.
     virtual void created(Node&) {}
 
+    /// Called for a dynamic attribute before the node has any value for it.
+    virtual void attributeAdded(Attribute&) {}
+
     /// Called for a dirty, affected plug that is pulled; answers with `Plug::write` or `Plug::clean`.
     virtual void compute(const Plug&) {}
 
