@@ -1,0 +1,135 @@
+#include "sweep/VoSweep.h"
+
+#include "core/geometry/Curve.h"
+#include "core/math/Conversions.h"
+#include "sweep/debris/SweepChipMaker.h"
+#include "sweep/debris/SweepLaunch.h"
+#include "sweep/mesh/SweepCracks.h"
+#include "sweep/mesh/SweepCuts.h"
+#include "sweep/mesh/SweepFaces.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+/// Keeps a mistyped amount, or a layer blown far away, from exhausting the memory.
+constexpr int maxChipsAtOnce = 100000;
+
+} // namespace
+
+void VoSweep::start(const MTime& now)
+{
+    setup();
+    step(now);
+    // With this frame as its own past, a piece that breaks off in it has no speed.
+    endFrame();
+
+    profile = SweepProfile(*profileCurve, settings.build);
+    cuts = chooseCuts();
+
+    const SweepRings rings = placeRings();
+    const std::vector<MPoint> cvs = SweepProfile::pointsOf(*profileCurve, profileCurve->numPoints(), MSpace::kWorld);
+    texture.computeTextureCoordinates(pose().spine, cvs, rings, settings.frame.texture);
+
+    SweepVertices vertices = buildCrackVertices(rings, profile, texture, cuts, settings);
+    std::vector<SweepPiece> pieces = buildPieceFaces(cuts, vertices, profile, settings.build.caps);
+    meshBuilder.resetPieces(std::move(pieces), std::move(vertices));
+}
+
+std::vector<SweepSectionRun> VoSweep::chooseCuts()
+{
+    const SweepCutSettings& choice = settings.build.cuts;
+    const int count = sections().count();
+    if (choice.option == SweepCutsOption::RandomCuts)
+        return SweepCuts::randomCuts(choice, count, cutRandom);
+    if (choice.option == SweepCutsOption::ArrayCuts)
+        return SweepCuts::arrayCuts(choice.arrayCut, count);
+    return SweepCuts::triCuts(choice, count);
+}
+
+/// The profile is read in world space here, so that its transform moves and scales the rings.
+SweepRings VoSweep::placeRings() const
+{
+    const std::vector<MPoint> ring = SweepProfile::pointsOf(*profileCurve, profile.outline.pointCount, MSpace::kWorld);
+    return buildRings(pose(), ring, settings.frame.ends);
+}
+
+void VoSweep::releaseDebris(DebrisData& debris)
+{
+    meshBuilder.vertices = buildCrackVertices(placeRings(), profile, texture, cuts, settings);
+    if (settings.frame.release.enabled)
+        breakPieces(debris);
+    if (profile.outline.closed)
+        meshBuilder.markExposedCaps();
+    meshBuilder.buildOutputMesh();
+}
+
+void VoSweep::breakPieces(DebrisData& debris)
+{
+    // On a bending rail each piece is held only by the one before it, and goes when that goes.
+    bool chainBroken = false;
+    for (SweepPiece& piece : std::span(meshBuilder.pieces).subspan(settings.build.stickyBase ? 1 : 0)) {
+        if (piece.released)
+            continue;
+        const bool snaps = !settings.frame.release.hold && (chainBroken || isOverstrained(piece));
+        const int looseChips = chipsShakenLoose(piece);
+        if (!snaps && looseChips <= 0)
+            continue;
+
+        const SweepMotion motion(*this, piece.sections);
+        if (snaps) {
+            releasePiece(piece, motion, debris);
+            spawnSecondaryDebris(piece, settings.frame.chips.snapAmount, motion, debris);
+            chainBroken = settings.frame.rail.bend;
+        }
+        spawnSecondaryDebris(piece, looseChips, motion, debris);
+    }
+}
+
+bool VoSweep::isOverstrained(const SweepPiece& piece) const
+{
+    for (int section = piece.sections.first; section <= piece.sections.last; ++section) {
+        if (displacementOf(tensileSurface(), sections().railSamples[section]).length() > settings.frame.release.tensile)
+            return true;
+    }
+    return false;
+}
+
+int VoSweep::chipsShakenLoose(const SweepPiece& piece) const
+{
+    const SweepChipSettings& chips = settings.frame.chips;
+    if (!chips.fromSecondaryLayer || !secondarySurface())
+        return 0;
+
+    const MPoint& first = sections().railSamples[piece.sections.first];
+    const MPoint& last = sections().railSamples[piece.sections.last];
+    const MPoint centre((first.x + last.x) / 2.0, (first.y + last.y) / 2.0, 0.0);
+    const double displacement = displacementOf(*secondarySurface(), centre).length();
+    return displacement > chips.tensile ? truncateToInt(displacement * chips.amount) : 0;
+}
+
+void VoSweep::releasePiece(SweepPiece& piece, const SweepMotion& motion, DebrisData& debris)
+{
+    meshBuilder.copyPiece(piece, pieceBuilder);
+    MPointArray& points = pieceBuilder.points;
+    for (unsigned index = 0; index < points.length(); ++index)
+        points[index] *= damageMatrix;
+
+    // The centres of the caps; an open profile has none, and its first and last vertex serve.
+    const unsigned last = points.length() - 1;
+    const SweepEnds ends{points[profile.outline.closed ? last - 1 : 0], points[last]};
+    debris.appendPiece(launchDebris(pieceBuilder, ends, DebrisType::Primary, motion, *this, cutRandom), pieceBuilder);
+
+    piece.released = true;
+    ++releasedCount;
+}
+
+void VoSweep::spawnSecondaryDebris(const SweepPiece& piece, int count, const SweepMotion& motion, DebrisData& debris)
+{
+    SweepChipMaker maker(*this, piece, meshBuilder.vertices.uvs, profile.outline.pointCount - 1, cutRandom);
+    for (int chip = 0; chip < std::min(count, maxChipsAtOnce); ++chip) {
+        const SweepEnds ends = maker.make(pieceBuilder);
+        debris.appendPiece(launchDebris(pieceBuilder, ends, DebrisType::Secondary, motion, *this, cutRandom), pieceBuilder);
+    }
+}

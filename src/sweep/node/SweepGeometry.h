@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/geometry/Curve.h"
+#include "core/geometry/Surface.h"
+#include "sweep/node/SweepAttributes.h"
+#include "sweep/rail/VoRail.h"
+
+#include <maya/MDataBlock.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+
+#include <array>
+#include <optional>
+
+/// The models of the curves and surfaces that come into a Sweep node.
+class SweepGeometry : private SweepAttributes {
+public:
+    /// Makes models of what is connected now; a layer connected later waits for the next call.
+    /// False when that is not enough for a sweep.
+    bool bind(const MObject& node, MDataBlock& block);
+
+    /// Reads this frame's geometry into the models that `bind` made. False when something needed has gone, or when a
+    /// curve no longer has the CV count and degree that it had then.
+    bool refreshInputs(const MObject& node, MDataBlock& block);
+
+    /// After one of the two has succeeded.
+    SweepModels models();
+
+private:
+    class InputCurve {
+    public:
+        bool bind(const MPlug& plug, MDataBlock& block);
+        bool refresh(const MPlug& plug, MDataBlock& block);
+
+        std::optional<Curve> model;
+
+    private:
+        int cvCount = 0;
+        int degree = 0;
+    };
+
+    /// The elements of `TargetCG` that a sweep uses.
+    enum Layer : unsigned { Deform, Pressure, Secondary, LayerCount };
+
+    bool hasSurfaces();
+
+    InputCurve rail;
+    InputCurve profile;
+    std::optional<Surface> source;
+    std::array<std::optional<Surface>, LayerCount> layers;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/Effect.h"
+#include "core/math/RampCurve.h"
+#include "core/math/ShuffledRandom.h"
+#include "sweep/SweepSettings.h"
+#include "sweep/rail/RailBend.h"
+#include "sweep/rail/RailPose.h"
+#include "sweep/rail/RailSections.h"
+#include "sweep/rail/RailStations.h"
+
+#include <maya/MMatrix.h>
+#include <maya/MStatus.h>
+#include <maya/MTime.h>
+
+class Curve;
+class VoModel;
+
+/// The models that a sweep borrows from its node for one evaluation. Only the last two may be null.
+struct SweepModels {
+    Curve* rail = nullptr;
+    const Curve* profile = nullptr;
+    VoModel* source = nullptr;
+    VoModel* deform = nullptr;
+    VoModel* pressure = nullptr;
+    VoModel* secondary = nullptr;
+};
+
+/// The spine of a sweep: a curve on the control surface that follows the deform layer, or bends and recoils under it.
+///
+/// In each frame its node fills in the settings, calls `link`, then `setup` or `step`, takes the results and calls
+/// `endFrame`.
+class VoRail : public Effect {
+public:
+    void link(const SweepModels& borrowed, const MMatrix& damage);
+
+    /// Samples the rail curve and forgets all that has happened.
+    MStatus setup() override;
+    MStatus step(MTime now) override;
+    /// Makes this frame the one from which the next frame's speeds are measured.
+    void endFrame();
+
+    /// Gives `output` the rail's present shape, with the degree, form and parameter range of the rail curve.
+    void shapeOutputCurve(Curve& output) const;
+
+    const RailSections& sections() const { return railSections; }
+    RailPose pose() const;
+    /// With bending off, the turn about the first section that `angleOffset` asks for.
+    const MMatrix& lean() const { return baseRotation; }
+
+    /// How far a section moved in the last step.
+    double travelOf(int section) const;
+    /// How far the tensile layer moved in the last step, near a place given in the surface's parameters.
+    RailSpeeds layerSpeedsNear(const MPoint& sample) const;
+    /// Turns a distance per step into one per second.
+    double stepsPerSecond() const { return frameRate * inverseTimeStep; }
+
+    const VoModel& sourceSurface() const { return *models[0]; }
+    const VoModel& targetSurface() const { return *models[1]; }
+    /// Without a pressure layer, the deform layer stands in.
+    const VoModel& pressureSurface() const { return models[2] ? *models[2] : targetSurface(); }
+    const VoModel* secondarySurface() const { return models[3]; }
+    /// The layer whose displacement breaks the sweep.
+    const VoModel& tensileSurface() const;
+    /// From the source surface to `layer`, at a place given as u, v and height.
+    MVector displacementOf(const VoModel& layer, const MPoint& sample) const;
+
+    SweepSettings settings;
+    RampCurve recoilFader;
+    /// The local transform of the damage mesh, which the debris takes along.
+    MMatrix damageMatrix;
+    /// From the sweep's space to the world: the damage mesh's transform, then the deform layer's.
+    MMatrix damageTargetMatrix;
+    /// Frames per second.
+    double frameRate = 24.0;
+
+protected:
+    const Curve* profileCurve = nullptr;
+    /// Decides the cuts, and then every piece's and chip's flight.
+    ShuffledRandom cutRandom;
+    int releasedCount = 0;
+
+private:
+    void sampleRail();
+    void updateRailPoints();
+    void computeBaseRotation();
+    /// Makes a curve model a uniform curve through `points`, over the rail curve's parameter range.
+    void refit(Curve& curve, const std::vector<MPoint>& points) const;
+
+    Curve* railCurve = nullptr;
+    bool railClosed = false;
+    RailSections railSections;
+    std::vector<MPoint> previousRailPoints;
+    RailBend bend;
+    RailStations stations;
+    MMatrix baseRotation;
+    double inverseTimeStep = 1.0;
+};
