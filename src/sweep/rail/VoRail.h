@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Effect.h"
+#include "core/geometry/VoModel.h"
 #include "core/math/RampCurve.h"
 #include "core/math/ShuffledRandom.h"
 #include "sweep/SweepSettings.h"
@@ -13,8 +14,9 @@
 #include <maya/MStatus.h>
 #include <maya/MTime.h>
 
+#include <vector>
+
 class Curve;
-class VoModel;
 
 /// The models that a sweep borrows from its node for one evaluation. Only the last two may be null.
 struct SweepModels {
@@ -55,11 +57,11 @@ public:
     /// Turns a distance per step into one per second.
     double stepsPerSecond() const { return frameRate * inverseTimeStep; }
 
-    const VoModel& sourceSurface() const { return *models[0]; }
-    const VoModel& targetSurface() const { return *models[1]; }
+    const VoModel& sourceSurface() const { return *models[Source]; }
+    const VoModel& targetSurface() const { return *models[Deform]; }
     /// Without a pressure layer, the deform layer stands in.
-    const VoModel& pressureSurface() const { return models[2] ? *models[2] : targetSurface(); }
-    const VoModel* secondarySurface() const { return models[3]; }
+    const VoModel& pressureSurface() const { return *models[models[Pressure] ? Pressure : Deform]; }
+    const VoModel* secondarySurface() const { return models[Secondary]; }
     /// The layer whose displacement breaks the sweep.
     const VoModel& tensileSurface() const;
     /// From the source surface to `layer`, at a place given as u, v and height.
@@ -81,6 +83,9 @@ protected:
     int releasedCount = 0;
 
 private:
+    /// Indices into `models`.
+    enum Layer { Source, Deform, Pressure, Secondary };
+
     void sampleRail();
     void updateRailPoints();
     void computeBaseRotation();
