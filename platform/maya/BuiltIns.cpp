@@ -1,4 +1,5 @@
 #include "dynamics/Install.h"
+#include "geometry/Install.h"
 #include "graph/Dag.h"
 #include "graph/Scene.h"
 #include "mel/Session.h"
@@ -13,6 +14,7 @@ void installBuiltIns()
     mel::install();
 
     // Geometry
+    installGeometry();
 
     // Animation and shading
     installAnimCurves();

@@ -1,6 +1,7 @@
 #include "SweepTest.h"
 
 #include <maya/MEulerRotation.h>
+#include <maya/MQuaternion.h>
 
 #include <algorithm>
 #include <cmath>

@@ -123,7 +123,6 @@ void SweepTest::lift(const std::string& layer, const std::vector<double>& height
     }
     MFnNurbsSurface surface(path(layer + "LayerShape"));
     surface.setCVs(cvs, MSpace::kObject);
-    surface.updateSurface();
 }
 
 DebrisData SweepTest::frame(double time)

@@ -6,6 +6,7 @@
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
