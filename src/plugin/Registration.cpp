@@ -15,6 +15,7 @@
 #include "record/RecordNode.h"
 #include "slab/RockNode.h"
 #include "solver/VoRigidSolver.h"
+#include "sweep/VoSweepNode.h"
 
 #define MNoVersionString
 #include <maya/MFnPlugin.h>
@@ -101,6 +102,7 @@ std::vector<NodeEntry> nodes()
         node<VoRigidSolver>("VoSolver", MPxNode::kLocatorNode),
         node<VoExplosiveLocator>("ExplosiveLocator", MPxNode::kLocatorNode),
         node<VoDeformDataModifier>("DeformDataRamp"),
+        node<VoSweepNode>("Sweep"),
     };
 }
 // clang-format on
