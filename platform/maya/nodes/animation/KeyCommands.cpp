@@ -63,7 +63,7 @@ std::vector<Plug> keyablePlugs(Node& node)
 std::vector<Plug> channels(const Arguments& arguments)
 {
     std::vector<Plug> plugs;
-    for (const std::string& name : mel::targetNames(arguments)) {
+    for (const std::string& name : arguments.names().empty() ? mel::targetNames(arguments) : arguments.names()) {
         if (name.find('.') != std::string::npos) {
             appendLeaves(Plug(mel::plugNamed(name)), plugs);
         } else if (const AnimCurve* curve = scene().node(name).as<AnimCurve>()) {
