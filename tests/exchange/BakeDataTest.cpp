@@ -1,0 +1,77 @@
+#include "exchange/BakeData.h"
+#include "Elements.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Every array of the per-piece section.
+auto pieceArrays(BakeData& b)
+{
+    return std::tie(b.piecePositions, b.pieceRotations, b.pieceStates, b.pieceGroups, b.pieceIds, b.pieceTimes,
+                    b.pieceVertexCounts, b.piecePolygonCounts, b.pieceUVCounts, b.pieceU, b.pieceV, b.pieceVectors,
+                    b.points, b.referencePoints, b.normals, b.polygonVertexCounts, b.polygonConnects, b.polygonInts,
+                    b.uValues, b.vValues, b.polygonUVCounts, b.uvIds);
+}
+
+auto contents(BakeData& bake)
+{
+    return std::apply([](const auto&... arrays) { return std::tuple(elements(arrays)...); }, pieceArrays(bake));
+}
+
+/// Gives each array one more entry, all different.
+void addPiece(BakeData& bake, int value)
+{
+    const auto add = [&](auto& array) {
+        using Element = std::remove_cvref_t<decltype(array[0])>;
+        if constexpr (std::is_arithmetic_v<Element>)
+            array.append(static_cast<Element>(++value));
+        else
+            array.append(Element(static_cast<float>(++value), 0, 0));
+    };
+    std::apply([&](auto&... arrays) { (add(arrays), ...); }, pieceArrays(bake));
+    ++bake.pieceCount;
+}
+
+TEST(BakeData, CatchingUpGivesWhatACopyWould)
+{
+    BakeData source;
+    BakeData published;
+    const auto catchUp = [&] {
+        published.catchUpWith(source);
+        return published.pieceCount == source.pieceCount && contents(published) == contents(source);
+    };
+
+    addPiece(source, 100);
+    EXPECT_TRUE(catchUp());
+
+    addPiece(source, 200);
+    addPiece(source, 300);
+    source.piecePositions[0].y = 5;
+    source.pieceStates[0] = -1;
+    published.pieceRotations[0].z = 7; // as an emitter does with the solver's pose
+    EXPECT_TRUE(catchUp());
+
+    source.clear();
+    addPiece(source, 400);
+    EXPECT_TRUE(catchUp());
+}
+
+TEST(BakeData, ClearingEmptiesBothSectionsAndKeepsTheSweepCounts)
+{
+    BakeData bake;
+    addPiece(bake, 0);
+    bake.meshFaceKinds.append(2);
+    bake.meshValid = true;
+    bake.sweepCountA = 9;
+
+    bake.clear();
+    BakeData empty;
+    EXPECT_TRUE(contents(bake) == contents(empty));
+    EXPECT_EQ(bake.pieceCount, 0);
+    EXPECT_EQ(bake.meshFaceKinds.length(), 0u);
+    EXPECT_FALSE(bake.meshValid);
+    EXPECT_EQ(bake.sweepCountA, 9);
+}
+
+} // namespace
