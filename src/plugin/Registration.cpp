@@ -1,5 +1,7 @@
 #include "plugin/Registration.h"
 
+#include "debris/FluidParticle.h"
+#include "debris/VoDebrisNode.h"
 #include "exchange/BakeData.h"
 #include "exchange/DebrisData.h"
 #include "exchange/DebrisSolverData.h"
@@ -94,11 +96,13 @@ std::vector<CommandEntry> commands()
 std::vector<NodeEntry> nodes()
 {
     return {
+        node<FluidParticle>("FluidParticle"),
         node<RockNode>("Slab"),
         node<RecordNode>("DevudDataHandler"),
         node<MasterControl>("MasterControl"),
         node<VoExplosiveNode>("Explosive"),
         node<VoDevudSurface>("DevudSurface"),
+        node<VoDebrisNode>("DebrisSolver"),
         node<VoRigidSolver>("VoSolver", MPxNode::kLocatorNode),
         node<VoExplosiveLocator>("ExplosiveLocator", MPxNode::kLocatorNode),
         node<VoDeformDataModifier>("DeformDataRamp"),
