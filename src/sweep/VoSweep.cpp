@@ -130,6 +130,7 @@ void VoSweep::spawnSecondaryDebris(const SweepPiece& piece, int count, const Swe
     SweepChipMaker maker(*this, piece, meshBuilder.vertices.uvs, profile.outline.pointCount - 1, cutRandom);
     for (int chip = 0; chip < std::min(count, maxChipsAtOnce); ++chip) {
         const SweepEnds ends = maker.make(pieceBuilder);
-        debris.appendPiece(launchDebris(pieceBuilder, ends, DebrisType::Secondary, motion, *this, cutRandom), pieceBuilder);
+        debris.appendPiece(launchDebris(pieceBuilder, ends, DebrisType::Secondary, motion, *this, cutRandom),
+                           pieceBuilder);
     }
 }

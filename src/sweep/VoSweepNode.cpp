@@ -119,7 +119,8 @@ void VoSweepNode::writeOutputs(MDataBlock& block, DebrisData& debris)
 void VoSweepNode::showTextureScale()
 {
     const auto show = [this](const SweepTextureAxis& axis, const MObject& length, const MObject& step) {
-        MPlug(thisMObject(), axis.lengthFromStep ? length : step).setValue(axis.lengthFromStep ? axis.length : axis.step);
+        MPlug(thisMObject(), axis.lengthFromStep ? length : step)
+            .setValue(axis.lengthFromStep ? axis.length : axis.step);
     };
     show(sweep.settings.frame.texture.u, TexULength, TexUStep);
     show(sweep.settings.frame.texture.v, TexVLength, TexVStep);

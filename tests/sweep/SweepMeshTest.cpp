@@ -53,7 +53,10 @@ TEST_F(SweepMesh, RingsStandAcrossTheRailHoweverItRuns)
         {"stood up", "-d 1 -p 1 0 0 -p 4 0 0", {{"AngleOffset", 1}}, 4, {0.5, 3, 0.5}},
         {"cubic", "-d 3 -p 0 0 0 -p 1 0 0 -p 2 0 0 -p 3 0 0", {}, 4, {0.5, 0.5, 3}},
         // At its seam, (1, 0), this diamond heads along +x.
-        {"periodic", "-d 1 -per on -p 1 0 0 -p 2 1 0 -p 3 0 0 -p 2 -1 0 -p 1 0 0 -k 0 -k 1 -k 2 -k 3 -k 4", {}, 0,
+        {"periodic",
+         "-d 1 -per on -p 1 0 0 -p 2 1 0 -p 3 0 0 -p 2 -1 0 -p 1 0 0 -k 0 -k 1 -k 2 -k 3 -k 4",
+         {},
+         0,
          {0, 0.5, 0.5}},
     };
     for (const auto& [name, rail, attributes, vertex, expected] : cases) {
@@ -71,7 +74,8 @@ TEST_F(SweepMesh, RingsStandAcrossTheRailHoweverItRuns)
 TEST_F(SweepMesh, CrackLinesComeFromTheSeedAndAreSharedByBothPieces)
 {
     // Scaling the profile's transform scales the rings, but leaves each edge its one crack vertex.
-    mel("scale 3 3 3 " + useCurve("InProfile", "-d 1 -p 0.5 0.5 0 -p -0.5 0.5 0 -p -0.5 -0.5 0 -p 0.5 -0.5 0 -p 0.5 0.5 0"));
+    mel("scale 3 3 3 " +
+        useCurve("InProfile", "-d 1 -p 0.5 0.5 0 -p -0.5 0.5 0 -p -0.5 -0.5 0 -p 0.5 -0.5 0 -p 0.5 0.5 0"));
     configure({{"CracksPerLength", 1.9}, {"CrackDepth", 0.8}, {"EvenTexVFlag", 0}});
     cutAfter("0 3");
     frame(1);

@@ -106,7 +106,9 @@ TEST_F(SweepNode, SuspendedNodeKeepsItsMeshAndRepeatsNoDebris)
 {
     const std::string closed = "-d 1 -p 0 0 0 -p 1 0 0 -p 0 1 0 -p 0 0 0";
     const std::function<void()> suspensions[] = {
-        [&] { configure({{"BlockFlag", 1}}); },
+        [&] {
+            configure({{"BlockFlag", 1}});
+        },
         [&] { useCurve("InProfile", "-d 1 -p 0 0 0 -p 1 0 0 -p 0 1 0 -p -1 0 0"); },
         [&] { useCurve("InProfile", "-d 1 -p 0 0 0 -p 1 0 0 -p 1 1 0 -p 0 1 0 -p 0 0 0"); },
         [&] { useCurve("InCurve", "-d 2 -p 0 0 0 -p 1 0 0 -p 2 0 0 -p 3 0 0 -p 4 0 0 -p 5 0 0"); },
@@ -181,7 +183,8 @@ TEST_F(SweepNode, SurvivesCoincidentPoints)
         configure({{"BendFlag", bends}, {"CapOption", 2}, {"AngleOffset", 0.5}});
         for (const char* rail : {"-d 1 -p 5 0 0 -p 5 0 0", "-d 1 -p 0 0 0 -p 5 0 0 -p 5 0 0 -p 0 0 0"}) {
             useCurve("InCurve", rail);
-            for (const char* profile : {"-d 1 -p 0 0 0 -p 0 0 0 -p 0 0 0 -p 0 0 0 -p 0 0 0", "-d 1 -p 0 0 0 -p 1 0 0 -p 0 0 0"}) {
+            for (const char* profile :
+                 {"-d 1 -p 0 0 0 -p 0 0 0 -p 0 0 0 -p 0 0 0 -p 0 0 0", "-d 1 -p 0 0 0 -p 1 0 0 -p 0 0 0"}) {
                 SCOPED_TRACE(std::string(rail) + ", " + profile);
                 useCurve("InProfile", profile);
                 expectFiniteTake();

@@ -41,7 +41,8 @@ double PlainMesh::volume() const
         for (const int vertex : face)
             centroid += MVector(points[vertex]) / static_cast<double>(face.size());
         for (size_t corner = 0; corner < face.size(); ++corner)
-            volume += centroid * (MVector(points[face[corner]]) ^ MVector(points[face[(corner + 1) % face.size()]])) / 6;
+            volume +=
+                centroid * (MVector(points[face[corner]]) ^ MVector(points[face[(corner + 1) % face.size()]])) / 6;
     }
     return volume;
 }

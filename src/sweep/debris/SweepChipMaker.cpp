@@ -1,7 +1,7 @@
 #include "sweep/debris/SweepChipMaker.h"
 
-#include "core/math/ShuffledRandom.h"
 #include "core/geometry/DebrisMeshBuilder.h"
+#include "core/math/ShuffledRandom.h"
 #include "sweep/rail/VoRail.h"
 
 #include <maya/MEulerRotation.h>

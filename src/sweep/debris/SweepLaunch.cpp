@@ -1,8 +1,8 @@
 #include "sweep/debris/SweepLaunch.h"
 
-#include "core/math/ShuffledRandom.h"
 #include "core/geometry/BestFitBox.h"
 #include "core/geometry/DebrisMeshBuilder.h"
+#include "core/math/ShuffledRandom.h"
 #include "sweep/rail/VoRail.h"
 
 namespace {

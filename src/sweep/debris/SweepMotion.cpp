@@ -96,7 +96,8 @@ MVector SweepMotion::transformTravel() const
 /// The sign of this term, and its mix of object and world space, are what existing scenes were tuned with.
 MVector SweepMotion::transformSwing(const MPoint& pivot) const
 {
-    const MVector turn = rail.currentTransform.eulerRotation().asVector() - rail.previousTransform.eulerRotation().asVector();
+    const MVector turn =
+        rail.currentTransform.eulerRotation().asVector() - rail.previousTransform.eulerRotation().asVector();
     const MVector arm = MVector(pivot) - rail.currentTransform.getTranslation(MSpace::kWorld);
     return (arm - arm.rotateBy(MEulerRotation(turn))) * rail.currentTransform.asRotateMatrix();
 }

@@ -128,7 +128,8 @@ private:
             const int firstUV = row.subdivided ? uvs.subdivided : uvs.plain;
             for (const CapPolygon& polygon : capPolygons(end, row)) {
                 for (const int index : polygon)
-                    piece.corners.push_back({index < row.size ? row.firstVertex + index : centreVertex, firstUV + index});
+                    piece.corners.push_back(
+                        {index < row.size ? row.firstVertex + index : centreVertex, firstUV + index});
                 addFace(static_cast<int>(polygon.size()), row.isCrack ? SweepFaceKind::CutCap : SweepFaceKind::EndCap);
             }
         }

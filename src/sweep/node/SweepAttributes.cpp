@@ -25,7 +25,9 @@ void SweepAttributes::declareSwitches(AttributeTable& table)
     table.shortInteger(Seed, "Seed", "sed", 7).softRange(0, 250).keyable().tag("addAttribute0");
     table.flag(BendFlag, "BendFlag", "bf", false).keyable().tag("addAttribute1").errorName("bendFlag");
     table.flag(SweepFlag, "SweepFlag", "swf", true).keyable().tag("addAttribute4a");
-    table.choice(RecoilOption, "RecoilOption", "rco", 0, {"OFF", "ON DELTA", "ON SNAP"}).keyable().tag("addAttribute3a");
+    table.choice(RecoilOption, "RecoilOption", "rco", 0, {"OFF", "ON DELTA", "ON SNAP"})
+        .keyable()
+        .tag("addAttribute3a");
 }
 
 void SweepAttributes::declareTexture(AttributeTable& table)
@@ -51,17 +53,28 @@ void SweepAttributes::declareRail(AttributeTable& table)
     table.data(TargetCG, "TargetCG", "trg", MFnData::kNurbsSurface).notStorable().array().tag("addAttribute9");
     table.data(SourceCG, "SourceCG", "src", MFnData::kNurbsSurface).notStorable().tag("addAttribute10");
     table.flag(SecondaryFlag, "SecondaryFlag", "sfg", false).keyable().tag("addAttribute9e");
-    table.data(InCurve, "InCurve", "ic", MFnData::kNurbsCurve).notStorable().tag("addAttribute11").errorText("ERROR creating VoSweepNode input curve attribute");
+    table.data(InCurve, "InCurve", "ic", MFnData::kNurbsCurve)
+        .notStorable()
+        .tag("addAttribute11")
+        .errorText("ERROR creating VoSweepNode input curve attribute");
     table.data(InProfile, "InProfile", "prf", MFnData::kNurbsCurve).notStorable().tag("addAttribute11a");
     table.number(RecoilDelta, "RecoilDelta", "rnd", 0.2).softRange(0, 1).keyable().tag("addAttribute13");
-    table.data(OutCurve, "OutCurve", "oc", MFnData::kNurbsCurve).notStorable().tag("addAttribute14").errorText("ERROR creating VoSweepNode output curve attribute");
-    table.double3(OutTranslation, "OutTranslation", "otr").notStorable().tag("addAttribute14a").errorName("outTranslation");
+    table.data(OutCurve, "OutCurve", "oc", MFnData::kNurbsCurve)
+        .notStorable()
+        .tag("addAttribute14")
+        .errorText("ERROR creating VoSweepNode output curve attribute");
+    table.double3(OutTranslation, "OutTranslation", "otr")
+        .notStorable()
+        .tag("addAttribute14a")
+        .errorName("outTranslation");
     table.flag(BlockFlag, "BlockFlag", "bkf", false).tag("addAttribute21").errorName("blockFlag");
 }
 
 void SweepAttributes::declareMesh(AttributeTable& table)
 {
-    table.choice(CapOption, "CapOption", "cpo", 1, {"Single Polygon", "Center Point", "Tessellate"}).tag("addAttribute39a").errorClass("VoSeepNode");
+    table.choice(CapOption, "CapOption", "cpo", 1, {"Single Polygon", "Center Point", "Tessellate"})
+        .tag("addAttribute39a")
+        .errorClass("VoSeepNode");
     table.flag(CapTopFlag, "CapTopFlag", "ctf", true).tag("addAttribute39a");
     table.flag(CapBottomFlag, "CapBottomFlag", "cbf", true).tag("addAttribute39b");
     table.flag(CapInteriorFlag, "CapInteriorFlag", "cif", true).tag("addAttribute39c");
@@ -78,7 +91,9 @@ void SweepAttributes::declareCuts(AttributeTable& table)
 {
     table.number(Tensile, "Tensile", "ten", 1).softRange(0, 10).keyable().tag("addAttribute24").errorName("tensile");
     table.flag(DebrisFlag, "DebrisFlag", "deb", true).keyable().tag("addAttribute33");
-    table.choice(CutsOption, "CutsOption", "cop", 0, {"Random Cuts", "Tri-Cut", "Array Cuts"}).keyable().tag("addAttribute34");
+    table.choice(CutsOption, "CutsOption", "cop", 0, {"Random Cuts", "Tri-Cut", "Array Cuts"})
+        .keyable()
+        .tag("addAttribute34");
     table.shortInteger(FirstCut, "FirstCut", "fc", 2).min(1).softMax(10).keyable().tag("addAttribute36");
     table.shortInteger(SecondCut, "SecondCut", "sc", 2).min(1).softMax(10).keyable().tag("addAttribute37");
     table.shortInteger(ThirdCut, "ThirdCut", "tc", 2).min(1).softMax(10).keyable().tag("addAttribute38");
@@ -94,7 +109,11 @@ void SweepAttributes::declareDebris(AttributeTable& table)
     table.number(DebrisInheritedRot, "DebrisInheritedRot", "dir", 1).softRange(0, 1).keyable().tag("addAttribute34b");
     table.number(DebrisInheritedMot, "DebrisInheritedMot", "dim", 1).softRange(0, 1).keyable().tag("addAttribute34c");
     table.choice(DebrisTensileOption, "DebrisTensileOption", "dteo", 0, {"Deform", "Pressure"}).tag("addAttribute34c");
-    table.choice(DebrisTrajectoryOption, "DebrisTrajectoryOption", "dtjo", 0, {"Deform Delta", "Deform Normal", "Pressure Delta", "Pressure Normal"}).tag("addAttribute34d").errorClass("VoSeepNode");
+    table
+        .choice(DebrisTrajectoryOption, "DebrisTrajectoryOption", "dtjo", 0,
+                {"Deform Delta", "Deform Normal", "Pressure Delta", "Pressure Normal"})
+        .tag("addAttribute34d")
+        .errorClass("VoSeepNode");
     table.number(DebrisRandTraj, "DebrisRandTraj", "dtj", 0).softRange(0, 1).keyable().tag("addAttribute37");
     table.number(DebrisRandRot, "DebrisRandRot", "drt", 1).softRange(0, 5).keyable().tag("addAttribute37");
     table.number(DebrisRandVel, "DebrisRandVel", "dvl", 0).softRange(0, 1).keyable().tag("addAttribute37a");
@@ -105,8 +124,14 @@ void SweepAttributes::declareChips(AttributeTable& table)
     table.number(SecDebrisAmt, "SecDebrisAmt", "sda", 0).softRange(0, 100).keyable().tag("addAttributeSec1");
     table.number(SecDebrisTensile, "SecDebrisTensile", "sdt", 0.1).softRange(0, 1).keyable().tag("addAttributeSec2");
     table.integer(SecDebrisSnapAmt, "SecDebrisSnapAmt", "samt", 0).softRange(0, 100).keyable().tag("addAttributeSec2a");
-    table.number(SecDebrisScaleMin, "SecDebrisScaleMin", "smin", 0.02).softRange(0.001, 1).keyable().tag("addAttributeSec3");
-    table.number(SecDebrisScaleMax, "SecDebrisScaleMax", "smax", 0.1).softRange(0.001, 1).keyable().tag("addAttributeSec4");
+    table.number(SecDebrisScaleMin, "SecDebrisScaleMin", "smin", 0.02)
+        .softRange(0.001, 1)
+        .keyable()
+        .tag("addAttributeSec3");
+    table.number(SecDebrisScaleMax, "SecDebrisScaleMax", "smax", 0.1)
+        .softRange(0.001, 1)
+        .keyable()
+        .tag("addAttributeSec4");
     table.number(SecDebrisRandPos, "SecDebrisRandPos", "spos", 0.5).softRange(0, 1).keyable().tag("addAttributeSec5");
     table.number(SecDebrisLength, "SecDebrisLength", "slen", 2).softRange(0, 5).keyable().tag("addAttributeSec6");
     table.number(SecDebrisWidth, "SecDebrisWidth", "swid", 0.4).softRange(0, 5).keyable().tag("addAttributeSec7");
@@ -115,15 +140,23 @@ void SweepAttributes::declareChips(AttributeTable& table)
     table.number(SecDebrisRandVel, "SecDebrisRandVel", "sdvl", 0).softRange(0, 2).keyable().tag("addAttributeSec10");
     table.double3(SecDebrisDirection, "SecDebrisDirection", "scdd").keyable().tag("addAttributeSec11");
     table.number(SecDebrisDamping, "SecDebrisDamping", "sdd", 1).softRange(0.001, 2).keyable().tag("addAttributeSec12");
-    table.number(SecDebrisInheritedRot, "SecDebrisInheritedRot", "sdir", 1).softRange(0, 1).keyable().tag("addAttributeSec13");
-    table.number(SecDebrisInheritedMot, "SecDebrisInheritedMot", "sdim", 1).softRange(0, 1).keyable().tag("addAttributeSec14");
+    table.number(SecDebrisInheritedRot, "SecDebrisInheritedRot", "sdir", 1)
+        .softRange(0, 1)
+        .keyable()
+        .tag("addAttributeSec13");
+    table.number(SecDebrisInheritedMot, "SecDebrisInheritedMot", "sdim", 1)
+        .softRange(0, 1)
+        .keyable()
+        .tag("addAttributeSec14");
 }
 
 void SweepAttributes::declareFracture(AttributeTable& table)
 {
     table.data(NewDebris, "NewDebris", "new", TypeIds::debrisData).notStorable().tag("addAttribute38");
     table.data(BakeInfo, "BakeInfo", "bake", TypeIds::bakeData).notStorable().tag("addAttribute38a");
-    table.text(FractureFile, "FractureFile", "ffl").tag("addAttribute41").errorText("ERROR create VoSweepNode data attribute (FractureFile)");
+    table.text(FractureFile, "FractureFile", "ffl")
+        .tag("addAttribute41")
+        .errorText("ERROR create VoSweepNode data attribute (FractureFile)");
     table.number(CrackDepth, "CrackDepth", "ckd", 0.2).softRange(0, 1).tag("addAttribute46");
     table.number(CracksPerLength, "CracksPerLength", "cpl", 1).softRange(0, 10).tag("addAttribute47");
     table.flag(QuadFlag, "QuadFlag", "qdf", false).tag("addAttribute50");
@@ -135,9 +168,18 @@ void SweepAttributes::declareRecoil(AttributeTable& table)
 {
     table.single(RecoilMagnitude, "RecoilMagnitude", "rmag", 0).softRange(0, 2).keyable().tag("addAttributeR1");
     table.single(RecoilFrequency, "RecoilFrequency", "rfq", 1).softRange(0, 1).keyable().tag("addAttributeR2");
-    table.time(RecoilFaderTimeSpan, "RecoilFaderTimeSpan", "rfts", 50).softRange(1, 300).keyable().tag("addAttributeR3");
-    table.ramp(RecoilFader, "RecoilFader", "rfd", {"rfp", "rfv", "rfin"}).tag("addAttributeR4").child(0).errorClass("VoSeepNode");
-    table.single(RecoilFaderInputBias, "RecoilFaderInputBias", "rfib", 0).softRange(-1, 1).keyable().tag("addAttributeR5");
+    table.time(RecoilFaderTimeSpan, "RecoilFaderTimeSpan", "rfts", 50)
+        .softRange(1, 300)
+        .keyable()
+        .tag("addAttributeR3");
+    table.ramp(RecoilFader, "RecoilFader", "rfd", {"rfp", "rfv", "rfin"})
+        .tag("addAttributeR4")
+        .child(0)
+        .errorClass("VoSeepNode");
+    table.single(RecoilFaderInputBias, "RecoilFaderInputBias", "rfib", 0)
+        .softRange(-1, 1)
+        .keyable()
+        .tag("addAttributeR5");
     table.flag(UseRecoilGraphFlag, "UseRecoilGraphFlag", "urgf", false).tag("addAttributeR6");
     table.message(RecoilGraph, "RecoilGraph", "rg").notStorable().tag("addAttributeR7");
 }
@@ -153,7 +195,8 @@ void SweepAttributes::declareRigidBodies(AttributeTable& table)
     table.single(RBDynamicFriction, "RBDynamicFriction", "rdfr", 0.5).softRange(0, 1).tag("addAttributeR3");
     table.single(RBLinearDamping, "RBLinearDamping", "rldm", 0).softRange(0, 1).tag("addAttributeR4");
     table.single(RBAngularDamping, "RBAngularDamping", "radm", 0.05).softRange(0, 1).tag("addAttributeR5");
-    table.choice(RBStandinOption, "RBStandinOption", "rbop", 0, {{"Hull", 0}, {"Box Standin", 2}}).tag("addAttributeR56");
+    table.choice(RBStandinOption, "RBStandinOption", "rbop", 0, {{"Hull", 0}, {"Box Standin", 2}})
+        .tag("addAttributeR56");
     table.flag(DebrisDelayFlag, "DebrisDelayFlag", "ddfg", false).keyable().tag("addAttributeW1");
     table.integer(DebrisDelay, "DebrisDelay", "ddly", 5).min(1).softMax(10).keyable().tag("addAttributeW2");
 }

@@ -25,26 +25,36 @@ public:
     static inline MObject BendFlag, BendMagnitude, NormalOffset, AngleOffset, SubDividePath;
 
     // Recoil
-    static inline MObject RecoilOption, RecoilDelta, RecoilMagnitude, RecoilFrequency, RecoilFaderTimeSpan, RecoilFaderInputBias, UseRecoilGraphFlag, RecoilGraph;
+    static inline MObject RecoilOption, RecoilDelta, RecoilMagnitude, RecoilFrequency, RecoilFaderTimeSpan,
+        RecoilFaderInputBias, UseRecoilGraphFlag, RecoilGraph;
     static inline RampAttribute RecoilFader;
 
     // Ends and caps
-    static inline MObject RotEndFlag, RotBtmHorizontal, RotBtmVertical, RotTopHorizontal, RotTopVertical, CapOption, CapTopFlag, CapBottomFlag, CapInteriorFlag;
+    static inline MObject RotEndFlag, RotBtmHorizontal, RotBtmVertical, RotTopHorizontal, RotTopVertical, CapOption,
+        CapTopFlag, CapBottomFlag, CapInteriorFlag;
 
     // Texture coordinates
-    static inline MObject EvenTexUFlag, EvenTexVFlag, TexUOffset, TexVOffset, TexULength, TexVLength, TexUStep, TexVStep, OvTexUStepFlag, OvTexVStepFlag;
+    static inline MObject EvenTexUFlag, EvenTexVFlag, TexUOffset, TexVOffset, TexULength, TexVLength, TexUStep,
+        TexVStep, OvTexUStepFlag, OvTexVStepFlag;
 
     // Cuts
-    static inline MObject CutsOption, FirstCut, SecondCut, ThirdCut, MinRandomCut, MaxRandomCut, ArrayCut, QuadFlag, CrackDepth, CracksPerLength;
+    static inline MObject CutsOption, FirstCut, SecondCut, ThirdCut, MinRandomCut, MaxRandomCut, ArrayCut, QuadFlag,
+        CrackDepth, CracksPerLength;
 
     // Pieces
-    static inline MObject DebrisFlag, StickyBaseFlag, Tensile, DebrisTensileOption, DebrisTrajectoryOption, DebrisDelayFlag, DebrisDelay, DebrisDamping, DebrisInheritedRot, DebrisInheritedMot, DebrisRandRot, DebrisRandTraj, DebrisRandVel, RigidDebrisFlag;
+    static inline MObject DebrisFlag, StickyBaseFlag, Tensile, DebrisTensileOption, DebrisTrajectoryOption,
+        DebrisDelayFlag, DebrisDelay, DebrisDamping, DebrisInheritedRot, DebrisInheritedMot, DebrisRandRot,
+        DebrisRandTraj, DebrisRandVel, RigidDebrisFlag;
 
     // Chips
-    static inline MObject SecondaryFlag, SecDebrisAmt, SecDebrisTensile, SecDebrisSnapAmt, SecDebrisScaleMin, SecDebrisScaleMax, SecDebrisRandPos, SecDebrisLength, SecDebrisWidth, SecDebrisDirection, SecDebrisDamping, SecDebrisInheritedRot, SecDebrisInheritedMot, SecDebrisRandRot, SecDebrisRandTraj, SecDebrisRandVel, RigidSecDebrisFlag;
+    static inline MObject SecondaryFlag, SecDebrisAmt, SecDebrisTensile, SecDebrisSnapAmt, SecDebrisScaleMin,
+        SecDebrisScaleMax, SecDebrisRandPos, SecDebrisLength, SecDebrisWidth, SecDebrisDirection, SecDebrisDamping,
+        SecDebrisInheritedRot, SecDebrisInheritedMot, SecDebrisRandRot, SecDebrisRandTraj, SecDebrisRandVel,
+        RigidSecDebrisFlag;
 
     // Rigid debris
-    static inline MObject RBSolverDelay, RBDensity, RBBounciness, RBStaticFriction, RBDynamicFriction, RBLinearDamping, RBAngularDamping, RBStandinOption;
+    static inline MObject RBSolverDelay, RBDensity, RBBounciness, RBStaticFriction, RBDynamicFriction, RBLinearDamping,
+        RBAngularDamping, RBStandinOption;
 
     // Only saved with the scene
     static inline MObject FractureFile;

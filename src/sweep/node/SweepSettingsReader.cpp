@@ -9,18 +9,17 @@
 
 SweepBuildSettings SweepSettingsReader::buildSettings(int rigidBodyId) const
 {
-    return {.subDividePath = std::max<int>(in.shortInteger(SubDividePath), 0),
-            .stickyBase = in.flag(StickyBaseFlag),
-            .cuts = cuts(),
-            .cracks = {.quad = in.flag(QuadFlag),
-                       .depth = in.number(CrackDepth),
-                       .perLength = in.number(CracksPerLength)},
-            .caps = {.option = in.choice<SweepCapOption>(CapOption),
-                     .top = in.flag(CapTopFlag),
-                     .bottom = in.flag(CapBottomFlag),
-                     .interior = in.flag(CapInteriorFlag)},
-            .rigid = rigidBody(rigidBodyId),
-            .standIn = in.choice<PieceStandIn>(RBStandinOption)};
+    return {
+        .subDividePath = std::max<int>(in.shortInteger(SubDividePath), 0),
+        .stickyBase = in.flag(StickyBaseFlag),
+        .cuts = cuts(),
+        .cracks = {.quad = in.flag(QuadFlag), .depth = in.number(CrackDepth), .perLength = in.number(CracksPerLength)},
+        .caps = {.option = in.choice<SweepCapOption>(CapOption),
+                 .top = in.flag(CapTopFlag),
+                 .bottom = in.flag(CapBottomFlag),
+                 .interior = in.flag(CapInteriorFlag)},
+        .rigid = rigidBody(rigidBodyId),
+        .standIn = in.choice<PieceStandIn>(RBStandinOption)};
 }
 
 SweepCutSettings SweepSettingsReader::cuts() const

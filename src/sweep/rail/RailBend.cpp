@@ -77,7 +77,8 @@ void RailBend::poseChain(RailSections& sections, double extraAngle)
     jointRotations.resize(rest.size());
     for (size_t joint = 1; joint < rest.size(); ++joint) {
         const MVector restSegment = rest[joint] - rest[joint - 1];
-        jointRotations[joint] = MQuaternion(restSegment, bentSegments[joint], bendAngles[joint] + extraAngle).asMatrix();
+        jointRotations[joint] =
+            MQuaternion(restSegment, bentSegments[joint], bendAngles[joint] + extraAngle).asMatrix();
     }
 
     std::vector<MPoint> chain = rest;
