@@ -32,3 +32,21 @@ inline unsigned sumOfRun(const MIntArray& values, unsigned first, unsigned count
         sum += static_cast<unsigned>(values[i]);
     return sum;
 }
+
+/// The size of a piece of a `BakeData` or `BakeFrame` that begins at `at`.
+template <class Bake>
+PieceCursor sizeOfBakedPiece(const Bake& bake, unsigned piece, const PieceCursor& at)
+{
+    const auto polygons = static_cast<unsigned>(bake.piecePolygonCounts[piece]);
+    return {static_cast<unsigned>(bake.pieceVertexCounts[piece]), polygons,
+            sumOfRun(bake.polygonVertexCounts, at.polygons, polygons), static_cast<unsigned>(bake.pieceUVCounts[piece]),
+            sumOfRun(bake.polygonUVCounts, at.polygons, polygons)};
+}
+
+/// The place behind its last piece.
+template <class Bake>
+PieceCursor endOfBake(const Bake& bake)
+{
+    return {bake.points.length(), bake.polygonVertexCounts.length(), bake.polygonConnects.length(),
+            bake.uValues.length(), bake.uvIds.length()};
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/geometry/MeshBuilder.h"
+#include "debris/DebrisEmitPiece.h"
+#include "debris/PiecePoses.h"
+
+#include <vector>
+
+struct BakeFrame;
+
+/// The pieces of one debris type, and the one mesh that those of them in view make together.
+class DebrisEmitGroup : public MeshBuilder {
+public:
+    /// Pieces come in the order of their release.
+    void appendPiece(DebrisEmitPiece piece) { m_pieces.push_back(std::move(piece)); }
+    void clearPieces();
+    const std::vector<DebrisEmitPiece>& pieces() const { return m_pieces; }
+    void appendPiecesTo(BakeFrame& frame) const;
+
+    /// Fills the builder with the pieces that are released by `timeLimit`, have a pose and are not hidden. Their
+    /// normals turn with them.
+    void buildMesh(const PiecePoses& poses, double timeLimit);
+
+    /// The pieces of the last build, as indices into `pieces`. Their polygons follow one another in the mesh.
+    const std::vector<unsigned>& shownPieces() const { return m_shown; }
+
+    /// Changes whenever anything but `points` and `vertexVectors` does.
+    unsigned topologyRevision() const { return m_topologyRevision; }
+
+    MVectorArray restVectors; ///< the normals before they were turned, for the reference mesh
+
+private:
+    std::vector<unsigned> piecesInView(const PiecePoses& poses, double timeLimit) const;
+    void appendTopology(const DebrisEmitPiece& piece);
+    void placePieces(const PiecePoses& poses);
+
+    std::vector<DebrisEmitPiece> m_pieces;
+    std::vector<unsigned> m_shown;
+    unsigned m_topologyRevision = 0;
+};

@@ -1,0 +1,198 @@
+#include "debris/DebrisEmitState.h"
+
+#include "core/math/Conversions.h"
+#include "core/node/Console.h"
+#include "debris/DebrisBlock.h"
+#include "exchange/ArrayRuns.h"
+#include "record/file/RecordBlock.h"
+#include "record/file/RecordReader.h"
+#include "record/file/RecordWriter.h"
+
+#include <maya/MEulerRotation.h>
+#include <maya/MTransformationMatrix.h>
+
+#include <algorithm>
+
+namespace {
+
+/// Takes the piece that begins at the cursor, and moves the cursor behind it.
+template <class Bake>
+DebrisEmitPiece takePiece(const Bake& bake, unsigned entry, PieceCursor& at)
+{
+    DebrisEmitPiece piece;
+    piece.id = bake.pieceIds[entry];
+    piece.debrisType = bake.pieceGroups[entry];
+    piece.releaseFrame = bake.pieceTimes[entry];
+    piece.pieceU = bake.pieceU[entry];
+    piece.pieceV = bake.pieceV[entry];
+    piece.pivot = bake.pieceVectors[entry];
+
+    const PieceCursor size = sizeOfBakedPiece(bake, entry, at);
+    const auto single = [](const auto& v) { return MFloatVector(float(v.x), float(v.y), float(v.z)); };
+    for (unsigned i = at.points; i < at.points + size.points; ++i) {
+        piece.points.append(MFloatPoint(single(bake.points[i])));
+        piece.restPoints.append(MFloatPoint(single(bake.referencePoints[i])));
+        piece.pointVectors.append(single(bake.normals[i]));
+    }
+    appendRun(piece.polygonVertexCounts, bake.polygonVertexCounts, at.polygons, size.polygons);
+    appendRun(piece.polygonTags, bake.polygonInts, at.polygons, size.polygons);
+    appendRun(piece.connects, bake.polygonConnects, at.connects, size.connects);
+    appendRun(piece.uValues, bake.uValues, at.uvs, size.uvs);
+    appendRun(piece.vValues, bake.vValues, at.uvs, size.uvs);
+    appendRun(piece.uvCounts, bake.polygonUVCounts, at.polygons, size.polygons);
+    appendRun(piece.uvIds, bake.uvIds, at.uvIds, size.uvIds);
+    at += size;
+    return piece;
+}
+
+MFloatVector closestAngles(const MEulerRotation& rotation, const MFloatVector& reference)
+{
+    return toFloat(rotation.closestSolution(MEulerRotation(toDouble(reference))).asVector());
+}
+
+/// How far a matrix has turned since it had those angles.
+MMatrix turnSince(MTransformationMatrix matrix, const MVector& angles)
+{
+    const double back[3] = {-angles.x, -angles.y, -angles.z};
+    matrix.addRotation(back, MTransformationMatrix::kZYX, MSpace::kObject);
+    return matrix.asRotateMatrix();
+}
+
+} // namespace
+
+void DebrisEmitState::reset()
+{
+    for (DebrisEmitGroup& group : groups)
+        group.clearPieces();
+    poses = {};
+    pieceIdBound = m_pieceCount = 0;
+    loadedFileId = RecordData::noFileId;
+    m_cursor = {};
+    m_matrixRotations.clear();
+    m_previousRotations.clear();
+    m_frameOffsets.clear();
+}
+
+bool DebrisEmitState::isContinuedBy(const BakeData& bake) const
+{
+    const auto count = static_cast<unsigned>(bake.pieceCount);
+    PieceCursor end = m_cursor;
+    for (unsigned entry = m_pieceCount; entry < count; ++entry)
+        end += sizeOfBakedPiece(bake, entry, end);
+    return count >= m_pieceCount && end == endOfBake(bake);
+}
+
+void DebrisEmitState::addPiecesFromBake(const BakeData& bake, const MMatrix& worldToLocal, double playbackStep)
+{
+    const MVector matrixRotation = MTransformationMatrix(worldToLocal).eulerRotation().asVector();
+    while (static_cast<int>(m_pieceCount) < bake.pieceCount) {
+        DebrisEmitPiece piece = takePiece(bake, m_pieceCount, m_cursor);
+        piece.releaseFrame /= playbackStep;
+        piece.pivot = toFloat(MVector(MPoint(toDouble(piece.pivot)) * worldToLocal));
+        addPiece(std::move(piece));
+        m_matrixRotations.push_back(matrixRotation);
+    }
+    poses = {bake.piecePositions, bake.pieceRotations, bake.pieceStates};
+    keepRotationsContinuous();
+}
+
+void DebrisEmitState::addPiecesFromFrame(const BakeFrame& frame)
+{
+    while (static_cast<int>(m_pieceCount) < frame.pieceCount)
+        addPiece(takePiece(frame, m_pieceCount, m_cursor));
+}
+
+void DebrisEmitState::addPiece(DebrisEmitPiece piece)
+{
+    if (static_cast<unsigned>(piece.debrisType) >= groupCount)
+        piece.debrisType = 0;
+    pieceIdBound = std::max(pieceIdBound, static_cast<unsigned>(piece.id) + 1);
+    groups[piece.debrisType].appendPiece(std::move(piece));
+    ++m_pieceCount;
+}
+
+/// A solver reports angles within one turn, but motion blur and keys blend them from frame to frame.
+void DebrisEmitState::keepRotationsContinuous()
+{
+    if (poses.count() >= m_previousRotations.length())
+        for (unsigned i = 0; i < m_previousRotations.length(); ++i)
+            poses.rotations[i] = closestAngles(MEulerRotation(toDouble(poses.rotations[i])), m_previousRotations[i]);
+    m_previousRotations = poses.rotations;
+}
+
+/// A piece's points have the orientation of the node's space at its release, so only later turns of it are undone.
+void DebrisEmitState::toLocalSpace(const MMatrix& worldToLocal)
+{
+    if (worldToLocal == MMatrix::identity &&
+        std::ranges::all_of(m_matrixRotations, [](auto& r) { return r == MVector::zero; }))
+        return;
+    const MTransformationMatrix transformation(worldToLocal);
+    MMatrix turn;
+    for (unsigned i = 0; i < poses.count() && i < m_matrixRotations.size(); ++i) {
+        if (i == 0 || m_matrixRotations[i] != m_matrixRotations[i - 1])
+            turn = turnSince(transformation, m_matrixRotations[i]);
+        const MMatrix local = MEulerRotation(toDouble(poses.rotations[i])).asMatrix() * turn;
+        poses.positions[i] = toFloat(MVector(MPoint(toDouble(poses.positions[i])) * worldToLocal));
+        poses.rotations[i] = closestAngles(MTransformationMatrix(local).eulerRotation(), poses.rotations[i]);
+    }
+}
+
+void DebrisEmitState::buildGroupMeshes(double timeLimit)
+{
+    for (DebrisEmitGroup& group : groups)
+        group.buildMesh(poses, timeLimit);
+}
+
+MFloatVectorArray DebrisEmitState::collectPivots() const
+{
+    MFloatVectorArray pivots(pieceIdBound, MFloatVector());
+    for (const DebrisEmitGroup& group : groups)
+        for (const DebrisEmitPiece& piece : group.pieces())
+            pivots[piece.id] = piece.pivot;
+    return pivots;
+}
+
+void DebrisEmitState::recordFrame(RecordFile& file, int fileId)
+{
+    RecordWriter out(file);
+    loadedFileId = fileId;
+    m_frameOffsets.push_back(out.position());
+    writeFrameRecord(out, poses);
+    out.flush();
+}
+
+MStatus DebrisEmitState::writeBlock(RecordFile& file, int& recordIndex, const MString& nodeName) const
+{
+    DebrisBlock block{m_frameOffsets, groupCount, {}};
+    for (const DebrisEmitGroup& group : groups)
+        group.appendPiecesTo(block.pieces);
+    return writeRecordBlock(file, BlockKind::Debris, loadedFileId, recordIndex, nodeName,
+                            [&](RecordWriter& out) { block.write(out); });
+}
+
+MStatus DebrisEmitState::readBlock(RecordFile& file, int fileId, int offset, const MString& nodeName)
+{
+    DebrisBlock block;
+    const MStatus status =
+        readRecordBlock(file, BlockKind::Debris, fileId, offset, nodeName, [&](RecordReader& in) { block.read(in); });
+    if (status) {
+        reset();
+        loadedFileId = fileId;
+        m_frameOffsets = std::move(block.frameOffsets);
+        addPiecesFromFrame(block.pieces);
+    }
+    return status;
+}
+
+bool DebrisEmitState::loadFrame(RecordFile& file, int index, const MString& nodeName)
+{
+    if (index < 0 || index >= frameCount())
+        return false;
+    RecordReader in(file, m_frameOffsets[index]);
+    poses = readFrameRecord(in);
+    if (!in.ok()) {
+        poses = {};
+        printMessage("ERROR: ", nodeName, ": recorded frame ", index, " is damaged\n");
+    }
+    return in.ok();
+}
