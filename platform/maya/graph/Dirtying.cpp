@@ -18,7 +18,8 @@ bool stamp(Node& node, std::uint64_t& mark)
 bool stamp(Node& node, const Attribute& attribute)
 {
     std::vector<std::uint64_t>& marks = node.evaluation.attributeStamps;
-    marks.resize(node.type().attributes().all().size());
+    if (*attribute.index >= marks.size())
+        marks.resize(*attribute.index + 1);
     return stamp(node, marks[*attribute.index]);
 }
 

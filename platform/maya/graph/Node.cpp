@@ -97,6 +97,8 @@ void Node::addAttribute(const Ref<Attribute>& attribute)
     m_dynamicAttributes->add(*attribute);
     for (Attribute* each : m_dynamicAttributes->all())
         each->dynamic = true;
+    if (m_behaviour)
+        m_behaviour->attributeAdded(*attribute);
 }
 
 void Node::removeAttribute(const Attribute& attribute)

@@ -87,7 +87,7 @@ const std::vector<const Attribute*>& NodeType::affectedBy(const Attribute& cause
 
 bool NodeType::isComputed(const Attribute& attribute) const
 {
-    return dependencies(attribute).computed;
+    return attribute.root().computesOnEveryRead || dependencies(attribute).computed;
 }
 
 bool NodeType::affectsItself(const Attribute& attribute) const
@@ -120,7 +120,6 @@ NodeType::Dependencies NodeType::trace(const Attribute& attribute) const
     for (std::size_t next = 0; next < result.affected.size(); ++next)
         follow(*result.affected[next]);
 
-    result.computed = attribute.root().computesOnEveryRead;
     for (const Relation& relation : m_relations) {
         result.computed |= overlap(attribute, wholeValue(*relation.effect));
         result.affectsItself |= relation.cause == &attribute && relation.effect == &attribute;

@@ -121,7 +121,8 @@ TEST_F(ModifierTest, UndoingADeletionRestoresTheOrderOfChildrenAndDestinations)
 {
     probe("a");
     mel("createNode transform -n top;"
-        "for ($name in {\"x\", \"y\", \"z\"}) { createNode transform -n $name -p top; connectAttr a.out ($name + \".tx\"); }"
+        "for ($name in {\"x\", \"y\", \"z\"}) { createNode transform -n $name -p top; connectAttr a.out ($name + "
+        "\".tx\"); }"
         "delete y; setAttr a.in 6; undo; undo");
     EXPECT_EQ(nameOf(MFnDagNode(node("top")).child(1)), "y");
     MPlugArray destinations;
