@@ -22,9 +22,9 @@ void computeMatrix(const Plug& plug)
                                   {scale.y * shear.x, scale.y, 0, 0},
                                   {scale.z * shear.y, scale.z * shear.z, scale.z, 0},
                                   {0, 0, 0, 1}};
-    const MMatrix rotation = MEulerRotation(angles).asMatrix();
-    const MVector offset = pivot - pivot * rotation + translation;
-    MMatrix matrix = MMatrix(stretch) * rotation;
+    MMatrix matrix = MMatrix(stretch) * MEulerRotation(angles).asMatrix();
+    // There is one pivot, a point in object space, for scaling as well as for turning.
+    const MVector offset = pivot - pivot * matrix + translation;
     for (unsigned axis = 0; axis < 3; ++axis)
         matrix[3][axis] = offset[axis];
     plug.write(matrix);

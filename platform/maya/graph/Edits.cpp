@@ -190,8 +190,7 @@ void setLocalMatrix(Node& transform, const MMatrix& matrix)
     setFreeChannels(transform.plug(*base.scale), scale);
     setFreeChannels(transform.plug(*base.shear), shear);
     setFreeChannels(transform.plug(*base.rotate), rotation.asVector());
-    setFreeChannels(transform.plug(*base.translate),
-                    parts.translation(MSpace::kTransform) - (pivot - pivot * rotation.asMatrix()));
+    setFreeChannels(transform.plug(*base.translate), parts.translation(MSpace::kTransform) - (pivot - pivot * matrix));
 }
 
 void connect(const Plug& source, const Plug& destination, bool force)

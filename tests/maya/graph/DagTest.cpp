@@ -42,7 +42,7 @@ TEST_F(DagTest, WorldMatricesFollowPivotsParentsAndReparenting)
 {
     mel("createNode transform -n top; createNode transform -n mid -p top; createNode mesh -n leaf -p mid;"
         "setAttr mid.sx 2; setAttr mid.rz 90; setAttr mid.rotatePivotX 1");
-    const auto placed = [&] { return MPoint(1, 0, 0) * path("leaf").inclusiveMatrix(); };
+    const auto placed = [&] { return MPoint(1.5, 0, 0) * path("leaf").inclusiveMatrix(); };
     EXPECT_TRUE(isNear(placed(), {1, 1, 0}));
     EXPECT_TRUE(MFnTransform(node("mid")).transformation().asMatrix().isEquivalent(path("leaf").inclusiveMatrix()));
 
