@@ -70,6 +70,8 @@ TEST_F(Module, UnloadsOnlyWhenUnusedAndLeavesNothingBehind)
     EXPECT_EQ(texts("pluginInfo -q -dependNode probe"), (Names{"adder", "fountain", "marker"}));
     EXPECT_EQ(texts("pluginInfo -q -command probe.so"), (Names{"addAdders", "takeComputes"}));
     EXPECT_EQ(integer("menu -exists probeMenu"), 1);
+    mel("addAdders -run \"unloadPlugin probe\" false");
+    EXPECT_TRUE(contains(takeErrors(), "cannot be unloaded"));
     EXPECT_TRUE(contains(melError("addAdders a; getAttr a.out; unloadPlugin probe"), "still in use"));
 
     mel("delete a; unloadPlugin probe");
@@ -85,7 +87,9 @@ TEST_F(Module, UnloadsOnlyWhenUnusedAndLeavesNothingBehind)
 TEST_F(Module, WhatIsNoWorkingPluginIsRefused)
 {
     mel("unloadPlugin probe");
-    const auto load = [&](const std::filesystem::path& file) { return melError("loadPlugin \"" + file.string() + '"'); };
+    const auto load = [&](const std::filesystem::path& file) {
+        return melError("loadPlugin \"" + file.string() + '"');
+    };
     EXPECT_TRUE(contains(load("missing"), "not found"));
     EXPECT_TRUE(contains(load(writeFile("text.so", "no library")), "Cannot load"));
     EXPECT_TRUE(contains(load(buildFolder() / "lib" / "libmaya.so"), "not a plug-in"));

@@ -7,6 +7,7 @@
 #include "mel/Console.h"
 #include "mel/Script.h"
 #include "mel/Text.h"
+#include "mel/modules/PluginCommand.h"
 
 #include <dlfcn.h>
 
@@ -123,6 +124,8 @@ Module& loadModule(const fs::path& nameOrPath)
 
 void unloadModule(Module& module)
 {
+    if (commandOutcome().isRunning)
+        fail("A plug-in cannot be unloaded from inside a plug-in's command.");
     for (const Module::Registered& type : module.nodeTypes)
         if (scene().uses(nodeTypes().get(type.name)))
             fail("Plug-in " + inQuotes(module.name) + " is still in use by a node of type " + type.name + ".");

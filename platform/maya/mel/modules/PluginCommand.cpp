@@ -18,7 +18,7 @@ namespace {
 /// Gives a call its own outcome, and its caller's back afterwards.
 class OutcomeScope {
 public:
-    OutcomeScope() : m_outer(std::exchange(commandOutcome(), {})) {}
+    OutcomeScope() : m_outer(std::exchange(commandOutcome(), {})) { commandOutcome().isRunning = true; }
     OutcomeScope(const OutcomeScope&) = delete;
     ~OutcomeScope() { commandOutcome() = std::move(m_outer); }
 

@@ -11,6 +11,8 @@ CommandBody pluginCommand(std::string name, void* (*creator)(), MSyntax (*makeSy
 
 /// What the innermost running plug-in command has to say.
 struct CommandOutcome {
+    /// False outside any such command.
+    bool isRunning = false;
     Value result;
     std::string lastError;
     /// Its arguments did not fit a syntax, which fails the command whatever doIt returns.
