@@ -3,6 +3,8 @@
 #include "support/TestNodeType.h"
 
 #include <maya/MColor.h>
+#include <maya/MFnMeshData.h>
+#include <maya/MFnSingleIndexedComponent.h>
 #include <maya/MImage.h>
 #include <maya/MPxLocatorNode.h>
 
@@ -99,6 +101,29 @@ TEST_F(ViewportTest, HiddenShapesVanishAndTemplatedOnesBecomeWires)
     EXPECT_FALSE(wires.pixels == nothing.pixels);
     mel("setAttr all.visibility 1; setAttr wallShape.intermediateObject 1");
     EXPECT_TRUE(draw().pixels == nothing.pixels);
+}
+
+TEST_F(ViewportTest, AnObjectGroupTakesItsOwnMaterial)
+{
+    mel("delete wall; polyPlane -n tiles -w 8 -h 8 -sx 2 -sy 1 -ch 0; createNode mesh -n copy; createNode groupId -n "
+        "id");
+    MFnMeshData grouped(data("tilesShape.worldMesh[0]"));
+    MFnSingleIndexedComponent faces;
+    MObject component = faces.create(MFn::kMeshPolygonComponent);
+    faces.addElement(1);
+    grouped.addObjectGroup(static_cast<unsigned int>(get("id.groupId")));
+    grouped.addObjectGroupComponent(static_cast<unsigned int>(get("id.groupId")), component);
+    plug("copy.inMesh").setValue(grouped.object());
+    mel("setAttr tiles.visibility 0; sets -e -fe redSet copy");
+    const double whole = share(draw(), Red);
+
+    mel("shadingNode -asShader -n green phong; setAttr green.color 0 1 0; sets -r true -nss true -em -n greenSet;"
+        "connectAttr green.outColor greenSet.surfaceShader;"
+        "connectAttr id.groupId copy.instObjGroups[0].objectGroups[0].objectGroupId;"
+        "connectAttr copy.instObjGroups[0].objectGroups[0] greenSet.dagSetMembers[0]");
+    const Picture picture = draw();
+    EXPECT_NEAR(share(picture, Red), whole / 2, whole / 5);
+    EXPECT_NEAR(share(picture, Green), whole / 2, whole / 5);
 }
 
 TEST_F(ViewportTest, ShowsParticlesAndWhatLocatorsDraw)
