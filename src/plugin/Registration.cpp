@@ -1,5 +1,12 @@
 #include "plugin/Registration.h"
 
+#include "commands/DevudShader.h"
+#include "commands/FluidHook.h"
+#include "commands/MasterControlHook.h"
+#include "commands/ParticleDyn.h"
+#include "commands/VoExplosiveHook.h"
+#include "commands/blast/VoDevudHook.h"
+#include "commands/damage/VoDamageHook.h"
 #include "debris/FluidParticle.h"
 #include "debris/VoDebrisNode.h"
 #include "exchange/BakeData.h"
@@ -90,6 +97,13 @@ std::vector<DataEntry> dataTypes()
 std::vector<CommandEntry> commands()
 {
     return {
+        command<MasterControlHook>("mchook"),
+        command<FluidHook>("fluidhook"),
+        command<ParticleDyn>("ParticleDyn"),
+        command<DevudShader>("blastshader"),
+        command<VoExplosiveHook>("explosivehook"),
+        command<VoDevudHook>("blasthook"),
+        command<VoDamageHook>("damagehook"),
     };
 }
 

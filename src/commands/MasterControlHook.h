@@ -1,0 +1,13 @@
+#pragma once
+
+#include "commands/kit/HookCommand.h"
+
+/// The command `mchook`: makes a MasterControl, and lets it time every recording node that nothing else does.
+class MasterControlHook : public HookCommand {
+public:
+    static void* creator() { return new MasterControlHook; }
+    MStatus doIt(const MArgList& arguments) override;
+
+private:
+    void wireIfFree(const MPlug& source, const MPlug& destination);
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "commands/kit/HookCommand.h"
+
+struct DamageSite;
+
+/// The command `damagehook`: builds slabs and sweeps on a control surface, and edits the meshes that show them.
+class VoDamageHook : public HookCommand {
+public:
+    static void* creator() { return new VoDamageHook; }
+    static MSyntax newSyntax();
+
+    MStatus doIt(const MArgList& arguments) override;
+    MStatus undoIt() override;
+
+private:
+    // DamageNetwork.cpp
+    void addSlabDamage();
+    SceneNode buildDamageNetwork(const DamageSite& site, const MTypeId& producerType, const char* role);
+
+    // Sweeps.cpp
+    void sweepWithProfile(const MString& profileName);
+    void createSweeps(const MString& profileName, int profileKind);
+    SceneNode recoilCurve();
+    void modifyProfile(const MString& profileName);
+    void findProfile();
+
+    // Meshes.cpp
+    void hookEdges(const MString& attribute) { hookComponents("OutEdgeComponent", attribute); }
+    void hookFaces(const MString& attribute) { hookComponents("OutFaceComponent", attribute); }
+    void hookComponents(const char* components, const MString& attribute);
+    void adjustSubMeshes(int count);
+    void addSubMesh(const SceneNode& generator, const SceneNode& parent);
+    void adjustPrimaryMeshes(int count);
+    static void dropSubMeshElements(const SceneNode& generator, unsigned index);
+
+    MString m_name;            ///< the prefix of new nodes' names, when not empty
+    MString m_recoilCurveName; ///< shared by all sweeps of the call
+    std::vector<std::pair<SceneNode, unsigned>> m_addedSubMeshes;
+};
