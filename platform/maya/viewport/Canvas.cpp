@@ -2,10 +2,6 @@
 
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace host {
 namespace {
 
@@ -40,10 +36,6 @@ Canvas::Canvas(int width, int height)
 
 void Canvas::makeCurrent()
 {
-#ifdef __SANITIZE_ADDRESS__
-    // OSMesa makes a buffer record here that none of its calls ever frees.
-    const __lsan::ScopedDisabler notOurs;
-#endif
     if (!m_context || !OSMesaMakeCurrent(m_context.get(), m_resolved.data(), GL_UNSIGNED_BYTE, m_width, m_height))
         throw std::runtime_error("Cannot make an offscreen OpenGL context");
 }
