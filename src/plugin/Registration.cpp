@@ -7,6 +7,8 @@
 #include "commands/VoExplosiveHook.h"
 #include "commands/blast/VoDevudHook.h"
 #include "commands/damage/VoDamageHook.h"
+#include "commands/rigid/VoMergeHook.h"
+#include "commands/rigid/VoRigidHook.h"
 #include "debris/FluidParticle.h"
 #include "debris/VoDebrisNode.h"
 #include "exchange/BakeData.h"
@@ -104,6 +106,8 @@ std::vector<CommandEntry> commands()
         command<VoExplosiveHook>("explosivehook"),
         command<VoDevudHook>("blasthook"),
         command<VoDamageHook>("damagehook"),
+        command<VoRigidHook>("rbhook"),
+        command<VoMergeHook>("rbmerge"),
     };
 }
 

@@ -1,37 +1,9 @@
 #include "commands/blast/DebrisNetwork.h"
 
 #include "commands/kit/Search.h"
-#include "core/node/Mel.h"
 #include "core/node/TypeIds.h"
 
-#include <maya/MGlobal.h>
-
 namespace {
-
-/// The particles live in world space, out of sight.
-SceneNode addParticles(Network& network, const MString& prefix, const SceneNode& layer)
-{
-    const SceneNode transform = network.addDagNode("transform", layer, prefix + "_debParticle#");
-    const SceneNode shape = network.addDagNode("particle", transform, prefix + "_debParticleShape#");
-    for (const MString attribute : {"event", "debrisType", "justCreated", "rigidID"})
-        MGlobal::executeCommand("addAttr -ln " + attribute + " -dt doubleArray " + melQuote(shape.address()), true,
-                                false);
-    network.set(transform, "it", 0);
-    network.set(transform, "visibility", 0);
-    return shape;
-}
-
-SceneNode addSolver(Network& network, const SceneNode& layer, const SceneNode& particles)
-{
-    const SceneNode solver = network.addNode(TypeIds::debrisSolver);
-    network.wire(layer["message"], solver["Owner"]);
-    network.wire(particles["fieldData"], solver["ParticleData"]);
-    network.wire(solver["OutParticleForce"], nextFreeElement(particles["inputForce"]));
-    network.wire(particles["event"], solver["ParticleEvent"]);
-    network.wire(sceneTime(), solver["Time"]);
-    network.wire(sceneTime(), particles["currentTime"]);
-    return solver;
-}
 
 void addMeshes(Network& network, const MString& prefix, const SceneNode& group, const SceneNode& emitter)
 {
@@ -50,7 +22,9 @@ void addMeshes(Network& network, const MString& prefix, const SceneNode& group, 
 
 void buildDebrisNetwork(Network& network, const MString& prefix, const SceneNode& layer, SceneNode handler)
 {
-    const SceneNode solver = addSolver(network, layer, addParticles(network, prefix, layer));
+    const SceneNode particles = network.addParticles(layer, prefix + "_debParticle#", prefix + "_debParticleShape#");
+    network.set(particles.parent(), "visibility", 0);
+    const SceneNode solver = network.addParticleSolver(TypeIds::debrisSolver, layer, particles);
 
     const SceneNode group = network.addDagNode("transform", layer, prefix + "_Debris#");
     const SceneNode emitter = network.addDagNode(TypeIds::debrisEmit, group, prefix + "_debEmit#");

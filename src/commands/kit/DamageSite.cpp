@@ -51,8 +51,6 @@ std::optional<DamageSite> DamageSite::of(const SceneNode& layerShape)
                     findDebrisSolver(layerShape.parent()),
                     findDownstream(devudSurface, depthFirst, ofType(TypeIds::devudDataHandler))};
     for (unsigned i = 1; i < site.layers.size(); ++i)
-        site.layers[i] = findDownstream(devudSurface("Target", i), depthFirst, [](const SceneNode& node) {
-            return node.is(MFn::kNurbsSurface) && !node.isIntermediate();
-        });
+        site.layers[i] = firstLayerShape(devudSurface, i);
     return site.debrisSolver && site.dataHandler ? std::optional(site) : std::nullopt;
 }

@@ -13,12 +13,14 @@ MSyntax syntaxOf(std::initializer_list<Flag> flags)
 MStatus HookCommand::undoIt()
 {
     m_network.undo();
+    m_freeze.undo();
     return MS::kSuccess;
 }
 
 MStatus HookCommand::redoIt()
 {
     m_network.commit();
+    m_freeze.redo();
     return MS::kSuccess;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/kit/Freeze.h"
 #include "commands/kit/Network.h"
 
 #include <maya/MArgDatabase.h>
@@ -28,8 +29,8 @@ struct Flag {
 MSyntax syntaxOf(std::initializer_list<Flag> flags);
 
 /// The base of the plug-in's commands. An operation that cannot do what was asked says so and fails the call, but the
-/// call's other operations still run. Undo takes back what went through `m_network`; names, the selection and values
-/// written straight to plugs stay.
+/// call's other operations still run. Undo takes back what went through `m_network` or `m_freeze`; names, the selection
+/// and values written straight to plugs stay.
 class HookCommand : public MPxCommand {
 public:
     MStatus undoIt() override;
@@ -73,6 +74,7 @@ protected:
     SceneNode requireDagNode(const MString& name);
 
     Network m_network;
+    Freeze m_freeze{m_network};
     MStatus m_outcome; ///< what `doIt` returns
     MString m_operation;
 

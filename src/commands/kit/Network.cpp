@@ -46,6 +46,29 @@ SceneNode Network::addMesh(const SceneNode& parent, const MString& transformName
     return addDagNode("mesh", addDagNode("transform", parent, transformName), shapeName);
 }
 
+SceneNode Network::addParticles(const SceneNode& parent, const MString& transformName, const MString& shapeName)
+{
+    const SceneNode transform = addDagNode("transform", parent, transformName);
+    const SceneNode shape = addDagNode("particle", transform, shapeName);
+    for (const MString attribute : {"event", "debrisType", "justCreated", "rigidID"})
+        MGlobal::executeCommand("addAttr -ln " + attribute + " -dt doubleArray " + melQuote(shape.address()), true,
+                                false);
+    set(transform, "it", 0);
+    return shape;
+}
+
+SceneNode Network::addParticleSolver(const MTypeId& type, const SceneNode& layer, const SceneNode& particles)
+{
+    const SceneNode solver = addNode(type);
+    wire(layer["message"], solver["Owner"]);
+    wire(particles["fieldData"], solver["ParticleData"]);
+    wire(solver["OutParticleForce"], nextFreeElement(particles["inputForce"]));
+    wire(particles["event"], solver["ParticleEvent"]);
+    wire(sceneTime(), solver["Time"]);
+    wire(sceneTime(), particles["currentTime"]);
+    return solver;
+}
+
 void Network::wireMeshPair(const MPlug& mesh, const SceneNode& shape, const MPlug& reference,
                            const SceneNode& referenceShape)
 {

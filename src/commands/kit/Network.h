@@ -19,6 +19,11 @@ public:
     /// A transform with one mesh shape; gives the shape.
     SceneNode addMesh(const SceneNode& parent, const MString& transformName, const MString& shapeName);
 
+    /// A transform with the particle shape that carries a solver's loose pieces in world space; gives the shape.
+    SceneNode addParticles(const SceneNode& parent, const MString& transformName, const MString& shapeName);
+    /// A DebrisSolver or GlueSolver that belongs to a layer transform and drives those particles.
+    SceneNode addParticleSolver(const MTypeId& type, const SceneNode& layer, const SceneNode& particles);
+
     void wire(const MPlug& source, const MPlug& destination) { wires.connect(source, destination); }
     void cut(const MPlug& source, const MPlug& destination) { wires.disconnect(source, destination); }
 

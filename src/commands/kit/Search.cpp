@@ -12,12 +12,34 @@
 
 namespace {
 
-SceneNode findAlong(MItDependencyGraph& walk, const NodeTest& isWanted)
+SceneNode findAlong(MItDependencyGraph& walk, const NodeTest& isWanted, const NodeTest& isDeadEnd = {})
 {
-    for (; !walk.isDone(); walk.next())
+    for (; !walk.isDone(); walk.next()) {
         if (isWanted(walk.thisNode()))
             return walk.thisNode();
+        if (isDeadEnd && isDeadEnd(walk.thisNode()))
+            walk.prune();
+    }
     return {};
+}
+
+SceneNode findFrom(const SceneNode& root, MItDependencyGraph::Direction direction, Traversal traversal,
+                   const NodeTest& isWanted, const NodeTest& restartsAt, const NodeTest& isDeadEnd)
+{
+    SceneNodes starts = {root};
+    bool restarts = false;
+    const auto endsWalk = [&](const SceneNode& node) {
+        restarts = restartsAt && restartsAt(node) && std::ranges::find(starts, node) == starts.end();
+        return restarts || isWanted(node);
+    };
+    while (true) {
+        MObject start = starts.back().object();
+        MItDependencyGraph walk(start, MFn::kInvalid, direction, traversal);
+        const SceneNode found = findAlong(walk, endsWalk, isDeadEnd);
+        if (!found || !restarts)
+            return found;
+        starts.push_back(found);
+    }
 }
 
 } // namespace
@@ -52,6 +74,12 @@ SceneNodes destinationNodes(const MPlug& plug)
     return nodes;
 }
 
+SceneNode firstDestination(const MPlug& plug)
+{
+    const SceneNodes nodes = destinationNodes(plug);
+    return nodes.empty() ? SceneNode() : nodes.front();
+}
+
 SceneNode firstDestination(const MPlug& plug, const MTypeId& type)
 {
     const SceneNodes nodes = destinationNodes(plug);
@@ -74,6 +102,12 @@ MPlug nextFreeElement(const MPlug& array, unsigned from)
     while (array.elementByLogicalIndex(from).isConnected())
         ++from;
     return array.elementByLogicalIndex(from);
+}
+
+unsigned FreeIndices::take()
+{
+    m_next = nextFreeElement(m_array, m_next).logicalIndex();
+    return m_next++;
 }
 
 SceneNodes selectedNodes()
@@ -117,11 +151,10 @@ NodeTest ofType(const MTypeId& type)
     return [type](const SceneNode& node) { return node.is(type); };
 }
 
-SceneNode findDownstream(const SceneNode& root, Traversal traversal, const NodeTest& isWanted)
+SceneNode findDownstream(const SceneNode& root, Traversal traversal, const NodeTest& isWanted,
+                         const NodeTest& restartsAt, const NodeTest& isDeadEnd)
 {
-    MObject start = root.object();
-    MItDependencyGraph walk(start, MFn::kInvalid, MItDependencyGraph::kDownstream, traversal);
-    return findAlong(walk, isWanted);
+    return findFrom(root, MItDependencyGraph::kDownstream, traversal, isWanted, restartsAt, isDeadEnd);
 }
 
 SceneNode findDownstream(MPlug root, Traversal traversal, const NodeTest& isWanted)
@@ -132,19 +165,7 @@ SceneNode findDownstream(MPlug root, Traversal traversal, const NodeTest& isWant
 
 SceneNode findUpstream(const SceneNode& root, Traversal traversal, const NodeTest& isWanted, const NodeTest& restartsAt)
 {
-    SceneNodes starts = {root};
-    while (true) {
-        bool restarts = false;
-        MObject start = starts.back().object();
-        MItDependencyGraph walk(start, MFn::kInvalid, MItDependencyGraph::kUpstream, traversal);
-        const SceneNode found = findAlong(walk, [&](const SceneNode& node) {
-            restarts = restartsAt && restartsAt(node) && std::ranges::find(starts, node) == starts.end();
-            return restarts || isWanted(node);
-        });
-        if (!restarts)
-            return found;
-        starts.push_back(found);
-    }
+    return findFrom(root, MItDependencyGraph::kUpstream, traversal, isWanted, restartsAt, {});
 }
 
 bool isDamageNode(const SceneNode& node)
@@ -160,6 +181,12 @@ bool isMeshGenerator(const SceneNode& node)
 SceneNode producerBehind(const SceneNode& transform, const MTypeId& producerType)
 {
     return findUpstream(transform.firstChild(MFn::kMesh), breadthFirst, ofType(producerType), isDamageNode);
+}
+
+SceneNode firstLayerShape(const SceneNode& devudSurface, unsigned target)
+{
+    return findDownstream(devudSurface("Target", target), depthFirst,
+                          [](const SceneNode& node) { return node.is(MFn::kNurbsSurface) && !node.isIntermediate(); });
 }
 
 SceneNode sweepAlong(const SceneNode& railTransform)

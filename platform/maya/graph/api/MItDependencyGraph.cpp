@@ -22,10 +22,13 @@ public:
 
     Node* current() const { return m_current.get(); }
 
+    void prune() { m_isPruned = true; }
+
     void advance()
     {
         do {
-            queueNeighbours();
+            if (!std::exchange(m_isPruned, false))
+                queueNeighbours();
             takeNext();
         } while (isHidden());
     }
@@ -68,6 +71,7 @@ private:
     Direction m_direction = kDownstream;
     Traversal m_traversal = kDepthFirst;
     Ref<Node> m_current;
+    bool m_isPruned = false;
     std::deque<Ref<Node>> m_waiting;
     std::unordered_set<std::uint64_t> m_seen;
 };
@@ -111,6 +115,14 @@ MStatus MItDependencyGraph::next()
     if (isDone())
         return MS::kFailure;
     m_walk->advance();
+    return MS::kSuccess;
+}
+
+MStatus MItDependencyGraph::prune()
+{
+    if (isDone())
+        return MS::kFailure;
+    m_walk->prune();
     return MS::kSuccess;
 }
 

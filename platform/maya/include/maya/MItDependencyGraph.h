@@ -26,6 +26,8 @@ public:
     MStatus resetTo(MPlug& rootPlug, MFn::Type filter = MFn::kInvalid, Direction direction = kDownstream,
                     Traversal traversal = kDepthFirst, Level level = kNodeLevel);
     MStatus next();
+    /// The walk does not go on behind the current node.
+    MStatus prune();
     bool isDone(MStatus* status = nullptr);
     MObject thisNode(MStatus* status = nullptr);
     MObject currentItem(MStatus* status = nullptr) { return thisNode(status); }
