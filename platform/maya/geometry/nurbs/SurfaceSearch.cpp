@@ -10,6 +10,8 @@ namespace {
 constexpr int CellCount = 24;
 /// How much further than its nine samples a cell may bulge.
 constexpr double Margin = 1.5;
+/// A cell that departs from a parallelogram by more than this share of its width may lie over itself.
+constexpr double FoldShare = 0.2;
 
 /// The start and the middle of every piece, and the end of the last.
 std::vector<double> sampleParameters(const std::vector<Basis::Piece>& pieces)
@@ -60,12 +62,29 @@ double moved(const Basis::Piece& piece, double t, double step)
     return t > piece.end - rounding ? piece.end : t > piece.start + rounding ? t : piece.start;
 }
 
-SurfaceParameter closestInCell(const NurbsSurface& surface, const Basis::Piece& u, const Basis::Piece& v,
-                               const MVector& target)
+/// Whether the squared distance curves upwards in every direction here.
+bool isConvex(const NurbsSurface::Sample& s, const MVector& target)
 {
-    SurfaceParameter place{u.at(0.5), v.at(0.5)};
+    const MVector offset = s.point - target;
+    const double uu = s.du * s.du + offset * s.duu;
+    const double vv = s.dv * s.dv + offset * s.dvv;
+    const double uv = s.du * s.dv + offset * s.duv;
+    return uu > 0 && uu * vv > uv * uv;
+}
+
+struct Descent {
+    SurfaceParameter end;
+    bool wasConvex = true; ///< If not, the cell may have other low points.
+};
+
+/// Goes downhill from a place in a cell until the distance stops falling.
+Descent descend(const NurbsSurface& surface, const Basis::Piece& u, const Basis::Piece& v, SurfaceParameter place,
+                const MVector& target)
+{
+    bool wasConvex = true;
     NurbsSurface::Sample here = surface.sample<2>(u.span, v.span, place);
     for (int iteration = 0; iteration < 40; ++iteration) {
+        wasConvex = wasConvex && isConvex(here, target);
         const MVector offset = here.point - target;
         const SurfaceParameter step = newtonStep(here, offset, !isBlocked(u, place.u, offset * here.du),
                                                  !isBlocked(v, place.v, offset * here.dv));
@@ -75,7 +94,7 @@ SurfaceParameter closestInCell(const NurbsSurface& surface, const Basis::Piece& 
             const double way =
                 std::abs(next.u - place.u) / (u.end - u.start) + std::abs(next.v - place.v) / (v.end - v.start);
             if (!(way > 1e-7) || !(share > 1e-9))
-                return next;
+                return {next, wasConvex};
             const NurbsSurface::Sample there = surface.sample<2>(u.span, v.span, next);
             // |there - target|^2 - |here - target|^2, without the cancellation
             if ((there.point - here.point) * (there.point - target + offset) <= 0) {
@@ -85,7 +104,7 @@ SurfaceParameter closestInCell(const NurbsSurface& surface, const Basis::Piece& 
             }
         }
     }
-    return place;
+    return {place, wasConvex};
 }
 
 } // namespace
@@ -133,12 +152,26 @@ private:
         }
     }
 
+    void searchCell(const Cell& cell)
+    {
+        const Basis::Piece& u = cell.u;
+        const Basis::Piece& v = cell.v;
+        const Descent fromMiddle = descend(m_surface, u, v, {u.at(0.5), v.at(0.5)}, m_target);
+        offer(fromMiddle.end);
+        if (fromMiddle.wasConvex && !cell.mayFold)
+            return;
+        for (const double cornerU : {u.start, u.end}) {
+            for (const double cornerV : {v.start, v.end})
+                offer(descend(m_surface, u, v, {cornerU, cornerV}, m_target).end);
+        }
+    }
+
     void visit(const Branch& branch)
     {
         if (branch.cell >= 0) {
             const Cell& cell = m_search.m_cells[branch.cell];
             if (cell.distanceTo(m_target) < m_bestDistance)
-                offer(closestInCell(m_surface, cell.u, cell.v, m_target));
+                searchCell(cell);
             return;
         }
         const Branch* children[] = {&m_search.m_branches[branch.children[0]], &m_search.m_branches[branch.children[1]]};
@@ -228,7 +261,8 @@ int SurfaceSearch::addBranch(const Samples& samples, int firstU, int endU, int f
 int SurfaceSearch::addLeaf(const Samples& samples, int u, int v)
 {
     const auto at = [&](int i, int j) { return samples.at(2 * u + i, 2 * v + j); };
-    Cell cell{samples.u[u], samples.v[v], at(1, 1), ((at(2, 1) - at(0, 1)) ^ (at(1, 2) - at(1, 0))).normal()};
+    const MVector area = (at(2, 1) - at(0, 1)) ^ (at(1, 2) - at(1, 0));
+    Cell cell{samples.u[u], samples.v[v], at(1, 1), area.normal()};
     Box box{cell.center, cell.center};
     double sag = 0;
     for (int i = 0; i < 3; ++i) {
@@ -238,10 +272,14 @@ int SurfaceSearch::addLeaf(const Samples& samples, int u, int v)
             cell.halfThickness = std::max(cell.halfThickness, Margin * std::abs(spoke * cell.axis));
             box.include({at(i, j), at(i, j)});
         }
-        sag = std::max({sag, ((at(i, 0) + at(i, 2)) / 2 - at(i, 1)).length(),
-                        ((at(0, i) + at(2, i)) / 2 - at(1, i)).length()});
+        sag = std::max(
+            {sag, ((at(i, 0) + at(i, 2)) / 2 - at(i, 1)).length(), ((at(0, i) + at(2, i)) / 2 - at(1, i)).length()});
     }
+    const double twist = (at(0, 0) - at(0, 2) - at(2, 0) + at(2, 2)).length() / 4;
+    const double width = area.length() / (2 * cell.radius);
+    cell.mayFold = !(sag + twist < FoldShare * width);
     cell.radius += sag;
+    cell.halfThickness += cell.mayFold ? sag : 0;
 
     m_cells.push_back(cell);
     const MVector padding = MVector::one * sag;

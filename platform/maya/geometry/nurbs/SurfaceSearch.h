@@ -30,6 +30,7 @@ private:
         MVector axis;
         double radius = 0;
         double halfThickness = 0;
+        bool mayFold = false; ///< Then one descent from the middle is not enough.
 
         double distanceTo(const MVector& point) const;
     };

@@ -1,0 +1,211 @@
+#include "support/SceneTest.h"
+
+#include <maya/MFloatArray.h>
+#include <maya/MFnMesh.h>
+#include <maya/MFnMeshData.h>
+#include <maya/MFnSingleIndexedComponent.h>
+#include <maya/MIntArray.h>
+#include <maya/MItMeshEdge.h>
+#include <maya/MItMeshPolygon.h>
+#include <maya/MItMeshVertex.h>
+#include <maya/MPointArray.h>
+#include <maya/MVectorArray.h>
+
+#include <numeric>
+
+namespace {
+
+using support::isNear;
+using Ids = std::vector<int>;
+
+class MeshTest : public support::SceneTest {
+protected:
+    MStatus create(const std::vector<MPoint>& points, const Ids& counts, const Ids& connects)
+    {
+        MStatus status;
+        m_mesh.create(static_cast<int>(points.size()), static_cast<int>(counts.size()), MPointArray(points),
+                      MIntArray(counts), MIntArray(connects), m_data, &status);
+        return status;
+    }
+
+    /// A unit floor and a unit wall on the edge 0-1, which is edge 0.
+    void createFold()
+    {
+        ASSERT_TRUE(create({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}}, {4, 4},
+                           {0, 1, 2, 3, 1, 0, 4, 5}));
+    }
+
+    static MVector normalAt(const MFnMesh& mesh, int face, int vertex)
+    {
+        MVector normal;
+        EXPECT_TRUE(mesh.getFaceVertexNormal(face, vertex, normal));
+        return normal;
+    }
+
+    MObject m_data = MFnMeshData().create();
+    MFnMesh m_mesh;
+    MIntArray m_ids;
+    int m_previous = 0;
+};
+
+TEST_F(MeshTest, BadCountsFailAndLeaveEmptyData)
+{
+    const std::pair<Ids, Ids> cases[] = {{{3}, {0, 1}},    {{3}, {0, 1, 2, 0}}, {{2}, {0, 1}},
+                                         {{3}, {0, 1, 3}}, {{3}, {0, -1, 2}},   {{-3, 6}, {0, 1, 2}}};
+    for (const auto& [counts, connects] : cases) {
+        createFold();
+        EXPECT_FALSE(create(std::vector<MPoint>(3), counts, connects));
+        EXPECT_EQ(MFnMesh(m_data).numVertices(), 0);
+        EXPECT_TRUE(MItMeshPolygon(m_data).isDone());
+        EXPECT_TRUE(MItMeshEdge(m_data).isDone());
+    }
+    createFold();
+    EXPECT_TRUE(create({}, {}, {}));
+    EXPECT_EQ(m_mesh.numEdges() + m_mesh.numPolygons(), 0);
+}
+
+TEST_F(MeshTest, EdgesAreNumberedByFirstAppearanceAlsoWhereManyFacesMeet)
+{
+    // Three faces on the edge 0-1, the back of the first, one that only touches a vertex, and an unused vertex.
+    ASSERT_TRUE(create(std::vector<MPoint>(8), {3, 3, 3, 3, 3}, {0, 1, 2, 1, 0, 3, 4, 0, 1, 2, 1, 0, 2, 5, 6}));
+    Ids ends;
+    for (MItMeshEdge edge(m_data); !edge.isDone(); edge.next())
+        ends.insert(ends.end(), {edge.index(0), edge.index(1)});
+    EXPECT_EQ(ends, (Ids{0, 1, 1, 2, 2, 0, 0, 3, 3, 1, 4, 0, 1, 4, 2, 5, 5, 6, 6, 2}));
+
+    MItMeshEdge(m_data).getConnectedFaces(m_ids);
+    EXPECT_EQ(itemsOf(m_ids), (Ids{0, 1, 2, 3}));
+    MItMeshPolygon face(m_data);
+    face.getConnectedFaces(m_ids);
+    EXPECT_EQ(itemsOf(m_ids), (Ids{1, 2, 3}));
+    face.setIndex(2, m_previous);
+    EXPECT_FALSE(face.setIndex(5, m_previous));
+    face.getEdges(m_ids);
+    EXPECT_EQ(itemsOf(m_ids), (Ids{5, 0, 6}));
+
+    MItMeshVertex vertex(m_data);
+    vertex.setIndex(2, m_previous);
+    vertex.getConnectedFaces(m_ids);
+    EXPECT_EQ(itemsOf(m_ids), (Ids{0, 3, 4}));
+    vertex.setIndex(7, m_previous);
+    vertex.getConnectedFaces(m_ids);
+    EXPECT_EQ(m_ids.length(), 0u);
+}
+
+TEST_F(MeshTest, TrianglesCoverAnOutlineOnceFromWhicheverCornerItStarts)
+{
+    const std::pair<std::vector<MPoint>, double> outlines[] = {
+        {{{0, 0}, {2, 1}, {4, 0}, {2, 3}}, 4},
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {0, 2}}, 6},
+        {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3},
+        {{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 11},
+        {{{0, 0}, {2, 0}, {2, 0}, {2, 2}, {1, 1}, {1, 1}, {0, 2}}, 3},
+        {{{0, 0}, {3, 0}, {3, 3}, {0, 3}, {0, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}}, 8},
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 0}};
+    for (const auto& [points, area] : outlines) {
+        const int size = static_cast<int>(points.size());
+        Ids corners(size);
+        std::iota(corners.begin(), corners.end(), 0);
+        for (int start = 0; start < size; ++start) {
+            SCOPED_TRACE(testing::Message() << "area " << area << " from " << start);
+            std::rotate(corners.begin(), corners.begin() + 1, corners.end());
+            create(points, {size}, corners);
+            MPointArray p;
+            MItMeshPolygon(m_data).getTriangles(p, m_ids);
+            ASSERT_EQ(p.length(), 3u * (size - 2));
+            double covered = 0;
+            for (unsigned int i = 0; i < p.length(); i += 3) {
+                const double part = ((p[i + 1] - p[i]) ^ (p[i + 2] - p[i])).z / 2;
+                EXPECT_GE(part, 0);
+                EXPECT_EQ(p[i], points[m_ids[i]]);
+                covered += part;
+            }
+            EXPECT_EQ(covered, area);
+        }
+    }
+
+    create(std::vector<MPoint>(3), {3}, {2, 0, 1});
+    MPointArray p;
+    MItMeshPolygon(m_data).getTriangles(p, m_ids);
+    EXPECT_EQ(itemsOf(m_ids), (Ids{2, 0, 1}));
+}
+
+TEST_F(MeshTest, FacesMayLackUVsAndUnusedOnesAreKept)
+{
+    createFold();
+    const MFloatArray u(std::vector{0.f, .1f, .2f, .3f, .4f});
+    ASSERT_TRUE(m_mesh.setUVs(u, u));
+    ASSERT_TRUE(m_mesh.assignUVs(MIntArray(Ids{0, 4}), MIntArray(Ids{4, 3, 2, 1})));
+    EXPECT_FALSE(m_mesh.assignUVs(MIntArray(Ids{3, 0}), MIntArray(Ids{0, 1, 2})));
+    EXPECT_FALSE(m_mesh.assignUVs(MIntArray(Ids{4, 0}), MIntArray(Ids{0, 1, 2, 5})));
+    EXPECT_FALSE(m_mesh.setUVs(MFloatArray(4), MFloatArray(4)));
+
+    MIntArray counts;
+    m_mesh.getAssignedUVs(counts, m_ids);
+    EXPECT_EQ(itemsOf(counts), (Ids{0, 4}));
+    EXPECT_EQ(itemsOf(m_ids), (Ids{4, 3, 2, 1}));
+    EXPECT_EQ(m_mesh.numUVs(), 5);
+
+    float2 uv{};
+    EXPECT_FALSE(MItMeshVertex(m_data).getUV(0, uv));
+    EXPECT_TRUE(MItMeshVertex(m_data).getUV(1, uv));
+    EXPECT_EQ(uv[0], .3f);
+}
+
+TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
+{
+    createFold();
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), MVector(0, 1, 1).normal()));
+    mel("createNode mesh -n shape");
+    plug("shape.inMesh").setValue(m_data);
+
+    MItMeshEdge(m_data).setSmoothing(false);
+    EXPECT_TRUE(m_mesh.setFaceVertexNormals(MVectorArray(1, {2, 0, 0}), MIntArray(1, 1), MIntArray(1, 4)));
+    EXPECT_FALSE(m_mesh.setFaceVertexNormals(MVectorArray(1, {2, 0, 0}), MIntArray(1, 0), MIntArray(1, 4)));
+    MFnSingleIndexedComponent faces;
+    faces.create(MFn::kMeshPolygonComponent);
+    faces.addElements(MIntArray(Ids{1, 1, 0, 1}));
+    MFnMeshData(m_data).addObjectGroup(7);
+    MFnMeshData(m_data).addObjectGroupComponent(7, faces.object());
+
+    const MObject world = data("shape.worldMesh[0]");
+    EXPECT_TRUE(isNear(normalAt(world, 0, 0), {0, 0, 1}));
+    EXPECT_TRUE(isNear(normalAt(world, 1, 0), {0, 1, 0}));
+    EXPECT_TRUE(isNear(normalAt(world, 1, 4), {1, 0, 0}));
+    MFnSingleIndexedComponent(MFnMeshData(world).objectGroupComponent(7)).getElements(m_ids);
+    EXPECT_EQ(itemsOf(m_ids), (Ids{1, 0}));
+}
+
+TEST_F(MeshTest, AMeshMadeUnderATransformCanBeEditedAndFollowsIt)
+{
+    mel("createNode transform -n holder; scale 2 3 1 holder; rotate -90 0 0 holder; move 0 5 0 holder");
+    const MObject shape = m_mesh.create(3, 1, MPointArray(std::vector<MPoint>{{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3),
+                                        MIntArray(Ids{0, 1, 2}), node("holder"));
+    ASSERT_EQ(shape.apiType(), MFn::kMesh);
+
+    const MItMeshPolygon face(path("holder"));
+    MVector normal;
+    double area = 0;
+    face.getNormal(normal, MSpace::kWorld);
+    face.getArea(area, MSpace::kWorld);
+    EXPECT_TRUE(isNear(face.point(2, MSpace::kWorld), {0, 5, -3}));
+    EXPECT_TRUE(isNear(normal, {0, 1, 0}));
+    EXPECT_NEAR(area, 3, 1e-6);
+
+    EXPECT_TRUE(MItMeshEdge(shape).setSmoothing(false));
+    EXPECT_FALSE(MFnMesh(data(m_mesh.name().asChar() + std::string(".worldMesh[0]"))).isEdgeSmooth(0));
+}
+
+TEST_F(MeshTest, EditingEveryEdgeOfALargeShapeDoesNotCopyItEachTime)
+{
+    mel("polyPlane -n ground -sx 200 -sy 200");
+    data("groundShape.worldMesh[0]");
+    const double start = number("timerX");
+    int edges = 0;
+    for (MItMeshEdge edge(path("ground")); !edge.isDone() && edge.setSmoothing(false); edge.next())
+        ++edges;
+    EXPECT_EQ(edges, 2 * 200 * 201);
+    EXPECT_LT(number("timerX") - start, 5);
+}
+
+} // namespace
