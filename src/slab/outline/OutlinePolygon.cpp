@@ -9,34 +9,25 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <utility>
 
 namespace {
 
 /// In cells.
 constexpr double tolerance = 0.0001;
 
-double slope(GridCoord from, GridCoord to)
+// Both interpolations divide last, so that an edge through a grid vertex meets it exactly. A crossing that rounding had
+// moved would become a second vertex there, and leave a slit in the layer.
+
+/// The y of an edge at a grid column; of a vertical edge, its end.
+double interpolateAtU(int x, GridCoord from, GridCoord to)
 {
-    return static_cast<double>(to.y - from.y) / (to.x - from.x);
+    return from.x == to.x ? to.y : from.y + static_cast<double>(x - from.x) * (to.y - from.y) / (to.x - from.x);
 }
 
-/// The y of a slanted or horizontal edge at a grid column.
-double interpolateAtU(int x, GridCoord a, GridCoord b)
+/// The x of an edge that is not horizontal at a grid row.
+double interpolateAtV(int y, GridCoord from, GridCoord to)
 {
-    if (a.x > b.x)
-        std::swap(a, b);
-    return a.y + slope(a, b) * (x - a.x);
-}
-
-/// The x of a slanted or vertical edge at a grid row.
-double interpolateAtV(int y, GridCoord a, GridCoord b)
-{
-    if (a.x == b.x)
-        return a.x;
-    if (a.y > b.y)
-        std::swap(a, b);
-    return (y - a.y + slope(a, b) * a.x) / slope(a, b);
+    return from.x + static_cast<double>(y - from.y) * (to.x - from.x) / (to.y - from.y);
 }
 
 /// The start of the edge and its crossings with grid lines, in no particular order.
@@ -140,20 +131,10 @@ bool OutlinePolygon::insideOutline(OutlinePoint point) const
 
 double OutlinePolygon::outlineCrossingU(int x, int y) const
 {
-    return pickCrossing(edgesByRow[y - boxLow.y], x, [y](GridCoord from, GridCoord to) -> double {
-        if (from.x == to.x || to.y == y)
-            return to.x;
-        if (from.y == y)
-            return from.x;
-        return (slope(from, to) * from.x + (y - from.y)) / slope(from, to);
-    });
+    return pickCrossing(edgesByRow[y - boxLow.y], x, [y](GridCoord from, GridCoord to) { return interpolateAtV(y, from, to); });
 }
 
 double OutlinePolygon::outlineCrossingV(int x, int y) const
 {
-    return pickCrossing(edgesByColumn[x - boxLow.x], y, [x](GridCoord from, GridCoord to) -> double {
-        if (from.x == to.x)
-            return to.y;
-        return from.y + static_cast<double>(x - from.x) * (to.y - from.y) / (to.x - from.x);
-    });
+    return pickCrossing(edgesByColumn[x - boxLow.x], y, [x](GridCoord from, GridCoord to) { return interpolateAtU(x, from, to); });
 }
