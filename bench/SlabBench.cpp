@@ -50,8 +50,10 @@ void buildSlab(support::Scene& scene, Pattern pattern, int meshType, int size)
     scene.set("slab.FractureSizeU", size);
     scene.set("slab.FractureSizeV", size);
     if (pattern != Pattern::Boxes) {
-        const auto file = scene.writeFile("cracks.pgm", crackImage(size, pattern == Pattern::SmallPieces ? 8 : size / 4));
-        scene.mel("setAttr slab.FractureOption 2; setAttr slab.FractureFile -type \"string\" \"" + file.string() + "\"");
+        const auto file =
+            scene.writeFile("cracks.pgm", crackImage(size, pattern == Pattern::SmallPieces ? 8 : size / 4));
+        scene.mel("setAttr slab.FractureOption 2; setAttr slab.FractureFile -type \"string\" \"" + file.string() +
+                  "\"");
     }
 }
 
@@ -65,6 +67,7 @@ void slabRebuild(benchmark::State& state, Pattern pattern, int meshType)
 {
     support::Scene scene;
     buildSlab(scene, pattern, meshType, static_cast<int>(state.range(0)));
+    evaluateAt(scene, 1); // The first rebuild also pays for fresh memory.
     for (auto _ : state) {
         scene.goTo(0);
         evaluateAt(scene, 1);
@@ -83,7 +86,7 @@ void slabFrame(benchmark::State& state, Pattern pattern, int meshType)
 
 void gridSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->RangeMultiplier(2)->Range(64, 512)->Unit(benchmark::kMillisecond);
+    benchmark->RangeMultiplier(2)->Range(64, 512)->MinTime(1.5)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(slabRebuild, simpleBoxes, Pattern::Boxes, 0)->Apply(gridSizes);

@@ -91,9 +91,9 @@ TEST(QuadLayer, MarchingSquaresFollowTheOutline)
         int quads, triangles;
     };
     const SlabGrid grid{{.uEnd = 4, .vEnd = 4}, 4, 4};
-    for (const Case& expected : {Case{{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 9, 8, 4, 0},
-                                 Case{{{0, 0}, {2, 0}, {0, 2}}, 6, 6, 1, 2},
-                                 Case{{{0, 0}, {3, 0}, {3, 1}, {0, 2}}, 11, 9, 4, 3}}) {
+    for (const Case& expected :
+         {Case{{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 9, 8, 4, 0}, Case{{{0, 0}, {2, 0}, {0, 2}}, 6, 6, 1, 2},
+          Case{{{0, 0}, {3, 0}, {3, 1}, {0, 2}}, 11, 9, 4, 3}}) {
         PieceOutline outline;
         for (const auto& [x, y] : expected.outline)
             outline.push_back({GridCoord(x, y)});

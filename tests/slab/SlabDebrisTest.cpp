@@ -124,7 +124,8 @@ TEST_F(SlabDebris, AnimatedMapsFreeAndReleasePiecesLater)
     restart();
     lift("deform", 5);
     step();
-    mel("setAttr " + release + ".fileTextureName -type \"string\" \"" + writeImage(1, 1, [](int, int) { return 255; }) + "\"");
+    mel("setAttr " + release + ".fileTextureName -type \"string\" \"" + writeImage(1, 1, [](int, int) { return 255; }) +
+        "\"");
     step();
     EXPECT_EQ(released(), "R");
 
@@ -170,7 +171,8 @@ TEST_F(SlabDebris, APieceLeavesAtItsLayersSpeedWithItsPlaceEndsBoxAndMaterial)
 
 TEST_F(SlabDebris, TrajectoryOptionsAimAlongALayersMovementOrNormal)
 {
-    const std::pair<double, MVector> withoutPressure[] = {{0, {0.6, 0, 0.8}}, {1, {0, 0, 1}}, {2, {0.6, 0, 0.8}}, {3, {0, 0, 1}}};
+    const std::pair<double, MVector> withoutPressure[] = {
+        {0, {0.6, 0, 0.8}}, {1, {0, 0, 1}}, {2, {0.6, 0, 0.8}}, {3, {0, 0, 1}}};
     const std::pair<double, MVector> withPressure[] = {{2, MVector(0, -1, 1).normal()}, {3, {0, -1, 0}}};
     const auto check = [&](double option, const MVector& direction) {
         setSlab({{"DebrisTrajectoryOption", option}});
@@ -204,7 +206,8 @@ TEST_F(SlabDebris, TheEndThatDeformedMoreIsFasterAndSpinsThePiece)
     EXPECT_TRUE(isNear(out.particleVelocities[0], {0, 0, speed}));
     EXPECT_TRUE(isNear(out.particleVelocities[1], {0, 0, speed * (1 + 0.5 / 3)}));
     const MQuaternion turn = MEulerRotation(out.rotationRate[0]).asQuaternion();
-    EXPECT_TRUE(isNear(out.springAxis[0].normal().rotateBy(turn), (out.springAxis[0] + MVector(0, 0, speed / 6)).normal()));
+    EXPECT_TRUE(
+        isNear(out.springAxis[0].normal().rotateBy(turn), (out.springAxis[0] + MVector(0, 0, speed / 6)).normal()));
 }
 
 TEST_F(SlabDebris, DebrisInheritsTheSlabsTravelAndIsPlacedByItsMatrices)

@@ -188,8 +188,8 @@ TEST_F(SlabMesh, PiecesOfACrackImageAreClosedAndFillTheSlab)
 
 TEST_F(SlabMesh, APieceInsideAnotherIsClosedAndOverlappedByIt)
 {
-    const std::vector<std::string> rows{"############", "##......####", "##.####.####", "##.####.####",
-                                        "##......####", "############"};
+    const std::vector<std::string> rows{"############", "##......####", "##.####.####",
+                                        "##.####.####", "##......####", "############"};
     useFractureFile(writeImage(12, 6, [&](int x, int y) { return rows[y][x] == '#' ? 255 : 0; }));
     for (const int meshType : {0, 1}) {
         setSlab({{"MeshType", meshType}});

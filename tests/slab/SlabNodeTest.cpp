@@ -41,7 +41,8 @@ TEST_F(SlabNode, HasItsAttributesAndANewNodeTheDefaultPatternAndItsOwnId)
 
     restart();
     mel("createNode Slab -name other; connectAttr time1.outTime other.Time;"
-        "connectAttr sourceShape.worldSpace[0] other.SourceCG; connectAttr deformShape.worldSpace[0] other.TargetCG[0]");
+        "connectAttr sourceShape.worldSpace[0] other.SourceCG; connectAttr deformShape.worldSpace[0] "
+        "other.TargetCG[0]");
     const BakeData& info = *pluginData<BakeData>("other.BakeInfo");
     int pieces = 0;
     for (unsigned face = 0; face < info.meshFaceKinds.length(); ++face)

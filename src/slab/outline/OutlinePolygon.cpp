@@ -131,10 +131,12 @@ bool OutlinePolygon::insideOutline(OutlinePoint point) const
 
 double OutlinePolygon::outlineCrossingU(int x, int y) const
 {
-    return pickCrossing(edgesByRow[y - boxLow.y], x, [y](GridCoord from, GridCoord to) { return interpolateAtV(y, from, to); });
+    return pickCrossing(edgesByRow[y - boxLow.y], x,
+                        [y](GridCoord from, GridCoord to) { return interpolateAtV(y, from, to); });
 }
 
 double OutlinePolygon::outlineCrossingV(int x, int y) const
 {
-    return pickCrossing(edgesByColumn[x - boxLow.x], y, [x](GridCoord from, GridCoord to) { return interpolateAtU(x, from, to); });
+    return pickCrossing(edgesByColumn[x - boxLow.x], y,
+                        [x](GridCoord from, GridCoord to) { return interpolateAtU(x, from, to); });
 }
