@@ -6,8 +6,6 @@
 #include "core/node/Playback.h"
 
 #include <maya/MArrayDataHandle.h>
-#include <maya/MFnDagNode.h>
-#include <maya/MFnVectorArrayData.h>
 #include <maya/MPlug.h>
 #include <maya/MSelectionList.h>
 
@@ -50,10 +48,7 @@ void VoDebrisNode::simulate(MDataBlock& block, const MTime& time, bool rebuilds)
 /// These are the last evaluation's. They go out first, because reading the particles makes them step with it.
 void VoDebrisNode::publishForces(MDataBlock& block) const
 {
-    MVectorArray forces = m_particles.forces;
-    while (static_cast<int>(forces.length()) < m_effect.particleCount)
-        forces.append(MVector::zero);
-    block.outputValue(OutParticleForce).set(MFnVectorArrayData().create(forces));
+    block.outputValue(OutParticleForce).set(m_particles.forceData(m_effect.particleCount));
     block.setClean(OutParticleForce);
 }
 
@@ -62,24 +57,18 @@ void VoDebrisNode::rebuild(MDataBlock& block)
     const bool hasParticles =
         MPlug(thisMObject(), ParticleData).isConnected() && MPlug(thisMObject(), ParticleEvent).isConnected();
     m_effect.particles = hasParticles ? &m_particles : nullptr;
-    m_particleName = findParticleShapeName();
+    m_particleName = connectedNodePath(MPlug(thisMObject(), ParticleData));
     m_particles.clearSprings();
     m_solverOption = Inputs(block).choice<Solver>(SolverOption);
     m_effect.setup();
     m_rebuildPending = false;
 }
 
-MString VoDebrisNode::findParticleShapeName() const
-{
-    const MObject shape = connectedNode(MPlug(thisMObject(), ParticleData));
-    return shape.isNull() ? MString() : MFnDagNode(shape).fullPathName();
-}
-
 void VoDebrisNode::bindParticles(MDataBlock& block)
 {
     const bool wasRenamed = !MSelectionList().add(m_particleName);
     if (wasRenamed)
-        m_particleName = findParticleShapeName();
+        m_particleName = connectedNodePath(MPlug(thisMObject(), ParticleData));
     MDataHandle state = block.inputValue(ParticleData);
     m_particles.setParticleObject(m_particleName, state.child(ParticlePos), state.child(ParticleVel),
                                   block.inputValue(ParticleEvent));

@@ -34,7 +34,6 @@ private:
     void simulate(MDataBlock& block, const MTime& time, bool rebuilds);
     void publishForces(MDataBlock& block) const;
     void rebuild(MDataBlock& block);
-    MString findParticleShapeName() const;
     void bindParticles(MDataBlock& block);
     void emitNewDebris(MDataBlock& block, const MTime& time);
     void publishData(MDataBlock& block, bool rebuilt) const;

@@ -24,6 +24,11 @@
 #include "explosive/VoExplosiveNode.h"
 #include "record/MasterControl.h"
 #include "record/RecordNode.h"
+#include "rigid/GlueBake.h"
+#include "rigid/VoFieldNode.h"
+#include "rigid/VoGlueSolverNode.h"
+#include "rigid/VoRigidBodyLocator.h"
+#include "rigid/VoRigidBodyNode.h"
 #include "slab/RockNode.h"
 #include "solver/VoRigidSolver.h"
 #include "sweep/VoSweepNode.h"
@@ -124,7 +129,12 @@ std::vector<NodeEntry> nodes()
         node<VoRigidSolver>("VoSolver", MPxNode::kLocatorNode),
         node<VoExplosiveLocator>("ExplosiveLocator", MPxNode::kLocatorNode),
         node<VoDeformDataModifier>("DeformDataRamp"),
+        node<VoRigidBodyNode>("VoRigidBody"),
+        node<VoRigidBodyLocator>("VoRigidBodyLocator", MPxNode::kLocatorNode),
+        node<VoFieldNode>("VoField"),
         node<VoSweepNode>("Sweep"),
+        node<GlueBake>("GlueObject"),
+        node<VoGlueSolverNode>("GlueSolver"),
     };
 }
 // clang-format on

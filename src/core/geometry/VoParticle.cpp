@@ -92,6 +92,14 @@ void VoParticle::computeSpringForces(double stiffness, double damping)
     }
 }
 
+MObject VoParticle::forceData(int emitted) const
+{
+    MVectorArray padded = forces;
+    while (static_cast<int>(padded.length()) < emitted)
+        padded.append(MVector::zero);
+    return MFnVectorArrayData().create(padded);
+}
+
 void VoParticle::clearSprings()
 {
     springs.clear();

@@ -35,6 +35,9 @@ public:
     /// Fills `forces`. A spring with an end that is not bound exerts none.
     void computeSpringForces(double stiffness, double damping);
 
+    /// `forces` as data for the shape, with no force on those of the `emitted` particles that it does not cover yet.
+    MObject forceData(int emitted) const;
+
     void clearSprings();
 
     MString particleName;

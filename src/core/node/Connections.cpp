@@ -1,5 +1,6 @@
 #include "core/node/Connections.h"
 
+#include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MPlugArray.h>
 
@@ -19,6 +20,12 @@ MString connectedNodeName(const MPlug& plug)
 MString connectedNodeName(const MObject& node, const MObject& attribute)
 {
     return connectedNodeName(MPlug(node, attribute));
+}
+
+MString connectedNodePath(const MPlug& plug)
+{
+    MObject source = connectedNode(plug);
+    return source.isNull() ? MString() : MFnDagNode(source).fullPathName();
 }
 
 bool isElementConnected(const MObject& node, const MObject& array, unsigned index)

@@ -11,5 +11,8 @@ MObject connectedNode(const MPlug& plug);
 MString connectedNodeName(const MPlug& plug);
 MString connectedNodeName(const MObject& node, const MObject& attribute);
 
+/// The full path of the DAG node that feeds a plug; empty when none does.
+MString connectedNodePath(const MPlug& plug);
+
 /// Whether that element of an array attribute has a connection, in either direction.
 bool isElementConnected(const MObject& node, const MObject& array, unsigned index);

@@ -1,4 +1,4 @@
-#include "explosive/VoExplosiveLocator.h"
+#include "core/node/MarkerLocator.h"
 
 #include "core/OpenGL.h"
 
@@ -43,7 +43,7 @@ void drawAxes()
 
 } // namespace
 
-void VoExplosiveLocator::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle, M3dView::DisplayStatus status)
+void MarkerLocator::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle, M3dView::DisplayStatus status)
 {
     view.beginGL();
     glPushAttrib(GL_CURRENT_BIT);
@@ -57,7 +57,7 @@ void VoExplosiveLocator::draw(M3dView& view, const MDagPath&, M3dView::DisplaySt
     view.endGL();
 }
 
-MBoundingBox VoExplosiveLocator::boundingBox() const
+MBoundingBox MarkerLocator::boundingBox() const
 {
     const double reach = MDistance::uiToInternal(axisHalfLength);
     return {MPoint(-reach, -reach, -reach), MPoint(reach, reach, reach)};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Effect.h"
+#include "core/geometry/VoModel.h"
+#include "core/geometry/VoParticle.h"
+#include "core/math/ShuffledRandom.h"
+#include "rigid/GluedBody.h"
+
+#include <vector>
+
+/// Carries rigid bodies on a deforming surface until their rules let go. A released body flies as two particles, one
+/// at each end, joined by a spring.
+///
+/// The `models` are the source, the deform and the pressure surface. Without a pressure surface the deform surface
+/// serves in its place.
+class VoGlue : public Effect {
+public:
+    /// Binds each of the `bodies`, which must be fresh, to the closest point of the deform surface.
+    MStatus setup() override;
+    MStatus step(MTime now) override;
+
+    std::vector<GluedBody> bodies;
+    VoParticle* particles = nullptr; ///< borrowed; without it a released body stays where it is
+    short seed = 0;
+    int particleCount = 0; ///< emitted since `setup`; the shape is taken to hold no others
+
+private:
+    const VoModel& source() const { return *models[0]; }
+    const VoModel& deform() const { return *models[1]; }
+    const VoModel& pressure() const { return models[2] ? *models[2] : deform(); }
+    const VoModel& tensileSurface(const GluedBody& body) const;
+
+    void bind(GluedBody& body) const;
+    void updateHeld(GluedBody& body);
+    void followSurface(GluedBody& body) const;
+    bool shouldRelease(const GluedBody& body, const MPoint& tensilePoint) const;
+    bool tangentTensileExceeded(const GluedBody& body) const;
+
+    MVector launchDirection(const GluedBody& body) const;
+    MVector launchVelocity(const GluedBody& body, const MPoint& tensilePoint) const;
+    MVector scatter(const MVector& velocity, const VoRigidBodyData& settings);
+    MVector launchSpin(const GluedBody& body);
+    void release(GluedBody& body, const MVector& velocity);
+    void updateReleased(GluedBody& body) const;
+
+    double m_framesPerSecond = 0;
+    ShuffledRandom m_random;
+};
