@@ -1,31 +1,11 @@
 #include "debris/DebrisBlock.h"
 
+#include "core/containers/IndexChecks.h"
 #include "debris/PieceCursor.h"
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
 
-#include <cstdint>
-
 namespace {
-
-bool addsUpTo(const MIntArray& counts, unsigned total)
-{
-    std::int64_t sum = 0;
-    for (unsigned i = 0; i < counts.length(); ++i) {
-        if (counts[i] < 0)
-            return false;
-        sum += counts[i];
-    }
-    return sum == total;
-}
-
-bool runIsBelow(const MIntArray& indices, unsigned first, unsigned count, unsigned bound)
-{
-    for (unsigned i = first; i < first + count; ++i)
-        if (static_cast<unsigned>(indices[i]) >= bound)
-            return false;
-    return true;
-}
 
 bool countsAddUp(const BakeFrame& frame)
 {

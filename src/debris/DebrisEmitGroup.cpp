@@ -23,10 +23,16 @@ void appendShifted(MIntArray& target, const MIntArray& indices, unsigned shift)
 void DebrisEmitGroup::clearPieces()
 {
     m_pieces.clear();
-    m_shown.clear();
-    restVectors.clear();
+    clearMesh();
+}
+
+void DebrisEmitGroup::clearMesh()
+{
     clear();
-    ++m_topologyRevision;
+    m_shown.clear();
+    m_restVectors.clear();
+    usesPlaceholder = false;
+    refMeshData = MObject::kNullObj;
 }
 
 void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit)
@@ -34,19 +40,15 @@ void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit)
     const std::vector<unsigned> inView = piecesInView(poses, timeLimit);
     // In most frames the same pieces are in view as before, or those and a few new ones.
     const bool onlyGrows = std::ranges::mismatch(m_shown, inView).in1 == m_shown.end();
-    if (usesPlaceholder || !onlyGrows) {
-        clear();
-        restVectors.clear();
-        m_shown.clear();
-        usesPlaceholder = false;
-        ++m_topologyRevision;
-    }
+    if (usesPlaceholder || !onlyGrows)
+        clearMesh();
     while (m_shown.size() < inView.size()) {
         m_shown.push_back(inView[m_shown.size()]);
         appendTopology(m_pieces[m_shown.back()]);
-        ++m_topologyRevision;
+        refMeshData = MObject::kNullObj;
     }
     placePieces(poses);
+    meshData = MObject::kNullObj;
 }
 
 std::vector<unsigned> DebrisEmitGroup::piecesInView(const PiecePoses& poses, double timeLimit) const
@@ -63,7 +65,7 @@ void DebrisEmitGroup::appendTopology(const DebrisEmitPiece& piece)
     appendShifted(polygonConnects, piece.connects, refPoints.length());
     appendShifted(uvIds, piece.uvIds, uValues.length());
     appendAll(refPoints, piece.restPoints);
-    appendAll(restVectors, piece.pointVectors);
+    appendAll(m_restVectors, piece.pointVectors);
     appendAll(polygonCounts, piece.polygonVertexCounts);
     appendAll(faceIds, piece.polygonTags);
     appendAll(uValues, piece.uValues);
@@ -87,6 +89,45 @@ void DebrisEmitGroup::placePieces(const PiecePoses& poses)
             vertexVectors[vertex] = toDouble(piece.pointVectors[i] * turn);
         }
     }
+}
+
+MObject DebrisEmitGroup::writeMesh(const MDataHandle& output, const MeshFinish& finish, bool mustNotBeEmpty)
+{
+    handle = output;
+    usesPlaceholder = mustNotBeEmpty && polygonCount == 0;
+    if (usesPlaceholder)
+        refMeshData = MObject::kNullObj;
+    finishMesh(usesPlaceholder ? createPlaceholderMesh() : createMesh(), finish, vertexVectors);
+    return meshData;
+}
+
+void DebrisEmitGroup::writeRefMesh(MDataHandle output, const MeshFinish& finish)
+{
+    if (!refMeshData.isNull() && finish == m_refMeshFinish) {
+        output.set(refMeshData);
+        return;
+    }
+    handle = output;
+    m_refMeshFinish = finish;
+    finishMesh(usesPlaceholder ? createRefMeshFromCurrent() : createRefMesh(), finish, m_restVectors);
+}
+
+void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, const MVectorArray& normals)
+{
+    finish.assignPolyGroups(mesh, *this);
+    finish.smoothEdges(mesh);
+    finish.controlNormals(mesh, *this, normals);
+    assignUVs(mesh);
+    handle.set(mesh);
+}
+
+MObject DebrisEmitGroup::currentMesh()
+{
+    if (meshData.isNull()) {
+        handle = MDataHandle();
+        assignUVs(createMesh());
+    }
+    return meshData;
 }
 
 void DebrisEmitGroup::appendPiecesTo(BakeFrame& frame) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/finish/MeshFinish.h"
 #include "core/geometry/MeshBuilder.h"
 #include "debris/DebrisEmitPiece.h"
 #include "debris/PiecePoses.h"
@@ -24,17 +25,22 @@ public:
     /// The pieces of the last build, as indices into `pieces`. Their polygons follow one another in the mesh.
     const std::vector<unsigned>& shownPieces() const { return m_shown; }
 
-    /// Changes whenever anything but `points` and `vertexVectors` does.
-    unsigned topologyRevision() const { return m_topologyRevision; }
-
-    MVectorArray restVectors; ///< the normals before they were turned, for the reference mesh
+    /// Sets the mesh on an output; a placeholder if there is nothing to show and `mustNotBeEmpty`.
+    MObject writeMesh(const MDataHandle& output, const MeshFinish& finish, bool mustNotBeEmpty);
+    /// The reference mesh does not move, so it is made anew only when other pieces are shown or the finish differs.
+    void writeRefMesh(MDataHandle output, const MeshFinish& finish);
+    /// The mesh of the last build with its UVs, whether or not an output shows it.
+    MObject currentMesh();
 
 private:
     std::vector<unsigned> piecesInView(const PiecePoses& poses, double timeLimit) const;
     void appendTopology(const DebrisEmitPiece& piece);
     void placePieces(const PiecePoses& poses);
+    void clearMesh();
+    void finishMesh(const MObject& mesh, const MeshFinish& finish, const MVectorArray& normals);
 
     std::vector<DebrisEmitPiece> m_pieces;
     std::vector<unsigned> m_shown;
-    unsigned m_topologyRevision = 0;
+    MVectorArray m_restVectors; ///< the normals before they were turned
+    MeshFinish m_refMeshFinish;
 };

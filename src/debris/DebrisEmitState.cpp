@@ -192,7 +192,7 @@ bool DebrisEmitState::loadFrame(RecordFile& file, int index, const MString& node
     poses = readFrameRecord(in);
     if (!in.ok()) {
         poses = {};
-        printMessage("ERROR: ", nodeName, ": recorded frame ", index, " is damaged\n");
+        printMessage(nodeName, " - Recorded frame ", index, " is cut off or damaged \n");
     }
     return in.ok();
 }

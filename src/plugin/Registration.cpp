@@ -9,6 +9,9 @@
 #include "commands/damage/VoDamageHook.h"
 #include "commands/rigid/VoMergeHook.h"
 #include "commands/rigid/VoRigidHook.h"
+#include "damage/DamageEmit.h"
+#include "damage/VoDamageBake.h"
+#include "debris/DebrisEmit.h"
 #include "debris/FluidParticle.h"
 #include "debris/VoDebrisNode.h"
 #include "exchange/BakeData.h"
@@ -119,6 +122,9 @@ std::vector<CommandEntry> commands()
 std::vector<NodeEntry> nodes()
 {
     return {
+        node<DebrisEmit>("DebrisEmit", MPxNode::kEmitterNode),
+        node<DamageEmit>("DamageEmit", MPxNode::kEmitterNode),
+        node<VoDamageBake>("DamageObject"),
         node<FluidParticle>("FluidParticle"),
         node<RockNode>("Slab"),
         node<RecordNode>("DevudDataHandler"),

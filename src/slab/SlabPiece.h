@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/BitSet.h"
-#include "exchange/FaceKind.h"
+#include "core/geometry/FaceKind.h"
 #include "slab/SlabGrid.h"
 
 #include <maya/MPoint.h>

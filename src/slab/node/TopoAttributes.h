@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/geometry/FaceKind.h"
 #include "core/node/RampAttribute.h"
-#include "exchange/FaceKind.h"
 
 #include <maya/MObject.h>
 

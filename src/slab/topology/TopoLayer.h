@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/geometry/FaceKind.h"
 #include "core/math/RampCurve.h"
-#include "exchange/FaceKind.h"
 #include "slab/SlabOptions.h"
 
 #include <maya/MString.h>

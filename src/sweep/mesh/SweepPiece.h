@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/FaceKind.h"
+#include "core/geometry/FaceKind.h"
 #include "sweep/mesh/SweepSectionRun.h"
 
 #include <vector>

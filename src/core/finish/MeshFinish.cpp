@@ -1,0 +1,79 @@
+#include "core/finish/MeshFinish.h"
+
+#include "core/node/ArrayElements.h"
+#include "core/node/Connections.h"
+#include "core/node/Inputs.h"
+
+#include <maya/MFnMesh.h>
+#include <maya/MFnMeshData.h>
+#include <maya/MFnSingleIndexedComponent.h>
+#include <maya/MItMeshEdge.h>
+
+#include <numbers>
+
+MeshFinish MeshFinish::read(const MObject& node, MDataBlock& block, const FinishAttributes& attributes)
+{
+    const Inputs in(block);
+    MeshFinish finish;
+    for (auto& [kind, groupId] : inputElements(block, attributes.PolyGrpId))
+        if (isElementConnected(node, attributes.PolyGrpId, kind))
+            finish.objectGroups.emplace_back(static_cast<int>(kind), groupId.asInt());
+    if (in.flag(attributes.SmoothEdgeFlag))
+        finish.creaseAngle = in.number(attributes.SmoothAngle) * (std::numbers::pi / 180);
+    finish.controlsNormals = !attributes.ControlNormalsFlag.isNull() && in.flag(attributes.ControlNormalsFlag);
+    return finish;
+}
+
+void MeshFinish::assignPolyGroups(const MObject& mesh, const MeshBuilder& builder) const
+{
+    MFnMeshData data(mesh);
+    for (const auto& [kind, groupId] : objectGroups) {
+        MIntArray members;
+        for (unsigned face = 0; face < builder.faceIds.length(); ++face)
+            if (builder.faceIds[face] == kind)
+                members.append(static_cast<int>(face));
+        MFnSingleIndexedComponent faces;
+        const MObject component = faces.create(MFn::kMeshPolygonComponent);
+        faces.addElements(members);
+        data.addObjectGroup(static_cast<unsigned>(groupId));
+        data.addObjectGroupComponent(static_cast<unsigned>(groupId), component);
+    }
+}
+
+void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
+{
+    if (!creaseAngle)
+        return;
+    const MFnMesh meshFn(mesh);
+    std::vector<MVector> normals(static_cast<std::size_t>(meshFn.numPolygons()));
+    for (std::size_t face = 0; face < normals.size(); ++face)
+        meshFn.getPolygonNormal(static_cast<int>(face), normals[face], MSpace::kObject);
+
+    MIntArray faces;
+    for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
+        if (edge.getConnectedFaces(faces) < 2 || normals[faces[0]].angle(normals[faces[1]]) > *creaseAngle)
+            edge.setSmoothing(creasesAreSmooth);
+}
+
+void MeshFinish::controlNormals(const MObject& mesh, const MeshBuilder& builder, const MVectorArray& normals) const
+{
+    if (!controlsNormals)
+        return;
+    MVectorArray locked;
+    MIntArray faces;
+    MIntArray vertices;
+    for (unsigned face = 0, first = 0; face < builder.faceIds.length(); first += builder.polygonCounts[face++]) {
+        if (builder.faceIds[face] > static_cast<int>(FaceKind::Lower))
+            continue;
+        for (unsigned corner = first; corner < first + builder.polygonCounts[face]; ++corner) {
+            const auto vertex = static_cast<unsigned>(builder.polygonConnects[corner]);
+            if (vertex >= normals.length() || normals[vertex] == MVector::zero)
+                continue;
+            locked.append(normals[vertex]);
+            faces.append(static_cast<int>(face));
+            vertices.append(static_cast<int>(vertex));
+        }
+    }
+    if (faces.length() > 0)
+        MFnMesh(mesh).setFaceVertexNormals(locked, faces, vertices, MSpace::kObject);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/finish/FinishAttributes.h"
+#include "core/geometry/MeshBuilder.h"
+
+#include <maya/MDataBlock.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+/// What a node's attributes ask to have done to a mesh that it has just made from a builder, whose `faceIds` are the
+/// faces' kinds.
+struct MeshFinish {
+    static MeshFinish read(const MObject& node, MDataBlock& block, const FinishAttributes& attributes);
+    bool operator==(const MeshFinish&) const = default;
+
+    void assignPolyGroups(const MObject& mesh, const MeshBuilder& builder) const;
+    /// Sets the smoothing of the open edges, and of those whose faces meet at more than the crease angle.
+    void smoothEdges(MObject mesh, bool creasesAreSmooth = false) const;
+    /// Locks a normal for each vertex of the upper and lower faces, except where it is zero or missing.
+    void controlNormals(const MObject& mesh, const MeshBuilder& builder, const MVectorArray& normals) const;
+
+    std::vector<std::pair<int, int>> objectGroups; ///< a face kind, and the group that its faces join
+    std::optional<double> creaseAngle;             ///< in radians
+    bool controlsNormals = false;
+};
+
+/// Writes the two component lists, and the face kinds if the node has an output for them.
+void outputComponents(MDataBlock& block, const FinishAttributes& attributes, const MObject& mesh,
+                      const MeshBuilder& builder);
+
+/// Splits the builder's mesh by face kind among the elements of `OutSubMesh` that exist; the last takes all that are
+/// left. On a node with UV offsets each keeps only its own UVs, shifted; otherwise it carries them all.
+void buildSubMeshes(MDataBlock& block, const FinishAttributes& attributes, const MeshBuilder& whole);

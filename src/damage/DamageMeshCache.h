@@ -1,0 +1,47 @@
+#pragma once
+
+#include "damage/MeshFrame.h"
+#include "damage/MeshSections.h"
+#include "exchange/RecordData.h"
+
+#include <maya/MStatus.h>
+#include <maya/MString.h>
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+class RecordFile;
+
+/// Records a changing mesh into a take and plays it back. Both ways it touches only the sections that differ from
+/// those of the frame it holds, so a mesh that merely moves costs its points.
+class DamageMeshCache {
+public:
+    void clear() { *this = DamageMeshCache(); }
+
+    void recordFrame(const MeshFrame& frame, short recordCode, RecordFile& file, int fileId);
+    MStatus writeBlock(RecordFile& file, int& recordIndex, const MString& nodeName) const;
+
+    /// A block that is refused has printed why, and leaves the cache clear.
+    MStatus readBlock(RecordFile& file, int fileId, int offset, const MString& nodeName);
+    /// Turns from recording to playing: the first frame played reads all its sections.
+    void buildFrameList();
+    /// Null for a frame that the take does not have or that is damaged, which prints a message.
+    const MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
+    /// The vertices of the loaded frame's first face with that id, visible or not.
+    std::span<const int> faceVerticesById(int id);
+
+    int frameCount() const { return static_cast<int>(m_frameOffsets.size()); }
+    int fileId() const { return m_fileId; }
+
+private:
+    bool readFrame(RecordFile& file, int offset);
+
+    int m_fileId = RecordData::noFileId;
+    short m_recordCode = 0;
+    std::vector<int> m_frameOffsets; ///< of the index records
+
+    MeshFrame m_frame;                                         ///< the last one recorded or loaded
+    SectionOffsets m_sections;                                 ///< where its sections lie
+    std::unordered_map<int, std::span<const int>> m_facesById; ///< into `m_frame`; made when first needed
+};

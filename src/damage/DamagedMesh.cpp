@@ -1,0 +1,198 @@
+#include "damage/DamagedMesh.h"
+
+#include "core/node/Inputs.h"
+#include "core/node/Playback.h"
+#include "exchange/BakeData.h"
+
+#include <maya/MArrayDataHandle.h>
+#include <maya/MDoubleArray.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MFnDoubleArrayData.h>
+
+bool DamagedMesh::isMeshOutput(const MPlug& plug, const DamageAttributes& attributes)
+{
+    return plug == attributes.OutMesh || plug == attributes.RefMesh || plug == attributes.OutSubMesh ||
+           plug == attributes.RefSubMesh;
+}
+
+void DamagedMesh::cleanOutputs(MDataBlock& block, const DamageAttributes& a)
+{
+    for (const MObject& output : {a.OutMesh, a.RefMesh, a.OutTranslation, a.OutFaceComponent, a.OutEdgeComponent,
+                                  a.OutFaceArray, a.OutFaceType})
+        if (!output.isNull())
+            block.setClean(output);
+    block.outputArrayValue(a.OutSubMesh).setAllClean();
+    block.outputArrayValue(a.RefSubMesh).setAllClean();
+}
+
+bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& clock)
+{
+    RecordLink link = RecordLink::read(block, m_node, m_attributes.RecordInfo, m_attributes.RecordIndex);
+    if (link.finish) {
+        if (RecordFile* file = link.fileForBlock())
+            m_cache.writeBlock(*file, link.index, nodeName());
+        return false;
+    }
+    if (link.state != RecordState::Playing)
+        runLive(block, link, time);
+    else if (!play(block, link, clock))
+        return false;
+    buildSubMeshes(block, m_attributes, m_builder);
+    return true;
+}
+
+void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time)
+{
+    RecordFile* take = link.fileForFrames();
+    if (take && (m_cacheUse != Use::Recording || m_cache.fileId() != link.fileId || time == animationStartTime())) {
+        m_cache.clear();
+        m_cacheUse = Use::Recording;
+    }
+
+    const Inputs in(block);
+    const MObject mesh = isConnected(m_attributes.InMesh) ? in.handle(m_attributes.InMesh).asMesh() : MObject();
+    const BakeData* bake = isConnected(m_attributes.BakeInfo) ? in.data<BakeData>(m_attributes.BakeInfo) : nullptr;
+    const MVector translation = in.double3(m_attributes.InTranslation);
+    if (const std::optional<MeshFrame> frame = bake ? MeshFrame::capture(mesh, *bake, translation) : std::nullopt) {
+        if (take)
+            m_cache.recordFrame(*frame, bake->recordCode, *take, link.fileId);
+        buildLiveMesh(block, *frame);
+    }
+    if (isConnected(m_attributes.InTranslation) && isConnected(m_attributes.OutTranslation))
+        block.outputValue(m_attributes.OutTranslation).set(translation);
+}
+
+void DamagedMesh::buildLiveMesh(MDataBlock& block, const MeshFrame& frame)
+{
+    m_shownFrame.reset();
+    frame.fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
+    m_builder.handle = block.outputValue(m_attributes.OutMesh);
+    m_builder.createMesh();
+
+    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
+    if (frame.uValues.length() > 0)
+        finishMesh(block, finish);
+    writeRefMesh(block, finish);
+}
+
+bool DamagedMesh::play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock)
+{
+    RecordFile* file = link.fileForPlayback();
+    if (!file)
+        return false;
+    if (m_cache.fileId() != link.fileId) {
+        m_cacheUse = Use::Live;
+        if (!m_cache.readBlock(*file, link.fileId, link.index, nodeName()))
+            return false;
+    }
+    if (m_cacheUse != Use::Playing) {
+        m_cacheUse = Use::Playing;
+        m_cache.buildFrameList();
+        m_shownFrame.reset();
+    }
+    return clock.isSubFrame() ? playSubFrame(block, *file, clock) : playFrame(block, *file, clock);
+}
+
+bool DamagedMesh::playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+{
+    const int index = clock.frameIndex(m_cache.frameCount());
+    if (!clock.hasMotionBlur() && index == m_shownFrame)
+        return true;
+    const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
+    if (!frame)
+        return false;
+    frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
+    writePlayedMeshes(block, frame->translation);
+    m_shownFrame = index;
+    return true;
+}
+
+bool DamagedMesh::playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+{
+    const auto [base, neighbour, weight] = clock.blend(m_cache.frameCount());
+    const MeshFrame* frame = m_cache.loadFrame(file, base, nodeName());
+    if (!frame)
+        return false;
+    // Filled aside, so that the builder still matches its mesh should the neighbour be damaged.
+    MeshBuilder blended;
+    const MIntArray faceIds = frame->fill(blended, Inputs(block).flag(m_attributes.BorderFlag));
+    const MVector translation = frame->translation;
+
+    const MeshFrame* target = m_cache.loadFrame(file, neighbour, nodeName());
+    if (!target)
+        return false;
+    m_builder = std::move(blended);
+    moveTowards(*target, faceIds, static_cast<float>(weight));
+    writePlayedMeshes(block, translation);
+    m_shownFrame.reset();
+    return true;
+}
+
+/// Vertices are renumbered from frame to frame, so each follows the first face that has it to that face's corner.
+void DamagedMesh::moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight)
+{
+    BitSet moved(m_builder.points.length());
+    for (unsigned face = 0, first = 0; face < faceIds.length(); first += m_builder.polygonCounts[face++]) {
+        const std::span<const int> corners = m_cache.faceVerticesById(faceIds[face]);
+        if (std::ssize(corners) != m_builder.polygonCounts[face])
+            continue;
+        for (unsigned corner = 0; corner < corners.size(); ++corner) {
+            const auto vertex = static_cast<unsigned>(m_builder.polygonConnects[first + corner]);
+            if (!moved.test(vertex))
+                m_builder.points[vertex] += (target.points[corners[corner]] - m_builder.points[vertex]) * weight;
+            moved.set(vertex, true);
+        }
+    }
+}
+
+void DamagedMesh::writePlayedMeshes(MDataBlock& block, const MVector& translation)
+{
+    block.outputValue(m_attributes.OutTranslation).set(translation);
+    m_builder.handle = block.outputValue(m_attributes.OutMesh);
+    m_builder.usesPlaceholder = m_builder.polygonCount == 0;
+    if (m_builder.usesPlaceholder)
+        m_builder.createPlaceholderMesh();
+    else
+        m_builder.createMesh();
+
+    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
+    finishMesh(block, finish);
+    writeRefMesh(block, finish);
+}
+
+void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish)
+{
+    const MObject mesh = m_builder.meshData;
+    m_builder.assignUVs(mesh);
+    finish.assignPolyGroups(mesh, m_builder);
+    outputComponents(block, m_attributes, mesh, m_builder);
+    finish.smoothEdges(mesh, m_purpose == Purpose::Emission);
+    finish.controlNormals(mesh, m_builder, m_builder.vertexVectors);
+    m_builder.handle.set(mesh);
+}
+
+void DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
+{
+    m_builder.handle = block.outputValue(m_attributes.RefMesh);
+    const MObject mesh = m_builder.usesPlaceholder ? m_builder.createRefMeshFromCurrent() : m_builder.createRefMesh();
+    if (m_purpose != Purpose::Rendering)
+        return;
+    m_builder.assignUVs(mesh);
+    finish.assignPolyGroups(mesh, m_builder);
+    finish.smoothEdges(mesh);
+    m_builder.handle.set(mesh);
+    outputFaceTypes(block);
+}
+
+void DamagedMesh::outputFaceTypes(MDataBlock& block) const
+{
+    MDoubleArray kinds(m_builder.faceIds.length());
+    for (unsigned face = 0; face < kinds.length(); ++face)
+        kinds[face] = m_builder.faceIds[face];
+    block.outputValue(m_attributes.OutFaceType).set(MFnDoubleArrayData().create(kinds));
+}
+
+MString DamagedMesh::nodeName() const
+{
+    return MFnDependencyNode(m_node).name();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/finish/MeshFinish.h"
+#include "core/geometry/MeshBuilder.h"
+#include "damage/DamageAttributes.h"
+#include "damage/DamageMeshCache.h"
+#include "record/RecordLink.h"
+
+#include <maya/MPlug.h>
+
+#include <optional>
+
+/// What is left of a slab or a sweep, as an active damage node shows it: built live, recorded, or played from a take.
+class DamagedMesh {
+public:
+    /// DamageObject's meshes are finished for rendering: hard creases, locked normals, and a reference mesh with UVs
+    /// and groups. DamageEmit's are there to emit from.
+    enum class Purpose { Rendering, Emission };
+
+    DamagedMesh(const MObject& node, const DamageAttributes& attributes, Purpose purpose)
+        : m_node(node), m_attributes(attributes), m_purpose(purpose)
+    {
+    }
+
+    static bool isMeshOutput(const MPlug& plug, const DamageAttributes& attributes);
+    /// All of them, for they are written together.
+    static void cleanOutputs(MDataBlock& block, const DamageAttributes& attributes);
+
+    /// False when this evaluation shows no frame: a take ends in it, or its frame cannot be read.
+    bool evaluate(MDataBlock& block, double time, const PlaybackClock& clock);
+
+    /// Its `meshData` is the last mesh built, if any.
+    const MeshBuilder& builder() const { return m_builder; }
+
+private:
+    enum class Use { Live, Recording, Playing };
+
+    void runLive(MDataBlock& block, const RecordLink& link, double time);
+    void buildLiveMesh(MDataBlock& block, const MeshFrame& frame);
+
+    bool play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock);
+    bool playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+    bool playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+    void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
+    void writePlayedMeshes(MDataBlock& block, const MVector& translation);
+
+    void finishMesh(MDataBlock& block, const MeshFinish& finish);
+    void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
+    void outputFaceTypes(MDataBlock& block) const;
+    bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }
+    MString nodeName() const;
+
+    const MObject m_node;
+    const DamageAttributes& m_attributes;
+    const Purpose m_purpose;
+
+    MeshBuilder m_builder;
+    DamageMeshCache m_cache;
+    Use m_cacheUse = Use::Live;
+    std::optional<int> m_shownFrame; ///< the recorded frame that the outputs hold, unblended
+};

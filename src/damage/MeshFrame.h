@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/containers/BitSet.h"
+
+#include <maya/MFloatArray.h>
+#include <maya/MFloatPointArray.h>
+#include <maya/MIntArray.h>
+#include <maya/MObject.h>
+#include <maya/MVector.h>
+#include <maya/MVectorArray.h>
+
+#include <optional>
+
+class BakeData;
+class MeshBuilder;
+
+/// A slab's or sweep's whole mesh at one time, live or recorded, with what tells which faces are left of it.
+struct MeshFrame {
+    /// None when the bake data does not describe that mesh.
+    static std::optional<MeshFrame> capture(MObject mesh, const BakeData& bake, const MVector& translation);
+
+    unsigned faceCount() const { return polygonCounts.length(); }
+
+    /// Whether the counts add up and every index is in range.
+    bool isConsistent() const;
+
+    /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces.
+    MIntArray fill(MeshBuilder& builder, bool withBorder) const;
+
+    MFloatPointArray points;
+    MFloatPointArray refPoints;
+    MVectorArray vectors; ///< normals; there need not be one for every vertex
+    MVector translation;
+
+    MIntArray faceIds; ///< a face keeps its id from frame to frame
+    MIntArray faceKinds;
+    BitSet visible;
+    MIntArray polygonCounts;
+    MIntArray polygonConnects;
+
+    MFloatArray uValues;
+    MFloatArray vValues;
+    MIntArray uvCounts; ///< one for each face, or none at all
+    MIntArray uvIds;
+};

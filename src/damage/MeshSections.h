@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/containers/BitSet.h"
+
+#include <array>
+
+class RecordReader;
+class RecordWriter;
+struct MeshFrame;
+
+/// The parts of a recorded mesh frame, in the order in which they are written. One that has not changed since the
+/// frame before is not written again.
+enum MeshSection : unsigned {
+    PointsSection,
+    RefPointsSection,
+    TopologySection,
+    UVsSection,
+    UVAssignmentSection,
+    TranslationSection,
+    VectorsSection,
+    MeshSectionCount
+};
+
+/// The place of each section in the file.
+struct SectionOffsets : std::array<int, MeshSectionCount> {
+    static constexpr int empty = -9999; ///< the section has never held anything
+
+    SectionOffsets() : array() { fill(empty); }
+};
+
+bool isUnchanged(MeshSection section, const MeshFrame& frame, const MeshFrame& previous);
+void writeSection(MeshSection section, RecordWriter& out, const MeshFrame& frame);
+void readSection(MeshSection section, RecordReader& in, int vertexCount, MeshFrame& frame);
+void emptySection(MeshSection section, MeshFrame& frame);
+
+/// The record that ends a frame. It names all the frame's sections, so a frame can be read without those before it.
+struct MeshFrameIndex {
+    void write(RecordWriter& out) const;
+    void read(RecordReader& in);
+
+    int vertexCount = 0;
+    BitSet visible; ///< one bit a face
+    std::array<bool, MeshSectionCount> unchanged{};
+    SectionOffsets offsets;
+};

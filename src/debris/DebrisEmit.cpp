@@ -1,0 +1,206 @@
+#include "debris/DebrisEmit.h"
+
+#include "core/node/ArrayElements.h"
+#include "core/node/Inputs.h"
+#include "core/node/Playback.h"
+#include "exchange/DebrisSolverData.h"
+
+#include <maya/MArrayDataHandle.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MPlug.h>
+
+#include <algorithm>
+
+namespace {
+
+void blendTowards(MFloatVector& value, const MFloatVector& target, double weight)
+{
+    value += (target - value) * static_cast<float>(weight);
+}
+
+} // namespace
+
+bool DebrisEmit::startsEvaluation(const MPlug& plug)
+{
+    return plug == mOutput || plug == OutMesh || plug == RefMesh || plug == finishing.OutSubMesh ||
+           plug == finishing.RefSubMesh || plug == finishing.OutFaceArray;
+}
+
+MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
+{
+    const Inputs in(block);
+    const bool isActive = in.shortInteger(ActiveFlag) != 0;
+    if (!isActive && !m_state) {
+        FaceEmitter::emitNothing(thisMObject(), block);
+    } else if (const double time = in.time(mCurrentTime).value();
+               startsEvaluation(plug) && !(plug == mOutput && time == m_emissionTime)) {
+        m_emissionTime = time;
+        if (isActive && !m_state) {
+            m_state.emplace();
+            m_use = Use::Live;
+        } else if (!isActive) {
+            m_state.reset();
+        }
+        if (!isActive || !evaluate(block, time))
+            FaceEmitter::emitNothing(thisMObject(), block);
+
+        for (const MObject& meshes : {OutMesh, RefMesh, finishing.OutSubMesh, finishing.RefSubMesh})
+            block.outputArrayValue(meshes).setAllClean();
+        block.setClean(finishing.OutFaceArray);
+    }
+    block.setClean(plug);
+    return MS::kSuccess;
+}
+
+bool DebrisEmit::evaluate(MDataBlock& block, double time)
+{
+    RecordLink link = RecordLink::read(block, thisMObject(), RecordInfo, RecordIndex);
+    if (link.finish) {
+        if (RecordFile* file = link.fileForBlock())
+            m_state->writeBlock(*file, link.index, nodeName());
+        return false;
+    }
+    if (link.state != RecordState::Playing) {
+        runLive(block, link, time);
+        buildSubMeshes(block, finishing, m_state->groups[0]);
+        return false;
+    }
+
+    const PlaybackClock clock(block, playback, time / playbackStep());
+    if (!play(block, link, clock))
+        return false;
+    buildSubMeshes(block, finishing, m_state->groups[0]);
+    m_emission.emitAll(thisMObject(), block, *m_state, clock.positionAt(time));
+    return true;
+}
+
+void DebrisEmit::runLive(MDataBlock& block, const RecordLink& link, double time)
+{
+    RecordFile* take = link.fileForFrames();
+    const bool beginsTake = take && (m_use != Use::Recording || m_state->loadedFileId != link.fileId);
+    if (beginsTake || m_use == Use::Playing || time == animationStartTime())
+        m_state->reset();
+    m_use = take ? Use::Recording : Use::Live;
+    m_shownFrame.reset();
+
+    buildLive(block, time);
+    if (take)
+        m_state->recordFrame(*take, link.fileId);
+}
+
+void DebrisEmit::buildLive(MDataBlock& block, double time)
+{
+    const Inputs in(block);
+    BakeData* bake = MPlug(thisMObject(), BakeInfo).isConnected() ? in.data<BakeData>(BakeInfo) : nullptr;
+    if (!bake) {
+        m_state->poses = {};
+        return;
+    }
+    if (MPlug(thisMObject(), DebrisSolverInfo).isConnected())
+        takeSolverPoses(in, *bake);
+    if (!m_state->isContinuedBy(*bake))
+        m_state->reset();
+
+    const MMatrix worldToLocal = in.matrix(DebrisMatrix).inverse();
+    const double step = playbackStep();
+    m_state->addPiecesFromBake(*bake, worldToLocal, step);
+    m_state->toLocalSpace(worldToLocal);
+    // Release frames count from the start time, so a negative one would keep new pieces out of sight.
+    buildMeshOutputs(block, (time - std::min(animationStartTime(), 0.0)) / step);
+}
+
+void DebrisEmit::takeSolverPoses(const Inputs& in, BakeData& bake)
+{
+    const DebrisSolverData* solved = in.data<DebrisSolverData>(DebrisSolverInfo);
+    for (unsigned i = 0; solved && i < solved->solverFlags.length(); ++i) {
+        const auto piece = static_cast<unsigned>(solved->pieceIndices[i]);
+        if (solved->solverFlags[i] == 1 && piece < bake.piecePositions.length()) {
+            bake.piecePositions[piece] = solved->positions[i];
+            bake.pieceRotations[piece] = solved->rotations[i];
+        }
+    }
+}
+
+/// False when there is no frame to show; the outputs then stay as they are.
+bool DebrisEmit::play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock)
+{
+    RecordFile* file = link.fileForPlayback();
+    if (!file)
+        return false;
+    if (m_state->loadedFileId != link.fileId) {
+        m_state->reset();
+        m_use = Use::Live;
+        if (!m_state->readBlock(*file, link.fileId, link.index, nodeName()))
+            return false;
+    }
+    if (m_use != Use::Playing) {
+        m_use = Use::Playing;
+        m_pivots = m_state->collectPivots();
+        m_shownFrame.reset();
+    }
+    return clock.isSubFrame() ? playSubFrame(block, *file, clock) : playFrame(block, *file, clock);
+}
+
+bool DebrisEmit::playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+{
+    const int frame = clock.frameIndex(m_state->frameCount());
+    if (!clock.hasMotionBlur() && frame == m_shownFrame)
+        return true;
+    m_shownFrame.reset();
+    if (!m_state->loadFrame(file, frame, nodeName()))
+        return false;
+    buildMeshOutputs(block, frame);
+    m_shownFrame = frame;
+    return true;
+}
+
+bool DebrisEmit::playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+{
+    m_shownFrame.reset();
+    const auto [base, neighbourFrame, weight] = clock.blend(m_state->frameCount());
+    if (!m_state->loadFrame(file, neighbourFrame, nodeName()))
+        return false;
+    const PiecePoses neighbour = m_state->poses;
+    if (!m_state->loadFrame(file, base, nodeName()))
+        return false;
+
+    // A piece that the neighbouring frame does not have yet comes from where it lay in the wall.
+    const bool blursRelease = Inputs(block).flag(BlurDetachFrameFlag);
+    PiecePoses& poses = m_state->poses;
+    for (unsigned i = 0; i < poses.count(); ++i) {
+        if (i < neighbour.count()) {
+            blendTowards(poses.positions[i], neighbour.positions[i], weight);
+            blendTowards(poses.rotations[i], neighbour.rotations[i], weight);
+        } else if (blursRelease && i < m_pivots.length()) {
+            blendTowards(poses.positions[i], m_pivots[i], weight);
+        }
+    }
+    buildMeshOutputs(block, base);
+    return true;
+}
+
+/// Element e of either array shows group e. One beyond the groups gets an empty mesh.
+void DebrisEmit::buildMeshOutputs(MDataBlock& block, double timeLimit)
+{
+    m_state->buildGroupMeshes(timeLimit);
+    DebrisEmitGroup noGroup;
+    const auto groupOf = [&](unsigned element) -> DebrisEmitGroup& {
+        return element < DebrisEmitState::groupCount ? m_state->groups[element] : noGroup;
+    };
+
+    const MeshFinish finish = MeshFinish::read(thisMObject(), block, finishing);
+    bool isFirst = true;
+    for (const auto& [element, output] : outputElements(block, OutMesh)) {
+        DebrisEmitGroup& group = groupOf(element);
+        const MObject mesh = group.writeMesh(output, finish, m_use == Use::Playing && &group != &noGroup);
+        if (std::exchange(isFirst, false))
+            outputComponents(block, finishing, mesh, group);
+    }
+    for (const auto& [element, output] : outputElements(block, RefMesh))
+        groupOf(element).writeRefMesh(output, finish);
+}
+
+MString DebrisEmit::nodeName() const
+{
+    return MFnDependencyNode(thisMObject()).name();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/finish/FinishAttributes.h"
+#include "core/node/TypeIds.h"
+#include "debris/DebrisEmission.h"
+#include "debris/DebrisEmitState.h"
+#include "record/PlaybackClock.h"
+#include "record/RecordLink.h"
+
+#include <maya/MPxEmitterNode.h>
+
+#include <optional>
+
+class Inputs;
+
+/// The node "DebrisEmit": makes the primary and the secondary debris mesh, live from a DebrisSolver's bake data and a
+/// VoSolver's poses, or from a take that it has recorded. Only while it plays a take does it emit particles.
+class DebrisEmit : public MPxEmitterNode {
+public:
+    static inline const MTypeId id = TypeIds::debrisEmit;
+    static void* creator() { return new DebrisEmit; }
+    static MStatus initialize();
+
+    MStatus compute(const MPlug& plug, MDataBlock& block) override;
+
+    static inline MObject ActiveFlag, BakeInfo, DebrisSolverInfo, DebrisMatrix, OutMesh, RefMesh;
+    static inline MObject RecordInfo, RecordIndex, BlurDetachFrameFlag;
+    static inline MObject DebrisEmitFlag, DebrisEmitRate, UseRotationFlag;
+    static inline MObject DynamicDecayRate, DynamicDecayRandom, StaticDecayRate, StaticDecayRandom;
+    static inline FinishAttributes finishing;
+    static inline PlaybackAttributes playback;
+
+private:
+    /// What the state was last used for, and so what it holds.
+    enum class Use { Live, Recording, Playing };
+
+    static void relate(AttributeTable& table);
+    static bool startsEvaluation(const MPlug& plug);
+
+    /// Tells whether it has written the particle outputs.
+    bool evaluate(MDataBlock& block, double time);
+    void runLive(MDataBlock& block, const RecordLink& link, double time);
+    void buildLive(MDataBlock& block, double time);
+    static void takeSolverPoses(const Inputs& in, BakeData& bake);
+
+    bool play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock);
+    bool playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+    bool playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+    void buildMeshOutputs(MDataBlock& block, double timeLimit);
+    MString nodeName() const;
+
+    std::optional<DebrisEmitState> m_state; ///< while the node is active
+    Use m_use = Use::Live;
+    MFloatVectorArray m_pivots;           ///< while it plays
+    std::optional<int> m_shownFrame;      ///< the recorded frame that the outputs hold, unblended
+    std::optional<double> m_emissionTime; ///< the time whose particles the outputs hold
+    DebrisEmission m_emission;
+};
