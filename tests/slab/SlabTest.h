@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/geometry/FaceKind.h"
 #include "exchange/BakeData.h"
 #include "exchange/DebrisData.h"
-#include "exchange/FaceKind.h"
 #include "support/SceneTest.h"
 
 #include <maya/MFnNurbsSurface.h>
