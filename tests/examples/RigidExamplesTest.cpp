@@ -58,6 +58,21 @@ TEST_P(RigidExamples, TheWallsPiecesComeToLieOnTheGround)
     EXPECT_LT(box[3], 2.5);
 }
 
+TEST_P(RigidExamples, AFieldPullsTheWallsPiecesWhileItIsAttached)
+{
+    open("rigid");
+    set("VoSolver1.GravityFlag", 0);
+    const auto highestPoint = [&] {
+        play(1, 48);
+        return numbers("polyEvaluate -boundingBox wall_primDebShape1")[3];
+    };
+    const double weightless = highestPoint();
+    mel("rbhook -attachfield wall_slab1 grav");
+    EXPECT_LT(highestPoint(), weightless - 3);
+    mel("rbhook -detachfield wall_slab1 grav");
+    EXPECT_NEAR(highestPoint(), weightless, 1e-3);
+}
+
 TEST_P(RigidExamples, BricksWaitForTheBlastFlySmoothlyAndLand)
 {
     open("glue");
@@ -84,7 +99,8 @@ TEST_P(RigidExamples, BricksWaitForTheBlastFlySmoothlyAndLand)
 TEST_P(RigidExamples, TheBricksRecordingPlaysBackTheSameMotion)
 {
     open("glue");
-    mel("setAttr -type \"string\" wall_devudData1.FilePath \".\"; currentTime 1; blasthook -bake wall 1");
+    plug("wall_devudData1.FilePath").setValue(workspace().string().c_str());
+    mel("currentTime 1; blasthook -bake wall 1");
     const std::vector<Positions> live = playBricks();
     // With the bomb disarmed, only the file can move the bricks.
     mel("blasthook -bake wall 2; refresh; setAttr Explosive1.Magnitude 0");
