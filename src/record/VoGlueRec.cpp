@@ -71,18 +71,22 @@ MStatus VoGlueRec::Write(RecordFile& file, int fileId, int& recordIndex, const M
 MStatus VoGlueRec::Read(RecordFile& file, int fileId, int offset, const MString& nodeName)
 {
     printMessage("FileIndex: ", offset, "\n");
-    const MStatus status = readRecordBlock(file, BlockKind::Glue, fileId, offset, nodeName, [&](RecordReader& in) {
-        const int frames = in.int32();
-        value = in.float64();
-        in.requireRoom(frames, 6 * sizeof(float));
-        in.float32Triples(frameTranslations, frames);
-        in.float32Triples(frameRotations, frames);
-    });
+    const MStatus status =
+        readRecordBlock(file, BlockKind::Glue, fileId, offset, nodeName, [&](RecordReader& in) { readBody(in); });
     if (status)
         heldFileId = fileId;
     else
         forgetTake();
     return status;
+}
+
+void VoGlueRec::readBody(RecordReader& in)
+{
+    const int frames = in.int32();
+    value = in.float64();
+    in.requireRoom(frames, 6 * sizeof(float));
+    in.float32Triples(frameTranslations, frames);
+    in.float32Triples(frameRotations, frames);
 }
 
 std::optional<VoGlueRec::Pose> VoGlueRec::poseAt(double playPosition) const

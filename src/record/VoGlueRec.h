@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class RecordReader;
+
 /// The recorded motion of one glued piece. It is small, so it stays in memory during the take and goes into the file
 /// as one block, with the body
 ///
@@ -36,6 +38,7 @@ public:
 
     /// A block that is rejected leaves the record without frames and without a take.
     MStatus Read(RecordFile& file, int fileId, int offset, const MString& nodeName);
+    void readBody(RecordReader& in);
 
     /// The take that the frames were written to or read from.
     int fileId() const { return heldFileId; }

@@ -1,5 +1,7 @@
 #include "commands/blast/VoDevudHook.h"
 
+#include "core/node/PluginBusy.h"
+
 MSyntax VoDevudHook::newSyntax()
 {
     using enum MSyntax::MArgType;
@@ -40,11 +42,16 @@ MStatus VoDevudHook::doIt(const MArgList& arguments)
         return m_outcome;
 
     dispatch(flags, "-modifier", &VoDevudHook::applyModifier);
+    dispatch(flags, "-cleaner", &VoDevudHook::cleanScene);
+    dispatch(flags, "-keydetail", &VoDevudHook::keyGlueDetail);
+    dispatch(flags, "-keydebris", &VoDevudHook::keyDebris);
+    dispatch(flags, "-fixer", &VoDevudHook::fixScene);
     return m_outcome;
 }
 
 MStatus VoDevudHook::undoIt()
 {
+    m_keyedAway.undoIt();
     m_debrisNetwork.undo();
     return HookCommand::undoIt();
 }
@@ -53,5 +60,7 @@ MStatus VoDevudHook::redoIt()
 {
     HookCommand::redoIt();
     m_debrisNetwork.commit();
+    const BusyScope busy;
+    m_keyedAway.doIt();
     return MS::kSuccess;
 }

@@ -2,6 +2,8 @@
 
 #include "commands/kit/HookCommand.h"
 
+struct RecordedTake;
+
 /// The command `blasthook`: builds control surfaces with their debris networks, switches them, records them, and turns
 /// a recording into keys.
 class VoDevudHook : public HookCommand {
@@ -29,6 +31,18 @@ private:
     void bake(const MString& surfaceName, int state);
     void applyModifier(int kind, const MString& attribute, double value);
 
+    // keying/CleanScene.cpp
+    void cleanScene(int deletesParticles, int deletesSources);
+    void fixScene();
+
+    // keying/KeyGlue.cpp, keying/KeyDebris.cpp
+    void keyGlueDetail();
+    bool keyGluedPiece(const SceneNode& glueObject);
+    void keyDebris();
+    bool keyEmitter(const SceneNode& emitter, unsigned& lastSetMember);
+    bool checkStretch(const RecordedTake& take);
+
+    MDGModifier m_keyedAway; ///< deletes what keys have replaced, after all else
     Network m_debrisNetwork; ///< hangs from `m_network`, so it is undone first and redone last
     double m_randomValue = 0;
 };

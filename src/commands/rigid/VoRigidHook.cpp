@@ -1,5 +1,8 @@
 #include "commands/rigid/VoRigidHook.h"
 
+#include "commands/keying/FaceTypes.h"
+#include "commands/kit/Search.h"
+
 MSyntax VoRigidHook::newSyntax()
 {
     using enum MSyntax::MArgType;
@@ -44,8 +47,17 @@ MStatus VoRigidHook::doIt(const MArgList& arguments)
 
     dispatch(flags, "-setgluesolver", &VoRigidHook::setGlueSolver);
     dispatch(flags, "-glue", &VoRigidHook::glueObjects);
+    dispatch(flags, "-createfacetype", &VoRigidHook::createFaceType);
     dispatch(flags, "-block", &VoRigidHook::freezeSolvers);
     return m_outcome;
+}
+
+void VoRigidHook::createFaceType()
+{
+    for (const SceneNode& node : selectedNodes())
+        for (const SceneNode& shape : node.is(MFn::kMesh) ? SceneNodes{node} : node.children())
+            if (shape.is(MFn::kMesh))
+                writeFaceTypes(shape, faceTypesFromUVs(shape));
 }
 
 void VoRigidHook::freezeSolvers(bool freeze)

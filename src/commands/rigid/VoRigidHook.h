@@ -38,6 +38,7 @@ private:
     void setGlueSolver(const MString& name, int option);
 
     // VoRigidHook.cpp
+    void createFaceType();
     void setPrefix(const MString& name) { m_prefix = name; }
     void freezeSolvers(bool freeze);
 

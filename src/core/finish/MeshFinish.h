@@ -30,6 +30,12 @@ struct MeshFinish {
 void outputComponents(MDataBlock& block, const FinishAttributes& attributes, const MObject& mesh,
                       const MeshBuilder& builder);
 
+/// The faces of one kind, or of that and all higher ones. Vertices come in the order in which the faces reach them;
+/// the UV ids are still the whole mesh's.
+MeshBuilder extractFaces(const MeshBuilder& whole, unsigned kind, bool takesTheRest);
+/// Gives an extracted part the UVs that it uses, in their order.
+void takeOwnUVs(MeshBuilder& part, const MeshBuilder& whole, float shiftU, float shiftV);
+
 /// Splits the builder's mesh by face kind among the elements of `OutSubMesh` that exist; the last takes all that are
 /// left. On a node with UV offsets each keeps only its own UVs, shifted; otherwise it carries them all.
 void buildSubMeshes(MDataBlock& block, const FinishAttributes& attributes, const MeshBuilder& whole);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int unused = -1;
 
-/// The faces of one kind, or of that and all higher ones. Vertices come in the order in which the faces reach them;
-/// the UV ids are still the whole mesh's.
+} // namespace
+
 MeshBuilder extractFaces(const MeshBuilder& whole, unsigned kind, bool takesTheRest)
 {
     MeshBuilder part;
@@ -42,7 +42,6 @@ MeshBuilder extractFaces(const MeshBuilder& whole, unsigned kind, bool takesTheR
     return part;
 }
 
-/// The UVs that the part uses keep their order.
 void takeOwnUVs(MeshBuilder& part, const MeshBuilder& whole, float shiftU, float shiftV)
 {
     std::vector<int> uvMap(whole.uValues.length(), unused);
@@ -58,8 +57,6 @@ void takeOwnUVs(MeshBuilder& part, const MeshBuilder& whole, float shiftU, float
     for (unsigned i = 0; i < part.uvIds.length(); ++i)
         part.uvIds[i] = uvMap[part.uvIds[i]];
 }
-
-} // namespace
 
 void buildSubMeshes(MDataBlock& block, const FinishAttributes& attributes, const MeshBuilder& whole)
 {

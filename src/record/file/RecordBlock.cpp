@@ -20,21 +20,23 @@ bool acceptsType(BlockKind kind, std::uint32_t type)
 }
 
 /// The damage nodes' messages name no node.
-MString speaker(BlockKind kind, const MString& nodeName, const char* separator = " - ")
+BlockComplaints complaintsOf(BlockKind kind, const MString& nodeName)
 {
-    return kind == BlockKind::Damage ? MString() : nodeName + separator;
+    if (kind == BlockKind::Damage)
+        return {nodeName, "", "", ""};
+    return {nodeName, nodeName + " - ", "", nodeName + (kind == BlockKind::Debris ? "  " : " - ")};
 }
 
-MStatus reject(BlockKind kind, const MString& nodeName, const char* reason)
+MStatus reject(const BlockComplaints& complaints, const char* reason)
 {
-    printMessage(speaker(kind, nodeName), reason, " \n");
+    printMessage(complaints.beforeReason, reason, " \n");
     return MS::kFailure;
 }
 
-MStatus rejectType(BlockKind kind, const MString& nodeName, std::uint32_t type)
+MStatus rejectType(BlockKind kind, const BlockComplaints& complaints, std::uint32_t type)
 {
-    printMessage("Bad Node Type \n", speaker(kind, nodeName, kind == BlockKind::Debris ? "  " : " - "),
-                 writtenType(kind), " --- File: ", type, "\n");
+    printMessage(complaints.beforeBadType, "Bad Node Type \n", complaints.beforeTypeIds, writtenType(kind),
+                 " --- File: ", type, "\n");
     return MS::kFailure;
 }
 
@@ -72,19 +74,25 @@ MStatus writeRecordBlock(RecordFile& file, BlockKind kind, int fileId, int& reco
 MStatus readRecordBlock(RecordFile& file, BlockKind kind, int fileId, int offset, const MString& nodeName,
                         const std::function<void(RecordReader&)>& readBody)
 {
+    return readRecordBlock(file, kind, fileId, offset, complaintsOf(kind, nodeName), readBody);
+}
+
+MStatus readRecordBlock(RecordFile& file, BlockKind kind, int fileId, int offset, const BlockComplaints& complaints,
+                        const std::function<void(RecordReader&)>& readBody)
+{
     RecordReader in(file, offset);
     if (!in.ok())
-        return reject(kind, nodeName, "Bad File Index");
+        return reject(complaints, "Bad File Index");
 
     const int storedId = in.int32();
     if (in.ok() && storedId != fileId)
-        return reject(kind, nodeName, "Bad File ID");
+        return reject(complaints, "Bad File ID");
 
     const auto type = static_cast<std::uint32_t>(in.int32());
     if (in.ok() && !acceptsType(kind, type))
-        return rejectType(kind, nodeName, type);
+        return rejectType(kind, complaints, type);
 
     if (in.ok())
         readBody(in);
-    return in.ok() ? MStatus(MS::kSuccess) : rejectDamaged(file, nodeName);
+    return in.ok() ? MStatus(MS::kSuccess) : rejectDamaged(file, complaints.nodeName);
 }

@@ -27,3 +27,15 @@ MStatus writeRecordBlock(RecordFile& file, BlockKind kind, int fileId, int& reco
 /// the reader failed. Every failure prints its reason; the caller then keeps nothing of what was read.
 MStatus readRecordBlock(RecordFile& file, BlockKind kind, int fileId, int offset, const MString& nodeName,
                         const std::function<void(RecordReader&)>& readBody);
+
+/// How the messages about a rejected block begin.
+struct BlockComplaints {
+    MString nodeName;
+    MString beforeReason;
+    MString beforeBadType;
+    MString beforeTypeIds;
+};
+
+/// The same for a reader that is not the node itself.
+MStatus readRecordBlock(RecordFile& file, BlockKind kind, int fileId, int offset, const BlockComplaints& complaints,
+                        const std::function<void(RecordReader&)>& readBody);

@@ -1,0 +1,23 @@
+#include "commands/keying/RecordedTake.h"
+
+#include "commands/blast/VoDevudHook.h"
+
+#include <maya/MFnPluginData.h>
+
+RecordedTake::RecordedTake(const SceneNode& recorder) : nodeName(recorder.name())
+{
+    int index = 0;
+    MObject info;
+    recorder["RecordIndex"].getValue(index);
+    if (recorder["RecordInfo"].isConnected() && recorder["RecordInfo"].getValue(info) && !info.isNull())
+        link = RecordLink(dynamic_cast<const RecordData*>(MFnPluginData(info).constData()), index);
+    recorder["PlayBackStart"].getValue(start);
+    recorder["TimeStretch"].getValue(stretch);
+}
+
+bool VoDevudHook::checkStretch(const RecordedTake& take)
+{
+    if (take.stretch == 0)
+        fail(take.nodeName + " cannot be keyed while its TimeStretch is 0");
+    return take.stretch != 0;
+}
