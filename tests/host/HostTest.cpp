@@ -128,4 +128,24 @@ TEST_F(Host, PlaysTheRangeIntoPicturesAndMeshes)
     EXPECT_EQ(filesIn("still"), Names{"frame.0007.obj"});
 }
 
+TEST_F(Host, AHierarchyTooDeepToEvaluateIsRefused)
+{
+    mel(R"(global proc chain(string $stem, int $levels) {
+               createNode transform -n ($stem + 1);
+               for ($i = 2; $i <= $levels; $i++)
+                   createNode transform -n ($stem + $i) -p ($stem + ($i - 1));
+           }
+           chain a 1000; chain b 2; move 3 0 0 a1;)");
+    EXPECT_TRUE(contains(melError("createNode transform -p a1000"), "levels deep"));
+    EXPECT_TRUE(contains(melError("parent b1 a999"), "levels deep"));
+    mel("parent b1 a998; move 4 0 0 a1; refresh;");
+    EXPECT_TRUE(support::isNear(vector("xform -q -ws -t b2"), {1, 0, 0}));
+}
+
+TEST_F(Host, ATextThatBeginsWithADashIsNoFlag)
+{
+    mel(R"(createNode transform -n a; addAttr -ln path -dt "string" a; setAttr -type "string" a.path "-old/take";)");
+    EXPECT_EQ(text("getAttr a.path"), "-old/take");
+}
+
 } // namespace

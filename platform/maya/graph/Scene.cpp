@@ -35,6 +35,24 @@ std::string_view takeLastName(std::string_view& path)
     return name;
 }
 
+int levelsFrom(const Node& node)
+{
+    int below = 0;
+    for (const Ref<Node>& child : node.children())
+        below = std::max(below, levelsFrom(*child));
+    return 1 + std::max(below, node.underworld() ? levelsFrom(*node.underworld()) : 0);
+}
+
+/// World matrices, path names and drawing recurse through the hierarchy, so its depth must not be the stack's.
+void expectRoomBelow(const Node& parent, int levels)
+{
+    constexpr int maxDepth = 1000;
+    for (const Node* level = parent.parent(); level; level = level->parent())
+        ++levels;
+    if (levels > maxDepth)
+        throw Error("A hierarchy cannot be more than " + std::to_string(maxDepth) + " levels deep.");
+}
+
 /// Whether the rest of a path names the node's parents.
 bool liesAt(const Node& node, std::string_view path)
 {
@@ -75,6 +93,8 @@ Ref<Node> Scene::createPendingNode(const NodeType& type, std::string_view name, 
     if (type.hasFn(MFn::kDagNode))
         parent = &parentFor(type, parent);
 
+    if (parent)
+        expectRoomBelow(*parent, 1);
     const Ref<Node> node = construct(type, name, parent);
     if (parent && parent->state() == NodeState::Pending)
         attach(*node);
@@ -222,6 +242,7 @@ void Scene::moveTo(Node& node, const Place& place)
     if (!place.parent || node.state() == NodeState::Destroyed || isBelow(*place.parent, node) ||
         (node.isAlive() && !place.parent->isAlive()))
         throw Error("The node '" + node.name() + "' cannot be put under this parent.");
+    expectRoomBelow(*place.parent, levelsFrom(node));
 
     const Ref<Node> held = &node;
     detach(node);

@@ -15,7 +15,9 @@ std::string_view flagNameIn(const Value& word)
     const auto* text = word.getIf<std::string>();
     if (!text || text->size() < 2 || text->front() != '-' || !std::isalpha(static_cast<unsigned char>((*text)[1])))
         return {};
-    return std::string_view(*text).substr(1);
+    // A file name or a label may begin with a dash too, but a flag is a plain word.
+    const std::string_view name = std::string_view(*text).substr(1);
+    return std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; }) ? name : "";
 }
 
 const Flag* flagNamed(std::span<const Flag> table, std::string_view name)
