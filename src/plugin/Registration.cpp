@@ -36,6 +36,8 @@
 #include "solver/VoRigidSolver.h"
 #include "sweep/VoSweepNode.h"
 
+// The header defines the version string and, on Windows, the library's entry routine; EntryPoints.cpp has both.
+#define MNoPluginEntry
 #define MNoVersionString
 #include <maya/MFnPlugin.h>
 #include <maya/MPxData.h>

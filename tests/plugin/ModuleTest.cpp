@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <maya/MFnAttribute.h>
+#include <maya/MFnDependencyNode.h>
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -73,6 +76,72 @@ TEST_F(ModuleTest, ReportsARefusedTypeAndRegistersTheRest)
     EXPECT_THAT(texts("pluginInfo -q -dependNode talvex"), testing::Contains("DevudDataHandler"));
 
     mel("unloadPlugin talvex; createNode MasterControl;"); // The other module keeps its type.
+}
+
+TEST_F(ModuleTest, RegistersEachNodeUnderTheIdThatSceneFilesStore)
+{
+    constexpr auto plain = MFn::kPluginDependNode;
+    constexpr auto locator = MFn::kPluginLocatorNode;
+    constexpr auto emitter = MFn::kPluginEmitterNode;
+    const std::tuple<std::string, unsigned, MFn::Type> types[] = {
+        {"DebrisEmit", 0x1073B0, emitter},
+        {"DamageEmit", 0x1073B1, emitter},
+        {"DamageObject", 0x1073C3, plain},
+        {"FluidParticle", 0x1073B2, plain},
+        {"Slab", 0x1073AA, plain},
+        {"DevudDataHandler", 0x1073AD, plain},
+        {"MasterControl", 0x1073AE, plain},
+        {"Explosive", 0x1073B6, plain},
+        {"DevudSurface", 0x1073B7, plain},
+        {"DebrisSolver", 0x1073B8, plain},
+        {"VoSolver", 0x1073CA, locator},
+        {"ExplosiveLocator", 0x1073BD, locator},
+        {"DeformDataRamp", 0x1073C0, plain},
+        {"VoRigidBody", 0x1073C4, plain},
+        {"VoRigidBodyLocator", 0x1073C6, locator},
+        {"VoField", 0x1073C7, plain},
+        {"Sweep", 0x1073BC, plain},
+        {"GlueObject", 0x1073AC, plain},
+        {"GlueSolver", 0x1073C5, plain},
+    };
+    loadPlugin();
+    std::vector<std::string> names;
+    for (const auto& [name, id, kind] : types) {
+        names.push_back(name);
+        const MObject made = node(text("createNode " + name));
+        EXPECT_TRUE(MFnDependencyNode(made).typeId() == MTypeId(id)) << name;
+        EXPECT_EQ(made.apiType(), kind) << name;
+    }
+    EXPECT_THAT(texts("pluginInfo -q -dependNode talvex"), testing::ElementsAreArray(names));
+    EXPECT_THAT(texts("pluginInfo -q -command talvex"),
+                testing::ElementsAre("mchook", "fluidhook", "ParticleDyn", "blastshader", "explosivehook", "blasthook",
+                                     "damagehook", "rbhook", "rbmerge"));
+}
+
+TEST_F(ModuleTest, EveryNodeCanBeEvaluatedWithNothingButTimeConnected)
+{
+    loadPlugin();
+    for (const std::string& type : texts("pluginInfo -q -dependNode talvex")) {
+        const std::string name = text("createNode " + type);
+        const MFnDependencyNode fn(node(name));
+        mel("catchQuiet(`connectAttr time1.outTime " + name + ".Time`)");
+        for (const int frame : {1, 2, 3, 1}) {
+            goTo(frame);
+            for (unsigned i = 0; i < fn.attributeCount(); ++i) {
+                const std::string attribute = name + "." + MFnAttribute(fn.attribute(i)).name().asChar();
+                mel("catchQuiet(`getAttr " + attribute + "`); catchQuiet(`getAttr " + attribute + "[0]`);");
+            }
+        }
+        EXPECT_TRUE(exists(name));
+    }
+}
+
+TEST_F(ModuleTest, LoadsEvenIfItsMenuScriptFails)
+{
+    writeFile("CreateVorundMenu.mel", "error \"no menu\";");
+    mel("source \"" + writeFile("load.mel", "loadPlugin \"" + module() + "\";").string() + "\"");
+    EXPECT_TRUE(contains(takeErrors(), "no menu"));
+    EXPECT_EQ(texts("pluginInfo -q -dependNode talvex").size(), 19u);
 }
 
 } // namespace

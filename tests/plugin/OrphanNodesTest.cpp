@@ -89,4 +89,40 @@ TEST_F(OrphanNodesTest, ARepairCanSpareExplosivesAndUndoItsCuts)
     EXPECT_EQ(sourceOf("body.GeometryShape[0].GeometryShapeMsg"), "half.message");
 }
 
+using OrphansInAScene = support::PluginTest;
+
+TEST_F(OrphansInAScene, EachPartOfAWallTakesItsOwnNodesAlong)
+{
+    const auto count = [&](const std::string& type) { return texts("ls -type " + type).size(); };
+    sourceExample("rigid");
+    play(1, 8);
+    const std::pair<std::string, std::string> steps[] = {{"ground", "VoRigidBody"},
+                                                         {"BombLocator1", "Explosive"},
+                                                         {"wall_lyr1_deformShape", "Slab"},
+                                                         {"wall_debEmit1", "DebrisSolver"}};
+    int frame = 8;
+    for (const auto& [deleted, orphanType] : steps) {
+        EXPECT_EQ(count(orphanType), 1u) << orphanType;
+        mel("delete " + deleted);
+        EXPECT_EQ(count(orphanType), 0u) << orphanType;
+        goTo(++frame);
+    }
+    play(1, 3);
+}
+
+TEST_F(OrphansInAScene, AGlueSolverGoesWithItsLastBrick)
+{
+    mel(R"(nurbsPlane -name wall; blasthook -newblast; polyCube -name a; polyCube -name b;
+           select -r a b; rbhook -glue wall_lyr1;)");
+    play(1, 2);
+    mel("delete a");
+    EXPECT_EQ(texts("ls -type VoRigidBody").size(), 1u);
+    EXPECT_EQ(texts("ls -type GlueSolver").size(), 1u);
+    goTo(3);
+    mel("delete b");
+    EXPECT_THAT(texts("ls -type VoRigidBody"), testing::IsEmpty());
+    EXPECT_THAT(texts("ls -type GlueSolver"), testing::IsEmpty());
+    play(1, 2);
+}
+
 } // namespace
