@@ -15,6 +15,7 @@ void installBuiltIns()
 
     // Geometry
     installGeometry();
+    installTransformGeometry();
 
     // Animation and shading
     installAnimCurves();

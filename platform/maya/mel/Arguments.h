@@ -14,7 +14,7 @@ struct Flag {
 
     std::string_view shortName;
     std::string_view longName;
-    /// A letter for each value that follows the flag: i int, f float, b boolean, s string.
+    /// A letter for each value that follows the flag: i int, f float, b boolean, s string, ? left as it is.
     std::string_view values = {};
     /// Beside `-query` a flag names what is asked for and stands bare, unless it narrows the question.
     InQuery inQuery = Bare;

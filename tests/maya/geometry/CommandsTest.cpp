@@ -125,12 +125,21 @@ TEST_F(GeometryCommandsTest, FreezingMovesNothingAndIsUndoable)
     expectUnmoved();
 }
 
-TEST_F(GeometryCommandsTest, FreezingRefusesHistoryAndThenChangesNothing)
+TEST_F(GeometryCommandsTest, FreezingJoinsTheHistoryOfAShapeThatHasOne)
 {
-    mel("nurbsPlane -n wall; createNode nurbsSurface -n layer -p wall; connectAttr wallShape.local layer.create;"
+    mel("nurbsPlane -n wall; createNode transform -n copy; createNode nurbsSurface -n layer -p copy;"
+        "connectAttr wallShape.local layer.create; scale 2 2 2 copy; makeIdentity -apply true copy");
+    EXPECT_EQ(get("copy.scaleX"), 1);
+    mel("move 1 2 3 wallShape.cv[0][0]");
+    EXPECT_TRUE(isNear(at("layer.cv[0][0]"), {2, 4, 6}));
+}
+
+TEST_F(GeometryCommandsTest, FreezingStopsAtALockedChannelAndThenChangesNothing)
+{
+    mel("nurbsPlane -n wall; polyCube -n box; parent box wall; scale 3 3 3 box; setAttr -l true box.scale;"
         "scale 2 2 2 wall");
     const MVector cv = at("wallShape.cv[0][0]");
-    EXPECT_TRUE(contains(melError("makeIdentity -apply true wall"), "history"));
+    melError("makeIdentity -apply true wall");
     EXPECT_EQ(get("wall.scaleX"), 2);
     EXPECT_EQ(at("wallShape.cv[0][0]"), cv);
 }

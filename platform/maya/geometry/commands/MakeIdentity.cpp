@@ -1,4 +1,5 @@
 #include "geometry/Access.h"
+#include "geometry/TransformGeometry.h"
 #include "graph/Dag.h"
 #include "graph/Edits.h"
 #include "mel/Command.h"
@@ -40,6 +41,15 @@ void reset(Node& transform, const Channels& channels)
     }
 }
 
+void appendToHistory(const Plug& input, const MMatrix& matrix)
+{
+    const TransformGeometryAttributes& attributes = transformGeometryAttributes();
+    Node& step = edit::createNode("transformGeometry");
+    edit::setValue(step.plug(*attributes.transform), matrix);
+    edit::connect(input.source(), step.plug(*attributes.input));
+    edit::connect(step.plug(*attributes.output), input, true);
+}
+
 template <class Geometry>
 void bake(Node& shape, const MMatrix& matrix)
 {
@@ -48,8 +58,9 @@ void bake(Node& shape, const MMatrix& matrix)
         return;
     const Plug input = shape.plug(*shapeAttributes<Geometry>.input);
     if (input.isDriven())
-        fail("\"" + shape.name() + "\" has history, so nothing can be baked into it.");
-    edit::setValue(input, data->placedAt(matrix)->baked());
+        appendToHistory(input, matrix);
+    else
+        edit::setValue(input, data->placedAt(matrix)->baked());
 }
 
 /// Resets the channels of the node and of all below it, and moves their points and pivots so that nothing changes its
@@ -101,7 +112,7 @@ Value runMakeIdentity(const Arguments& arguments)
     const Channels channels{arguments.boolean("translate", all), arguments.boolean("rotate", all),
                             arguments.boolean("scale", all)};
 
-    // A locked channel or a shape with history deep in a hierarchy must not leave it half frozen.
+    // A locked channel deep in a hierarchy must not leave it half frozen.
     Journal changes;
     try {
         const Recording recording(&changes);

@@ -15,6 +15,7 @@ public:
         kSet,
         kShadingEngine,
         kTrim,
+        kTransformGeometry,
         kAnimCurve,
         kAnimCurveTimeToAngular,
         kAnimCurveTimeToDistance,

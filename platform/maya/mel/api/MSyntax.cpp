@@ -10,15 +10,14 @@ std::string_view withoutDash(std::string_view name)
     return name.substr(name.starts_with('-'));
 }
 
+/// A number is passed on as it was typed: the command learns from `getFlagArgument` that it cannot be read.
 const char* letterOf(MSyntax::MArgType type)
 {
     switch (type) {
     case MSyntax::kBoolean:
-        return "b";
     case MSyntax::kLong:
-        return "i";
     case MSyntax::kDouble:
-        return "f";
+        return "?";
     case MSyntax::kString:
         return "s";
     default:

@@ -59,7 +59,7 @@ const Command createNode("createNode", {{"n", "name", "s"}, {"p", "parent", "s"}
 const Command deleteNodes("delete", {}, runDelete);
 const Command renameNode("rename", {}, runRename);
 const Command selectItems("select",
-                          {{"r", "replace"}, {"add", "add"}, {"d", "deselect"}, {"tgl", "toggle"}, {"cl", "clear"}},
+                          {{"r", "replace"}, {"add", "add"}, {"d", "deselect"}, {"tgl", "toggle"}, {"cl", "clear"}, {"ne", "noExpand"}},
                           runSelect);
 
 } // namespace

@@ -137,7 +137,10 @@ public:
     {
         const MArgDatabase arguments(syntax(), words);
         double input = 1;
-        arguments.getFlagArgument("-i", 0, input);
+        if (arguments.isFlagSet("-i") && !arguments.getFlagArgument("-i", 0, input)) {
+            displayError("Expected a number");
+            return MS::kFailure;
+        }
         MStringArray names;
         arguments.getObjects(names);
         for (unsigned i = 0; i < names.length(); ++i) {
