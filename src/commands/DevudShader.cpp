@@ -77,11 +77,6 @@ unsigned freeMemberSlot(const SceneNode& engine)
     return slot;
 }
 
-MString element(const char* array, unsigned index)
-{
-    return MString(array) + "[" + double(index) + "]";
-}
-
 } // namespace
 
 MStatus DevudShader::doIt(const MArgList& arguments)
@@ -123,13 +118,17 @@ void DevudShader::assign(const SceneNode& mesh, const SceneNode& generator, unsi
     cutFromFirstDestination(m_network.wires, mesh("instObjGroups", 0));
 
     SceneNode groupId = sourceNode(generator("PolyGrpId", faceKind));
-    if (!groupId) {
+    const bool isNew = !groupId;
+    if (isNew)
         groupId = m_network.addNode("groupId");
-        connectWithMel(groupId, "groupId", generator, element("PolyGrpId", faceKind));
-    }
+    // Only now has the node its name for MEL, and is the shape's old place in the shading engine free.
+    m_network.commit();
+    if (isNew)
+        connectWithMel(groupId, "groupId", generator, melElement("PolyGrpId", faceKind));
+
     const std::optional<unsigned> known = objectGroupOf(groupId, mesh);
     const unsigned index = known ? *known : nextFreeElement(objectGroups(mesh)).logicalIndex();
-    const MString objectGroup = element("instObjGroups[0].objectGroups", index);
+    const MString objectGroup = melElement("instObjGroups[0].objectGroups", index);
     if (!known)
         connectWithMel(groupId, "groupId", mesh, objectGroup + ".objectGroupId");
 
@@ -138,8 +137,8 @@ void DevudShader::assign(const SceneNode& mesh, const SceneNode& generator, unsi
     cutFromFirstDestination(m_network.settings, objectGroups(mesh).elementByLogicalIndex(index));
 
     const unsigned slot = freeMemberSlot(shadingEngine);
-    connectWithMel(mesh, objectGroup, shadingEngine, element("dagSetMembers", slot));
-    connectWithMel(groupId, "message", shadingEngine, element("groupNodes", slot));
+    connectWithMel(mesh, objectGroup, shadingEngine, melElement("dagSetMembers", slot));
+    connectWithMel(groupId, "message", shadingEngine, melElement("groupNodes", slot));
     m_network.commit();
 }
 

@@ -18,18 +18,28 @@ MStatus MasterControlHook::doIt(const MArgList&)
             wireIfFree(master["ShutterTiming"], node["ShutterTiming"]);
         }
         if (node.is(TypeIds::damageEmit))
-            for (const MPlug& output : connectedElements(node["output"]))
-                for (const SceneNode& dust : destinationNodes(output))
-                    if (dust.is(MFn::kParticle))
-                        wireIfFree(master["DevudStartFrame"], dust["startFrame"]);
+            startParticlesOf(node, master["DevudStartFrame"]);
     }
+    m_network.commit();
     return MS::kSuccess;
 }
 
-/// Made at once, so that a particle shape that two emitters feed is wired only once.
+/// A particle shape's start frame always feeds its emitters, so only a source counts against it. Each wire is made at
+/// once, as the next emitter may feed the same shape.
+void MasterControlHook::startParticlesOf(const SceneNode& emitter, const MPlug& startFrame)
+{
+    for (const MPlug& output : connectedElements(emitter["output"])) {
+        for (const SceneNode& dust : destinationNodes(output)) {
+            if (dust.is(MFn::kParticle) && !sourceNode(dust["startFrame"])) {
+                m_network.wire(startFrame, dust["startFrame"]);
+                m_network.commit();
+            }
+        }
+    }
+}
+
 void MasterControlHook::wireIfFree(const MPlug& source, const MPlug& destination)
 {
     if (!destination.isConnected())
         m_network.wire(source, destination);
-    m_network.commit();
 }

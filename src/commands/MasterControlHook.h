@@ -9,5 +9,6 @@ public:
     MStatus doIt(const MArgList& arguments) override;
 
 private:
+    void startParticlesOf(const SceneNode& emitter, const MPlug& startFrame);
     void wireIfFree(const MPlug& source, const MPlug& destination);
 };

@@ -40,8 +40,7 @@ SceneNode groupOf(const SceneNode& generator)
 {
     if (generator.is(TypeIds::debrisEmit))
         return sourceNode(generator["DebrisMatrix"]);
-    const SceneNodes moved = destinationNodes(generator["OutTranslation"]);
-    return moved.empty() ? SceneNode() : moved.front();
+    return firstDestination(generator["OutTranslation"]);
 }
 
 void appendTransformsFedBy(SceneNodes& transforms, std::initializer_list<MPlug> outputs)
@@ -137,7 +136,7 @@ void VoDamageHook::dropSubMeshElements(const SceneNode& generator, unsigned inde
         return;
     for (const MString array : {"OutSubMesh", "RefSubMesh"})
         if (!generator(array, index).isConnected())
-            MGlobal::executeCommand("removeMultiInstance " + melPlug(generator, array + "[" + double(index) + "]"));
+            MGlobal::executeCommand("removeMultiInstance " + melPlug(generator, melElement(array, index)));
 }
 
 void VoDamageHook::adjustPrimaryMeshes(int count)

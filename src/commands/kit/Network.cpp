@@ -6,6 +6,8 @@
 #include <maya/MGlobal.h>
 #include <maya/MSelectionList.h>
 
+#include <string>
+
 namespace {
 
 SceneNode withName(const SceneNode& node, const MString& name)
@@ -119,6 +121,11 @@ void Network::undo()
 MString melPlug(const SceneNode& node, const MString& attribute)
 {
     return melQuote(node.address() + "." + attribute);
+}
+
+MString melElement(const MString& array, unsigned index)
+{
+    return array + "[" + std::to_string(index).c_str() + "]";
 }
 
 void deleteForGood(const SceneNodes& nodes)

@@ -50,6 +50,8 @@ public:
 
 /// "node.attribute", as one argument of a MEL command.
 MString melPlug(const SceneNode& node, const MString& attribute);
+/// "array[index]".
+MString melElement(const MString& array, unsigned index);
 
 /// Selects the nodes and deletes them, echoing the command. It cannot be undone.
 void deleteForGood(const SceneNodes& nodes);

@@ -41,7 +41,7 @@ public:
         m_runningTotals.push_back(total() + static_cast<Weight>(weight));
     }
 
-    bool isEmpty() const { return m_items.empty(); }
+    bool isEmpty() const { return m_runningTotals.empty(); }
     Weight total() const { return isEmpty() ? 0 : m_runningTotals.back(); }
 
     /// `share` lies in [0, 1).
