@@ -71,11 +71,10 @@ TEST_F(BadInputTest, AnUnusableSelectionIsToldButIsNoError)
     mel("circle -n ring -ch 0");
     const Inventory before = inventory();
     for (const std::string selected : {"-clear", "-r empty time1 wall_lyr1_deformShape"}) {
-        for (const std::string call :
-             {"blasthook -newblast", "blasthook -modifier 0 Tensile 2", "damagehook -slab", "damagehook -hookedge a",
-              "damagehook -hookface a", "damagehook -adjustsub 2", "damagehook -adjustprimary 0",
-              "damagehook -sweep ring -recoil DevudWave1", "damagehook -modifyprofile ring",
-              "explosivehook -newexplosive"}) {
+        for (const std::string call : {"blasthook -newblast", "blasthook -modifier 0 Tensile 2", "damagehook -slab",
+                                       "damagehook -hookedge a", "damagehook -hookface a", "damagehook -adjustsub 2",
+                                       "damagehook -adjustprimary 0", "damagehook -sweep ring -recoil DevudWave1",
+                                       "damagehook -modifyprofile ring", "explosivehook -newexplosive"}) {
             mel("select " + selected + "; " + call);
             EXPECT_TRUE(contains(takeOutput(), "nothing to do")) << call;
         }

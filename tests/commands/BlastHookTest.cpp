@@ -142,7 +142,8 @@ TEST_P(BlastHookTest, FlagsRunInTheirOrderAndSomeExcludeOthers)
     EXPECT_THAT(madeBy("blasthook -newblast -bake wall 0"), IsEmpty());
 
     mel("select -r wall_lyr1; damagehook -slab; select -r wall_slab1");
-    run("blasthook -modifier 0 Tensile 5 -setdebrissolver wall_lyr1 1 -sourcevisibility wall 0 -blocksolvers wall_lyr1 1");
+    run("blasthook -modifier 0 Tensile 5 -setdebrissolver wall_lyr1 1 -sourcevisibility wall 0 -blocksolvers wall_lyr1 "
+        "1");
     EXPECT_EQ(get("DebrisSolver1.BlockFlag"), 1);
     EXPECT_EQ(get("wall.visibility"), 0);
     EXPECT_EQ(get("DebrisSolver1.SolverOption"), 0);
@@ -161,24 +162,16 @@ TEST_P(BlastHookTest, VisibilityModesReachTheirNodesAndStayOnUndo)
             digits += get(plug) ? '1' : '0';
         return digits + " " + visibleShapes("wall_lyr1");
     };
-    const std::pair<std::string, const char*> steps[] = {{"-sourcevisibility wall 0", "0011000 1000"},
-                                                         {"-sourcevisibility wall 3", "0111000 1000"},
-                                                         {"-sourcevisibility wall 1", "1111000 1000"},
-                                                         {"-sourcevisibility wall 2", "1011000 1000"},
-                                                         {"-sourcevisibility wall 4", "1011000 1000"},
-                                                         {"-targetvisibility wall_lyr1 0", "1001111 1000"},
-                                                         {"-targetvisibility wall_lyr1 1", "1011000 1000"},
-                                                         {"-targetvisibility wall_lyr1 4", "1010100 1000"},
-                                                         {"-targetvisibility wall_lyr1 5", "1011000 1000"},
-                                                         {"-mapvisibility wall_lyr1 3 1", "1011000 1001"},
-                                                         {"-mapvisibility wall_lyr1 65537 1", "1011000 1101"},
-                                                         {"-mapvisibility wall_lyr1 2 2", "1011000 1101"},
-                                                         {"-mapvisibility wall_lyr1 -1 0", "1011000 1101"},
-                                                         {"-mapvisibility wall_lyr1 0 0", "1011000 0101"},
-                                                         {"-targetvisibility wall_lyr1 2", "1011000 0000"},
-                                                         {"-targetvisibility wall_lyr1 3", "1011000 1000"},
-                                                         {"-blocksolvers wall_lyr1 7", "1011110 1000"},
-                                                         {"-blocksolvers wall_lyr1 0", "1011000 1000"}};
+    const std::pair<std::string, const char*> steps[] = {
+        {"-sourcevisibility wall 0", "0011000 1000"},         {"-sourcevisibility wall 3", "0111000 1000"},
+        {"-sourcevisibility wall 1", "1111000 1000"},         {"-sourcevisibility wall 2", "1011000 1000"},
+        {"-sourcevisibility wall 4", "1011000 1000"},         {"-targetvisibility wall_lyr1 0", "1001111 1000"},
+        {"-targetvisibility wall_lyr1 1", "1011000 1000"},    {"-targetvisibility wall_lyr1 4", "1010100 1000"},
+        {"-targetvisibility wall_lyr1 5", "1011000 1000"},    {"-mapvisibility wall_lyr1 3 1", "1011000 1001"},
+        {"-mapvisibility wall_lyr1 65537 1", "1011000 1101"}, {"-mapvisibility wall_lyr1 2 2", "1011000 1101"},
+        {"-mapvisibility wall_lyr1 -1 0", "1011000 1101"},    {"-mapvisibility wall_lyr1 0 0", "1011000 0101"},
+        {"-targetvisibility wall_lyr1 2", "1011000 0000"},    {"-targetvisibility wall_lyr1 3", "1011000 1000"},
+        {"-blocksolvers wall_lyr1 7", "1011110 1000"},        {"-blocksolvers wall_lyr1 0", "1011000 1000"}};
     for (const auto& [flag, expected] : steps) {
         run("blasthook " + flag + "; undo");
         EXPECT_EQ(state(), expected) << flag;
@@ -215,7 +208,8 @@ TEST_P(BlastHookTest, BakeFindsTheHandlerWhicheverChildTheSourceIs)
 
     melError(spelt("blasthook -bake handle 1"));
     EXPECT_TRUE(contains(takeOutput(), "NO SHAPE FOUND \n"));
-    EXPECT_TRUE(contains(melError("setAttr -l true wall_devudData1.RecordFlag; blasthook -bake wall 1"), "-bake wall 1"));
+    EXPECT_TRUE(
+        contains(melError("setAttr -l true wall_devudData1.RecordFlag; blasthook -bake wall 1"), "-bake wall 1"));
 }
 
 TEST_P(BlastHookTest, EverySolverThatANodeOwnsGetsTheSolverOption)

@@ -202,8 +202,9 @@ TEST_P(DamageHookTest, SubMeshesFillTheGapThatAUserLeaves)
 {
     makeLayer();
     run("select -r wall_debEmit1; damagehook -adjustsub 3; delete SubDebris1 SubDebrisRef1");
-    EXPECT_THAT(madeBy("damagehook -adjustsub 3"), IsSupersetOf({"mesh |wall|wall_lyr1|wall_Debris1|SubDebris1|SubShape1",
-                                                                 "wall_debEmit1.OutSubMesh[0] > SubShape1.inMesh"}));
+    EXPECT_THAT(madeBy("damagehook -adjustsub 3"),
+                IsSupersetOf({"mesh |wall|wall_lyr1|wall_Debris1|SubDebris1|SubShape1",
+                              "wall_debEmit1.OutSubMesh[0] > SubShape1.inMesh"}));
 
     run("delete SubDebris2 SubDebrisRef2; select -r wall_primDeb1; damagehook -adjustsub 0");
     EXPECT_THAT(texts("ls \"Sub*\""), IsEmpty());
@@ -237,13 +238,13 @@ TEST_P(DamageHookTest, PrimaryMeshesGoForGoodAndComeBackUnderFixedNames)
     EXPECT_TRUE(exists("operation") && exists("wall_secDeb1") && exists("wall_slab1"));
 
     mel("select -r wall_dmgObj1 wall_secDeb1");
-    EXPECT_THAT(madeBy("damagehook -adjustprimary 1"),
-                IsSupersetOf({"mesh |wall|wall_lyr1|wall_obj1|Damage1|DamageShape1",
-                              "wall_dmgObj1.OutMesh > DamageShape1.inMesh",
-                              "wall_dmgObj1.RefMesh > RefDamageShape1.inMesh",
-                              "mesh |wall|wall_lyr1|wall_Debris1|PrimaryDebris1|PrimaryDebrisShape1",
-                              "wall_debEmit1.OutMesh[0] > PrimaryDebrisShape1.inMesh",
-                              "RefPrimaryDebrisShape1.message > PrimaryDebrisShape1.referenceObject"}));
+    EXPECT_THAT(
+        madeBy("damagehook -adjustprimary 1"),
+        IsSupersetOf({"mesh |wall|wall_lyr1|wall_obj1|Damage1|DamageShape1",
+                      "wall_dmgObj1.OutMesh > DamageShape1.inMesh", "wall_dmgObj1.RefMesh > RefDamageShape1.inMesh",
+                      "mesh |wall|wall_lyr1|wall_Debris1|PrimaryDebris1|PrimaryDebrisShape1",
+                      "wall_debEmit1.OutMesh[0] > PrimaryDebrisShape1.inMesh",
+                      "RefPrimaryDebrisShape1.message > PrimaryDebrisShape1.referenceObject"}));
     EXPECT_TRUE(isPutAway("RefDamage1") && isPutAway("RefPrimaryDebris1"));
 }
 

@@ -26,19 +26,20 @@ TEST_P(ExplosiveHookTest, EachKindOfShapeFeedsItsExplosiveItsOwnWay)
     mel("circle -n ring -ch 0; polyCube -n box; particle -n swarm -p 0 0 0; createNode transform -n mark;"
         "createNode locator -p mark; createNode transform -n empty; select -r wall empty ring box swarm mark");
     const Inventory made = madeBy("explosivehook -newexplosive");
-    EXPECT_THAT(made, IsSupersetOf({"wallShape.worldSpace[0] > Explosive1.DevudGeometry",
-                                    "ringShape.worldSpace[0] > Explosive2.DevudGeometry",
-                                    "boxShape.worldMesh[0] > Explosive3.DevudGeometry",
-                                    "swarmShape.worldPosition > Explosive4.DevudVectors",
-                                    "mark.worldMatrix[0] > Explosive5.DevudMatrix",
-                                    "DevudWave5.message > Explosive5.DevudWaveGraph"}));
+    EXPECT_THAT(
+        made,
+        IsSupersetOf(
+            {"wallShape.worldSpace[0] > Explosive1.DevudGeometry", "ringShape.worldSpace[0] > Explosive2.DevudGeometry",
+             "boxShape.worldMesh[0] > Explosive3.DevudGeometry", "swarmShape.worldPosition > Explosive4.DevudVectors",
+             "mark.worldMatrix[0] > Explosive5.DevudMatrix", "DevudWave5.message > Explosive5.DevudWaveGraph"}));
     EXPECT_EQ(made.size(), 5 * 4 + 4u) << "two nodes and two wires each, and four geometries";
 }
 
 TEST_P(ExplosiveHookTest, AttachingTakesTheFirstFreeClipAndOnlyOnce)
 {
     makeLayer();
-    mel("explosivehook -default; explosivehook -default; explosivehook -default; explosivehook -attach Explosive1 wall");
+    mel("explosivehook -default; explosivehook -default; explosivehook -default; explosivehook -attach Explosive1 "
+        "wall");
     EXPECT_THAT(madeBy("explosivehook -detach Explosive1 wall -attach Explosive2 wallShape"),
                 ElementsAre("Explosive2.Clip > wall_devudSurf1.Clip[1]"));
     takeOutput();
@@ -47,7 +48,8 @@ TEST_P(ExplosiveHookTest, AttachingTakesTheFirstFreeClipAndOnlyOnce)
 
     madeBy("explosivehook -detach Explosive1 wall");
     run("explosivehook -detach Explosive1 wall");
-    EXPECT_THAT(madeBy("explosivehook -attach Explosive3 wall"), ElementsAre("Explosive3.Clip > wall_devudSurf1.Clip[0]"));
+    EXPECT_THAT(madeBy("explosivehook -attach Explosive3 wall"),
+                ElementsAre("Explosive3.Clip > wall_devudSurf1.Clip[0]"));
 }
 
 class ParticleDynTest : public HookTest {};

@@ -109,17 +109,34 @@ class HookTest : public HookScene, public testing::WithParamInterface<Spelling> 
 protected:
     std::string spelt(std::string script) const override
     {
-        const std::pair<std::string, const char*> flags[] = {
-            {"-newblast", "-new"},        {"-addblast", "-add"},     {"-sourcevisibility", "-sv"},
-            {"-targetvisibility", "-tv"}, {"-mapvisibility", "-mv"}, {"-bake", "-bak"},
-            {"-setdebrissolver", "-sdb"}, {"-blocksolvers", "-blk"}, {"-random", "-rnd"},
-            {"-modifier", "-mod"},        {"-name", "-nm"},          {"-hookface", "-hf"},
-            {"-hookedge", "-he"},         {"-slab", "-slb"},         {"-adjustsub", "-as"},
-            {"-adjustprimary", "-ap"},    {"-sweep", "-swp"},        {"-defaultsweep", "-dsw"},
-            {"-modifyprofile", "-msp"},   {"-findprofile", "-fsp"},  {"-recoil", "-rec"},
-            {"-attach", "-a"},            {"-detach", "-d"},         {"-select", "-sel"},
-            {"-newexplosive", "-new"},    {"-default", "-dft"},      {"-dummy", "-dm"},
-            {"-selparticle", "-sp"}};
+        const std::pair<std::string, const char*> flags[] = {{"-newblast", "-new"},
+                                                             {"-addblast", "-add"},
+                                                             {"-sourcevisibility", "-sv"},
+                                                             {"-targetvisibility", "-tv"},
+                                                             {"-mapvisibility", "-mv"},
+                                                             {"-bake", "-bak"},
+                                                             {"-setdebrissolver", "-sdb"},
+                                                             {"-blocksolvers", "-blk"},
+                                                             {"-random", "-rnd"},
+                                                             {"-modifier", "-mod"},
+                                                             {"-name", "-nm"},
+                                                             {"-hookface", "-hf"},
+                                                             {"-hookedge", "-he"},
+                                                             {"-slab", "-slb"},
+                                                             {"-adjustsub", "-as"},
+                                                             {"-adjustprimary", "-ap"},
+                                                             {"-sweep", "-swp"},
+                                                             {"-defaultsweep", "-dsw"},
+                                                             {"-modifyprofile", "-msp"},
+                                                             {"-findprofile", "-fsp"},
+                                                             {"-recoil", "-rec"},
+                                                             {"-attach", "-a"},
+                                                             {"-detach", "-d"},
+                                                             {"-select", "-sel"},
+                                                             {"-newexplosive", "-new"},
+                                                             {"-default", "-dft"},
+                                                             {"-dummy", "-dm"},
+                                                             {"-selparticle", "-sp"}};
         for (const auto& [longName, shortName] : flags) {
             const std::size_t at = script.find(longName);
             if (at != std::string::npos && GetParam() == Spelling::Short)

@@ -126,7 +126,9 @@ Value runMakeIdentity(const Arguments& arguments)
     return {};
 }
 
-const Command makeIdentity("makeIdentity", {{"a", "apply", "b"}, {"t", "translate", "b"}, {"r", "rotate", "b"}, {"s", "scale", "b"}}, runMakeIdentity);
+const Command makeIdentity("makeIdentity",
+                           {{"a", "apply", "b"}, {"t", "translate", "b"}, {"r", "rotate", "b"}, {"s", "scale", "b"}},
+                           runMakeIdentity);
 
 } // namespace
 } // namespace host::mel

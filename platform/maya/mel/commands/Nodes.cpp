@@ -58,9 +58,10 @@ Value runSelect(const Arguments& arguments)
 const Command createNode("createNode", {{"n", "name", "s"}, {"p", "parent", "s"}, {"ss", "skipSelect"}}, runCreateNode);
 const Command deleteNodes("delete", {}, runDelete);
 const Command renameNode("rename", {}, runRename);
-const Command selectItems("select",
-                          {{"r", "replace"}, {"add", "add"}, {"d", "deselect"}, {"tgl", "toggle"}, {"cl", "clear"}, {"ne", "noExpand"}},
-                          runSelect);
+const Command selectItems(
+    "select",
+    {{"r", "replace"}, {"add", "add"}, {"d", "deselect"}, {"tgl", "toggle"}, {"cl", "clear"}, {"ne", "noExpand"}},
+    runSelect);
 
 } // namespace
 } // namespace host::mel

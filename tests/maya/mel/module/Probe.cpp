@@ -189,15 +189,14 @@ MStatus noAttributes()
 MStatus initializePlugin(MObject object)
 {
     MFnPlugin plugin(object, "Tests", "1.0", "Any");
-    const bool registered = plugin.registerData("probeSum", Sum::id, create<Sum>) &&
-                            plugin.registerNode("adder", Adder::id, create<Adder>, Adder::initialize) &&
-                            plugin.registerNode("fountain", Fountain::id, create<Fountain>, noAttributes,
-                                                MPxNode::kEmitterNode) &&
-                            plugin.registerNode("marker", Marker::id, create<Marker>, noAttributes,
-                                                MPxNode::kLocatorNode) &&
-                            plugin.registerCommand("addAdders", create<AddAdders>, AddAdders::newSyntax) &&
-                            plugin.registerCommand("takeComputes", create<TakeComputes>) &&
-                            plugin.registerUI("menu probeMenu", "deleteUI probeMenu");
+    const bool registered =
+        plugin.registerData("probeSum", Sum::id, create<Sum>) &&
+        plugin.registerNode("adder", Adder::id, create<Adder>, Adder::initialize) &&
+        plugin.registerNode("fountain", Fountain::id, create<Fountain>, noAttributes, MPxNode::kEmitterNode) &&
+        plugin.registerNode("marker", Marker::id, create<Marker>, noAttributes, MPxNode::kLocatorNode) &&
+        plugin.registerCommand("addAdders", create<AddAdders>, AddAdders::newSyntax) &&
+        plugin.registerCommand("takeComputes", create<TakeComputes>) &&
+        plugin.registerUI("menu probeMenu", "deleteUI probeMenu");
     return registered && !std::getenv("PROBE_FAILS_TO_LOAD") ? MS::kSuccess : MS::kFailure;
 }
 
