@@ -22,7 +22,7 @@ void VoDamageHook::addSlabDamage()
 SceneNode VoDamageHook::buildDamageNetwork(const DamageSite& site, const MTypeId& producerType, const char* role)
 {
     Network& network = m_network;
-    const MString prefix = m_name.length() > 0 ? m_name : site.sourceShape.parent().name();
+    const MString prefix = m_name.value_or(site.sourceShape.parent().name());
     const SceneNode group = network.addDagNode("transform", site.layerTransform, prefix + "_obj#");
     const SceneNode mesh = network.addMesh(group, prefix + "_dmg#", prefix + "_dmgShape#");
     const SceneNode reference = network.addMesh(group, prefix + "_dmgRef#", prefix + "_dmgRefShape#");

@@ -23,7 +23,8 @@ MStatus VoDamageHook::doIt(const MArgList& arguments)
     const MArgDatabase flags(syntax(), arguments, &m_outcome);
     if (!m_outcome)
         return m_outcome;
-    readOption(flags, "-name", m_name);
+    if (flags.isFlagSet("-name"))
+        readOption(flags, "-name", m_name.emplace());
     readOption(flags, "-recoil", m_recoilCurveName);
 
     dispatch(flags, "-slab", &VoDamageHook::addSlabDamage);

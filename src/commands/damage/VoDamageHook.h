@@ -2,6 +2,8 @@
 
 #include "commands/kit/HookCommand.h"
 
+#include <optional>
+
 struct DamageSite;
 
 /// The command `damagehook`: builds slabs and sweeps on a control surface, and edits the meshes that show them.
@@ -34,7 +36,7 @@ private:
     void adjustPrimaryMeshes(int count);
     static void dropSubMeshElements(const SceneNode& generator, unsigned index);
 
-    MString m_name;            ///< the prefix of new nodes' names, when not empty
-    MString m_recoilCurveName; ///< shared by all sweeps of the call
+    std::optional<MString> m_name; ///< the prefix of new nodes' names
+    MString m_recoilCurveName;     ///< shared by all sweeps of the call
     std::vector<std::pair<SceneNode, unsigned>> m_addedSubMeshes;
 };
