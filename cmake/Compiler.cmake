@@ -24,6 +24,11 @@ if(VORUND_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(VORUND_FUZZ)
+    # The warnings that count are GCC's.
+    add_compile_options(-fsanitize=fuzzer-no-link -w)
+endif()
+
 find_program(LLD ld.lld)
 if(LLD AND NOT WIN32)
     add_link_options(-fuse-ld=lld)

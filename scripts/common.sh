@@ -1,4 +1,4 @@
-# Shared by ./run, ./test and .ci/run, which source it from the repository's root.
+# Shared by ./run, ./test, .ci/run and the scripts here, which source it from the repository's root.
 
 build_packages=(
     g++ cmake ninja-build ccache lld pkg-config

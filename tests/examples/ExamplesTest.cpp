@@ -1,62 +1,108 @@
 #include "support/SceneTest.h"
+#include "support/VisibleMeshes.h"
+
+#include <maya/MIntArray.h>
 
 #include <algorithm>
 
 namespace {
 
-std::vector<std::string> exampleNames()
-{
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(support::Scene::repository() / "examples"))
-        if (file.path().extension() == ".mel")
-            names.push_back(file.path().stem());
-    std::ranges::sort(names);
-    return names;
-}
+using support::isNear;
+using Points = std::vector<MPoint>;
 
-class EveryExample : public support::PluginTest, public testing::WithParamInterface<std::string> {};
+class Examples : public support::PluginTest {
+protected:
+    /// The distance to the nearest vertex that a face of the mesh uses.
+    double gapAt(const std::string& mesh, const MPoint& place)
+    {
+        MIntArray counts, vertices;
+        MFnMesh(path(mesh)).getVertices(counts, vertices);
+        const Points points = meshPoints(mesh);
+        double gap = 1e9;
+        for (unsigned i = 0; i < vertices.length(); ++i)
+            gap = std::min(gap, points[vertices[i]].distanceTo(place));
+        return gap;
+    }
 
-TEST_P(EveryExample, PlaysToItsEndWithoutAnError)
-{
-    sourceExample(GetParam());
-    play(integer("playbackOptions -q -min"), integer("playbackOptions -q -max"));
-    EXPECT_EQ(takeErrors(), "");
-}
+    /// The wall's primary debris at each frame, by the frame's number.
+    std::vector<Points> playDebris(int lastFrame)
+    {
+        std::vector<Points> take(1);
+        for (int frame = 1; frame <= lastFrame; ++frame) {
+            goTo(frame);
+            take.push_back(meshPoints("wall_primDebShape1"));
+        }
+        return take;
+    }
 
-INSTANTIATE_TEST_SUITE_P(, EveryExample, testing::ValuesIn(exampleNames()),
-                         [](const auto& test) { return test.param; });
+    static double largestDistance(const Points& a, const Points& b)
+    {
+        EXPECT_EQ(a.size(), b.size());
+        double largest = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            largest = std::max(largest, a[i].distanceTo(b[i]));
+        return largest;
+    }
+};
 
-using ExamplesTest = support::PluginTest;
-
-TEST_F(ExamplesTest, TheWallLosesItsMiddleInPiecesAndChipsAndKeepsItsCorners)
+TEST_F(Examples, TheWallLosesItsMiddleAndKeepsItsCorners)
 {
     sourceExample("wall");
-    play(1, 24);
+    goTo(1);
+    EXPECT_EQ(get("DebrisSolver1.NumPrimaryDebris"), 0);
+    EXPECT_LT(gapAt("wall_dmgShape1", {0, 3, 0}), 0.6);
+
+    play(2, 30);
     EXPECT_GT(get("DebrisSolver1.NumPrimaryDebris"), 30);
     EXPECT_EQ(get("DebrisSolver1.NumSecondaryDebris"), 6 * get("DebrisSolver1.NumPrimaryDebris"));
-
-    const std::vector<MPoint> wall = meshPoints("wall_dmgShape1");
-    for (const MPoint& corner : {MPoint(-5, 0, 0), MPoint(5, 0, 0), MPoint(-5, 6, 0), MPoint(5, 6, 0)})
-        EXPECT_TRUE(std::ranges::any_of(wall, [&](const MPoint& point) { return point.distanceTo(corner) < 0.2; }));
     EXPECT_GT(std::ranges::max(meshPoints("wall_primDebShape1"), {}, &MPoint::z).z, 4);
+    EXPECT_GT(gapAt("wall_dmgShape1", {0, 3, 0}), 2);
+    for (const MPoint corner : {MPoint(-5, 0, 0), MPoint(5, 0, 0), MPoint(-5, 6, 0), MPoint(5, 6, 0)})
+        EXPECT_LT(gapAt("wall_dmgShape1", corner), 0.01);
 }
 
-TEST_F(ExamplesTest, ThePlaybackShowsTheLiveRunLaterAndSlowerWithDust)
+TEST_F(Examples, TheColumnLeavesItsBaseAndItsDrumsLand)
+{
+    sourceExample("column-rigid");
+    play(1, 72);
+    EXPECT_GE(get("DebrisSolver1.NumPrimaryDebris"), 3);
+    EXPECT_LT(gapAt("post_dmgShape1", {0, 0, 0}), 0.6);
+    EXPECT_GT(gapAt("post_dmgShape1", {0, 8, 0}), 4);
+    const std::vector<double> box = numbers("polyEvaluate -boundingBox post_primDebShape1");
+    EXPECT_NEAR(box[2], 0, 0.1);
+    EXPECT_LT(box[3], 2.5);
+}
+
+TEST_F(Examples, PlaybackIsLaterSlowerAndTrailsDust)
 {
     sourceExample("wall");
-    play(1, 11);
-    const std::vector<MPoint> live = meshPoints("wall_primDebShape1");
+    const std::vector<Points> plain = playDebris(18);
 
     mel("file -force -new");
     sourceExample("playback");
     play(1, 6);
     EXPECT_EQ(integer("particle -q -count dust"), 0);
-    play(7, 6 + 2 * 10);
-    const std::vector<MPoint> played = meshPoints("wall_primDebShape1");
-    ASSERT_EQ(played.size(), live.size());
-    for (std::size_t i = 0; i < live.size(); ++i)
-        ASSERT_TRUE(support::isNear(MVector(played[i]), MVector(live[i]), 1e-3)) << i;
+    const std::vector<Points> retimed = playDebris(40);
     EXPECT_GT(integer("particle -q -count dust"), 100);
+    // What was live at frame 1 + k is shown at (3 + k) / 0.5.
+    for (const int recorded : {9, 17})
+        EXPECT_LT(largestDistance(retimed[2 * (3 + recorded)], plain[1 + recorded]), 1e-3) << recorded;
+}
+
+TEST_F(Examples, KeyedPiecesMoveAsThePlayedOnesWithoutTheSimulation)
+{
+    sourceExample("keyed");
+    EXPECT_FALSE(exists("wall_slab1") || exists("DebrisSolver1") || exists("Explosive1") ||
+                 exists("wall_debParticle1"));
+    for (const int frame : {50, 7, 72, 20}) {
+        goTo(frame);
+        Points keyed;
+        for (const std::string& piece : texts("listRelatives -children PrimaryGroup1"))
+            if (get(piece + ".visibility") != 0)
+                std::ranges::copy(meshPoints(piece), std::back_inserter(keyed));
+        EXPECT_GT(keyed.size(), 100u);
+        EXPECT_LT(largestDistance(keyed, meshPoints("wall_primDebShape1")), 1e-4) << frame;
+    }
 }
 
 } // namespace

@@ -79,7 +79,8 @@ const Option options[] = {
      0.7 * 0.5 * 8 + 0.5 * 0.2 * 8},
     {"NoPoints", "setAttr bomb.UseVertFlag 1", 0},
     {"UnknownBend", "setAttr bomb.BendOption 9", plain},
-    {"ZeroSize", "setAttr bomb.Size 0; setAttr bomb.Center 0 0 0; setAttr bomb.UseOriginFlag 1; setAttr bomb.Origin 0 0 -1", 0},
+    {"ZeroSize",
+     "setAttr bomb.Size 0; setAttr bomb.Center 0 0 0; setAttr bomb.UseOriginFlag 1; setAttr bomb.Origin 0 0 -1", 0},
     {"ZeroSpeed", "setAttr bomb.Velocity 0", 0},
     {"ZeroWaveLength", "setAttr bomb.DevudWaveLength 0", 0.7 * 8},
     {"NoExplosive", "disconnectAttr bomb.Clip devud.Clip[0]", 0},
@@ -150,7 +151,9 @@ TEST_F(DevudSurface, ABendTurnsEachRowAboutItsJointsInTheDeformLayerOnly)
     for (const auto& [option, along] : bends) {
         set("bomb.BendOption", option);
         goTo(1);
-        const auto offsetOf = [&](int link, int layer) { return offset(int(along.x) * (link - 2), int(along.y) * (link - 2), layer); };
+        const auto offsetOf = [&](int link, int layer) {
+            return offset(int(along.x) * (link - 2), int(along.y) * (link - 2), layer);
+        };
         MVector expected;
         EXPECT_TRUE(isNear(offsetOf(0, 0), {}));
         for (int link = 1; link < 5; ++link) {

@@ -29,9 +29,9 @@ void addEmissionSettings(NodeType& type)
     for (const Ref<Attribute>& setting :
          {real("normalSpeed", "nsp", 1), real("tangentSpeed", "tsp"), real("speedRandom", "srnd"),
           real("minDistance", "mnd"), real("maxDistance", "mxd"), color("textureRate", "txr", {1, 1, 1}),
-          color("particleColor", "pcl", {0.5, 0.5, 0.5}), flag("enableTextureRate", "etr"), flag("inheritColor", "inhc"),
-          flag("inheritOpacity", "inho"), flag("useLuminance", "usel"), flag("invertOpacity", "invo"),
-          flag("emitFromDark", "efd")})
+          color("particleColor", "pcl", {0.5, 0.5, 0.5}), flag("enableTextureRate", "etr"),
+          flag("inheritColor", "inhc"), flag("inheritOpacity", "inho"), flag("useLuminance", "usel"),
+          flag("invertOpacity", "invo"), flag("emitFromDark", "efd")})
         type.add(setting).asKeyable();
 }
 

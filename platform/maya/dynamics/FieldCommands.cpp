@@ -13,8 +13,9 @@ using mel::Arguments;
 /// Apart from name and position, each flag sets the attribute of its long name.
 std::vector<mel::Flag> fieldFlags()
 {
-    return {{"n", "name", "s"},          {"pos", "position", "fff"}, {"m", "magnitude", "f"}, {"att", "attenuation", "f"},
-            {"mxd", "maxDistance", "f"}, {"dx", "directionX", "f"},  {"dy", "directionY", "f"}, {"dz", "directionZ", "f"}};
+    return {{"n", "name", "s"},          {"pos", "position", "fff"},  {"m", "magnitude", "f"},
+            {"att", "attenuation", "f"}, {"mxd", "maxDistance", "f"}, {"dx", "directionX", "f"},
+            {"dy", "directionY", "f"},   {"dz", "directionZ", "f"}};
 }
 
 mel::Value createField(const char* typeName, const Arguments& arguments)

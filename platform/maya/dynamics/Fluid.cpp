@@ -44,7 +44,8 @@ Fluid::Index Fluid::resolution() const
 {
     Index sides = {};
     for (unsigned axis = 0; axis < sides.size(); ++axis)
-        sides[axis] = std::clamp(m_node->plug(resolutionAttribute->child(axis)).value().integer(), 1, MostVoxelsPerSide);
+        sides[axis] =
+            std::clamp(m_node->plug(resolutionAttribute->child(axis)).value().integer(), 1, MostVoxelsPerSide);
     return sides;
 }
 

@@ -1,8 +1,8 @@
 #include "dynamics/Fluid.h"
 #include "graph/Status.h"
 
-#include <maya/MFnFluid.h>
 #include <maya/MDagPath.h>
+#include <maya/MFnFluid.h>
 
 using namespace host;
 

@@ -21,8 +21,8 @@ void addGrid(DrawList& list, const Camera& camera)
     };
     for (int line = -cells; line <= cells; ++line)
         for (int along = -cells; along < cells; ++along)
-            list.lines.insert(list.lines.end(), {crossing(line, along), crossing(line, along + 1), crossing(along, line),
-                                                 crossing(along + 1, line)});
+            list.lines.insert(list.lines.end(), {crossing(line, along), crossing(line, along + 1),
+                                                 crossing(along, line), crossing(along + 1, line)});
 }
 
 } // namespace host

@@ -41,7 +41,8 @@ void addTriangle(DrawList& list, const PlacedMesh& placed, std::array<int, 3> co
     if (placed.isMirrored())
         std::swap(corners[1], corners[2]);
     const auto point = [&](int corner) { return placed.points()[mesh.cornerVertices()[corner]]; };
-    const V3f facing = (point(corners[1]) - point(corners[0])).cross(point(corners[2]) - point(corners[0])).normalized();
+    const V3f facing =
+        (point(corners[1]) - point(corners[0])).cross(point(corners[2]) - point(corners[0])).normalized();
 
     for (const int corner : corners) {
         const V3f smooth = placed.normal(corner);
@@ -70,7 +71,8 @@ void addWireframe(DrawList& list, const VisibleShape& shape)
     for (int face = 0; face < placed.mesh().faceCount(); ++face) {
         const std::span<const int> outline = placed.mesh().faceVertices(face);
         for (std::size_t index = 0; index < outline.size(); ++index)
-            addLine(list, shape, placed.points()[outline[index]], placed.points()[outline[(index + 1) % outline.size()]]);
+            addLine(list, shape, placed.points()[outline[index]],
+                    placed.points()[outline[(index + 1) % outline.size()]]);
     }
 }
 

@@ -35,7 +35,8 @@ public:
 
         MFnArrayAttrsData born;
         const MObject data = born.create();
-        born.vectorArray("position").append(MVector(age.value(), element(mDeltaTime).asTime().value(), element(mSeed).asInt()));
+        born.vectorArray("position")
+            .append(MVector(age.value(), element(mDeltaTime).asTime().value(), element(mSeed).asInt()));
         born.vectorArray("velocity").append(MVector(0, 0, 24));
         born.doubleArray("parentU").append(0.5);
         born.doubleArray("unheardOf").append(7);

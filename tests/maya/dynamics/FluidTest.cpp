@@ -59,7 +59,8 @@ TEST_F(FluidTest, HasSeparateGridsOfItsResolution)
     double width = 0, height = 0, depth = 0;
     unsigned int x = 0, y = 0, z = 0;
     EXPECT_TRUE(fluid.getDimensions(width, height, depth) && fluid.getResolution(x, y, z));
-    EXPECT_THAT((std::vector<double>{width, height, depth, 1.0 * x, 1.0 * y, 1.0 * z}), ElementsAre(10, 6, 10, 2, 3, 4));
+    EXPECT_THAT((std::vector<double>{width, height, depth, 1.0 * x, 1.0 * y, 1.0 * z}),
+                ElementsAre(10, 6, 10, 2, 3, 4));
     EXPECT_FALSE(MFnFluid(node("time1")).getResolution(x, y, z));
 }
 

@@ -79,9 +79,9 @@ TEST_F(ParticleTest, EmitFillsDynamicArraysAndABadCallAddsNothing)
     mel("particle -e -order 1 -at event -fv 2 dust");
     EXPECT_THAT(numbers("getAttr dustShape.event"), ElementsAre(0, 2, 0));
 
-    for (const char* command : {"emit -o dust -pos 0 0 0 -at nothing -fv 1", "emit -o dust -pos 0 0 0 -at kind -vv 1 1 1",
-                                "emit -o time1 -pos 0 0 0", "emit -pos 0 0 0", "particle -at mass -order 3 -q dust",
-                                "connectDynamic -f dust dust"})
+    for (const char* command : {"emit -o dust -pos 0 0 0 -at nothing -fv 1",
+                                "emit -o dust -pos 0 0 0 -at kind -vv 1 1 1", "emit -o time1 -pos 0 0 0",
+                                "emit -pos 0 0 0", "particle -at mass -order 3 -q dust", "connectDynamic -f dust dust"})
         EXPECT_NE(melError(command), "") << command;
     EXPECT_EQ(count(), 3);
 

@@ -64,13 +64,34 @@ TEST_F(Commands, RefusalsChangeNothing)
 {
     mel("createNode transform -n a; addAttr -ln limited -min 0 -max 2 -dv 1; setAttr -l true a.scale;"
         "createNode transform -n b -p a; connectAttr a.tx b.tx");
-    for (const char* script :
-         {"setAttr a.limited 3", "setAttr a.limited high", "setAttr a.limited 1 2", "setAttr a.sx 2", "setAttr a.t 1 2",
-          "setAttr b.tx 1", "setAttr -type \"string\" a.limited \"x\"", "setAttr a.missing 1", "getAttr missing.tx",
-          "getAttr a.message", "addAttr -ln limited a", "addAttr -ln odd -dt odd a", "connectAttr a.ty b.tx",
-          "disconnectAttr a.ty b.ty", "createNode odd", "parent a b", "scale 2 2 2 a", "move 1 2 a", "move 1 2 3 time1",
-          "delete a missing", "select -clear; delete", "select missing", "ls -type odd", "rename missing c",
-          "playbackOptions -min 5 -by 0", "currentUnit -time ntsc -linear odd", "file -new", "currentTime"})
+    for (const char* script : {"setAttr a.limited 3",
+                               "setAttr a.limited high",
+                               "setAttr a.limited 1 2",
+                               "setAttr a.sx 2",
+                               "setAttr a.t 1 2",
+                               "setAttr b.tx 1",
+                               "setAttr -type \"string\" a.limited \"x\"",
+                               "setAttr a.missing 1",
+                               "getAttr missing.tx",
+                               "getAttr a.message",
+                               "addAttr -ln limited a",
+                               "addAttr -ln odd -dt odd a",
+                               "connectAttr a.ty b.tx",
+                               "disconnectAttr a.ty b.ty",
+                               "createNode odd",
+                               "parent a b",
+                               "scale 2 2 2 a",
+                               "move 1 2 a",
+                               "move 1 2 3 time1",
+                               "delete a missing",
+                               "select -clear; delete",
+                               "select missing",
+                               "ls -type odd",
+                               "rename missing c",
+                               "playbackOptions -min 5 -by 0",
+                               "currentUnit -time ntsc -linear odd",
+                               "file -new",
+                               "currentTime"})
         EXPECT_NO_THROW(melError(script)) << script;
 
     EXPECT_EQ(get("a.limited"), 1);
@@ -86,8 +107,8 @@ TEST_F(Commands, AttributeQueryDescribesAnAttribute)
     mel(R"(createNode transform -n a; addAttr -ln size -sn sze -min -1 -dv 2.5 -k on;
            addAttr -ln mode -at "enum" -en "off:low=5:high")");
     const std::pair<const char*, Names> cases[] = {
-        {"-exists missing", {"0"}},   {"-shortName size", {"sze"}},   {"-listDefault sze", {"2.5"}},
-        {"-minimum size", {"-1"}},    {"-maxExists size", {"0"}},     {"-keyable size", {"1"}},
+        {"-exists missing", {"0"}},    {"-shortName size", {"sze"}},   {"-listDefault sze", {"2.5"}},
+        {"-minimum size", {"-1"}},     {"-maxExists size", {"0"}},     {"-keyable size", {"1"}},
         {"-multi worldMatrix", {"1"}}, {"-ld scale", {"1", "1", "1"}}, {"-listEnum mode", {"off:low=5:high"}}};
     for (const auto& [question, answer] : cases)
         EXPECT_EQ(texts(std::string("attributeQuery -n a ") + question), answer) << question;

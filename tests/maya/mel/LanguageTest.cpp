@@ -250,7 +250,12 @@ TEST(Parser, GivesAProgramOrAnErrorForAnyText)
     for (int round = 0; round < 3000; ++round) {
         std::string text = valid.substr(0, 1 + random() % valid.size());
         text[random() % text.size()] = round % 2 ? static_cast<char>(random()) : valid[random() % valid.size()];
-        EXPECT_NE(errorOf([&] { parse(text); throw Error("parsed", "", 1); }).line(), 0) << text;
+        EXPECT_NE(errorOf([&] {
+                      parse(text);
+                      throw Error("parsed", "", 1);
+                  }).line(),
+                  0)
+            << text;
     }
 }
 

@@ -85,7 +85,8 @@ TEST_F(ShadingTest, ANetworkIsSampledThroughItsConnectionsAtTheCurrentTime)
 {
     mel("shadingNode -asShader -n paint lambert; shadingNode -asTexture -n squares checker;"
         "shadingNode -asTexture -n fade ramp; setAttr fade.type 1;"
-        "setAttr fade.cel[0].ep 0.5; setAttr fade.cel[0].ec 1 0 0; setAttr fade.cel[3].ep 1; setAttr fade.cel[3].ec 0 0 1;"
+        "setAttr fade.cel[0].ep 0.5; setAttr fade.cel[0].ec 1 0 0; setAttr fade.cel[3].ep 1; setAttr fade.cel[3].ec 0 "
+        "0 1;"
         "connectAttr fade.outColor squares.color2; connectAttr squares.outColor paint.color;"
         "setAttr paint.transparency 0.25 0.25 0.25;"
         "setKeyframe -t 1 -v 0 squares.color1G; setKeyframe -t 5 -v 1 squares.color1G; currentTime 2");

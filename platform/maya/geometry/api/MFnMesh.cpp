@@ -33,7 +33,8 @@ std::optional<Mesh> meshFrom(int vertexCount, int faceCount, const std::vector<P
         return std::nullopt;
     if (faceCount < std::ssize(counts)) {
         counts = counts.first(faceCount);
-        connects = connects.first(std::min(std::accumulate(counts.begin(), counts.end(), std::size_t{0}), connects.size()));
+        connects =
+            connects.first(std::min(std::accumulate(counts.begin(), counts.end(), std::size_t{0}), connects.size()));
     }
     return Mesh::create({points.begin(), points.begin() + vertexCount}, counts, connects);
 }

@@ -76,7 +76,8 @@ int MFnNurbsCurve::numSpans(MStatus* status) const
 
 int MFnNurbsCurve::numKnots(MStatus* status) const
 {
-    return ask<NurbsCurve>(m_object, status, [](const NurbsCurve& c) { return static_cast<int>(c.basis().knots().size()); });
+    return ask<NurbsCurve>(m_object, status,
+                           [](const NurbsCurve& c) { return static_cast<int>(c.basis().knots().size()); });
 }
 
 MStatus MFnNurbsCurve::getCV(unsigned int index, MPoint& point, MSpace::Space space) const

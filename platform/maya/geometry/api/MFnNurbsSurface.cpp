@@ -103,12 +103,14 @@ int MFnNurbsSurface::numCVsInV(MStatus* status) const
 
 int MFnNurbsSurface::numKnotsInU(MStatus* status) const
 {
-    return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return static_cast<int>(s.u().knots().size()); });
+    return ask<NurbsSurface>(m_object, status,
+                             [](const NurbsSurface& s) { return static_cast<int>(s.u().knots().size()); });
 }
 
 int MFnNurbsSurface::numKnotsInV(MStatus* status) const
 {
-    return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return static_cast<int>(s.v().knots().size()); });
+    return ask<NurbsSurface>(m_object, status,
+                             [](const NurbsSurface& s) { return static_cast<int>(s.v().knots().size()); });
 }
 
 double MFnNurbsSurface::knotInU(unsigned int index, MStatus* status) const
@@ -228,7 +230,8 @@ bool MFnNurbsSurface::isPointInTrimmedRegion(double paramU, double paramV, MStat
 
 MObject MFnNurbsSurface::tesselate(const MTesselationParams& params, MObject parentOrOwner, MStatus* status)
 {
-    if (params.m_format != MTesselationParams::kStandardFitFormat || params.m_polyType != MTesselationParams::kTriangles) {
+    if (params.m_format != MTesselationParams::kStandardFitFormat ||
+        params.m_polyType != MTesselationParams::kTriangles) {
         report(status, MS::kNotImplemented);
         return {};
     }

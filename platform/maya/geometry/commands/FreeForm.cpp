@@ -94,8 +94,10 @@ Value runCurveOnSurface(const Arguments& arguments)
 Value runSurface(const Arguments& arguments)
 {
     arguments.expectOperands(0);
-    const Basis u = checkedBasis(degreeFrom(arguments, "degreeU"), readForm(arguments, "formU"), readKnots(arguments, "knotU"));
-    const Basis v = checkedBasis(degreeFrom(arguments, "degreeV"), readForm(arguments, "formV"), readKnots(arguments, "knotV"));
+    const Basis u =
+        checkedBasis(degreeFrom(arguments, "degreeU"), readForm(arguments, "formU"), readKnots(arguments, "knotU"));
+    const Basis v =
+        checkedBasis(degreeFrom(arguments, "degreeV"), readForm(arguments, "formV"), readKnots(arguments, "knotV"));
     std::optional<NurbsSurface> surface = NurbsSurface::create(u, v, readCVs(arguments));
     if (!surface)
         fail("These knots need " + std::to_string(u.cvCount()) + " x " + std::to_string(v.cvCount()) +
@@ -110,8 +112,20 @@ Value runSurface(const Arguments& arguments)
 }
 
 const Command curve("curve", {NameFlag, DegreeFlag, PointFlag, WeightedPointFlag, KnotFlag, PeriodicFlag}, runCurve);
-const Command curveOnSurface("curveOnSurface", {NameFlag, DegreeFlag, {"uv", "positionUV", "ff"}, KnotFlag, PeriodicFlag}, runCurveOnSurface);
-const Command surface("surface", {NameFlag, PointFlag, WeightedPointFlag, {"du", "degreeU", "i"}, {"dv", "degreeV", "i"}, {"fu", "formU", "s"}, {"fv", "formV", "s"}, {"ku", "knotU", "f"}, {"kv", "knotV", "f"}}, runSurface);
+const Command curveOnSurface("curveOnSurface",
+                             {NameFlag, DegreeFlag, {"uv", "positionUV", "ff"}, KnotFlag, PeriodicFlag},
+                             runCurveOnSurface);
+const Command surface("surface",
+                      {NameFlag,
+                       PointFlag,
+                       WeightedPointFlag,
+                       {"du", "degreeU", "i"},
+                       {"dv", "degreeV", "i"},
+                       {"fu", "formU", "s"},
+                       {"fv", "formV", "s"},
+                       {"ku", "knotU", "f"},
+                       {"kv", "knotV", "f"}},
+                      runSurface);
 
 } // namespace
 } // namespace host::mel

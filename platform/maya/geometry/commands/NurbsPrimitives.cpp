@@ -54,8 +54,13 @@ ArcSettings readArc(const Arguments& arguments, double startAngle, double sweep)
 
 std::vector<Flag> withArcFlags(std::vector<Flag> flags)
 {
-    flags.insert(flags.end(), {NameFlag, HistoryFlag, DegreeFlag, {"r", "radius", "f"}, {"s", "sections", "i"},
-                               {"ut", "useTolerance", "b"}, {"tol", "tolerance", "f"}});
+    flags.insert(flags.end(), {NameFlag,
+                               HistoryFlag,
+                               DegreeFlag,
+                               {"r", "radius", "f"},
+                               {"s", "sections", "i"},
+                               {"ut", "useTolerance", "b"},
+                               {"tol", "tolerance", "f"}});
     return flags;
 }
 
@@ -84,9 +89,27 @@ Value runNurbsPlane(const Arguments& arguments)
     return addPrimitive(arguments, "nurbsPlane", std::move(plane), placement(arguments, "axis", {1, 0, 0}, "pivot"));
 }
 
-const Command circle("circle", withArcFlags({{"c", "center", "fff"}, {"nr", "normal", "fff"}, {"sw", "sweep", "f"}}), runCircle);
-const Command cylinder("cylinder", withArcFlags({PivotFlag, AxisFlag, {"ssw", "startSweep", "f"}, {"esw", "endSweep", "f"}, {"hr", "heightRatio", "f"}, {"nsp", "spans", "i"}}), runCylinder);
-const Command nurbsPlane("nurbsPlane", {NameFlag, HistoryFlag, PivotFlag, AxisFlag, DegreeFlag, {"w", "width", "f"}, {"lr", "lengthRatio", "f"}, {"u", "patchesU", "i"}, {"v", "patchesV", "i"}}, runNurbsPlane);
+const Command circle("circle", withArcFlags({{"c", "center", "fff"}, {"nr", "normal", "fff"}, {"sw", "sweep", "f"}}),
+                     runCircle);
+const Command cylinder("cylinder",
+                       withArcFlags({PivotFlag,
+                                     AxisFlag,
+                                     {"ssw", "startSweep", "f"},
+                                     {"esw", "endSweep", "f"},
+                                     {"hr", "heightRatio", "f"},
+                                     {"nsp", "spans", "i"}}),
+                       runCylinder);
+const Command nurbsPlane("nurbsPlane",
+                         {NameFlag,
+                          HistoryFlag,
+                          PivotFlag,
+                          AxisFlag,
+                          DegreeFlag,
+                          {"w", "width", "f"},
+                          {"lr", "lengthRatio", "f"},
+                          {"u", "patchesU", "i"},
+                          {"v", "patchesV", "i"}},
+                         runNurbsPlane);
 
 } // namespace
 } // namespace host::mel

@@ -30,19 +30,28 @@ Value runPolyPlane(const Arguments& arguments)
 {
     return addUpright(arguments, "pPlane",
                       makePolyPlane(positiveLength(arguments, "width", 1), positiveLength(arguments, "height", 1),
-                                    divisions(arguments, "subdivisionsX", 10), divisions(arguments, "subdivisionsY", 10)));
+                                    divisions(arguments, "subdivisionsX", 10),
+                                    divisions(arguments, "subdivisionsY", 10)));
 }
 
 Value runPolySphere(const Arguments& arguments)
 {
     return addUpright(arguments, "pSphere",
-                      makePolySphere(positiveLength(arguments, "radius", 1), divisions(arguments, "subdivisionsX", 20, 3),
+                      makePolySphere(positiveLength(arguments, "radius", 1),
+                                     divisions(arguments, "subdivisionsX", 20, 3),
                                      divisions(arguments, "subdivisionsY", 20, 3)));
 }
 
-const Command polyCube("polyCube", {NameFlag, HistoryFlag, AxisFlag, WidthFlag, HeightFlag, DepthFlag, SubdivisionsXFlag, SubdivisionsYFlag, SubdivisionsZFlag}, runPolyCube);
-const Command polyPlane("polyPlane", {NameFlag, HistoryFlag, AxisFlag, WidthFlag, HeightFlag, SubdivisionsXFlag, SubdivisionsYFlag}, runPolyPlane);
-const Command polySphere("polySphere", {NameFlag, HistoryFlag, AxisFlag, RadiusFlag, SubdivisionsXFlag, SubdivisionsYFlag}, runPolySphere);
+const Command polyCube("polyCube",
+                       {NameFlag, HistoryFlag, AxisFlag, WidthFlag, HeightFlag, DepthFlag, SubdivisionsXFlag,
+                        SubdivisionsYFlag, SubdivisionsZFlag},
+                       runPolyCube);
+const Command polyPlane("polyPlane",
+                        {NameFlag, HistoryFlag, AxisFlag, WidthFlag, HeightFlag, SubdivisionsXFlag, SubdivisionsYFlag},
+                        runPolyPlane);
+const Command polySphere("polySphere",
+                         {NameFlag, HistoryFlag, AxisFlag, RadiusFlag, SubdivisionsXFlag, SubdivisionsYFlag},
+                         runPolySphere);
 
 } // namespace
 } // namespace host::mel

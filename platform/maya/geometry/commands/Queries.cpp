@@ -159,7 +159,10 @@ Value runPolyEditUV(const Arguments& arguments)
 }
 
 const Command pointPosition("pointPosition", {{"w", "world"}, {"l", "local"}}, runPointPosition);
-const Command polyEvaluate("polyEvaluate", {{"v", "vertex"}, {"e", "edge"}, {"f", "face"}, {"uv", "uvcoord"}, {"t", "triangle"}, {"b", "boundingBox"}}, runPolyEvaluate);
+const Command polyEvaluate(
+    "polyEvaluate",
+    {{"v", "vertex"}, {"e", "edge"}, {"f", "face"}, {"uv", "uvcoord"}, {"t", "triangle"}, {"b", "boundingBox"}},
+    runPolyEvaluate);
 const Command polyEditUV("polyEditUV", {QueryFlag, {"u", "uValue", "f"}, {"v", "vValue", "f"}}, runPolyEditUV);
 
 } // namespace

@@ -87,8 +87,8 @@ double NurbsCurve::closestOn(const Basis::Piece& piece, const MVector& target) c
         const double bend = first * first + (point - target) * second;
         (slope > 0 ? high : low) = t;
 
-        double next = bend > 0 ? std::clamp(t - slope / bend, piece.start, piece.end)
-                               : (slope > 0 ? piece.start : piece.end);
+        double next =
+            bend > 0 ? std::clamp(t - slope / bend, piece.start, piece.end) : (slope > 0 ? piece.start : piece.end);
         if (!(next >= low && next <= high))
             next = (low + high) / 2;
         if (std::abs(next - t) <= 1e-13 * (piece.end - piece.start))

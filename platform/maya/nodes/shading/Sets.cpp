@@ -46,7 +46,8 @@ std::vector<Membership> shadingMemberships(Node& shape)
     const auto collect = [&](const Plug& member, const Plug& groupId) {
         for (const Plug& place : member.destinations())
             if (place.node().hasFn(MFn::kShadingEngine))
-                memberships.push_back({member, place, groupId ? std::optional(groupId.value().integer()) : std::nullopt});
+                memberships.push_back(
+                    {member, place, groupId ? std::optional(groupId.value().integer()) : std::nullopt});
     };
 
     const Plug instance = shape.plug(*baseAttributes().instObjGroups).element(0);

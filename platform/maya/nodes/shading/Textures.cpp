@@ -80,7 +80,8 @@ class Noise final : public Shader {
     {
         return [frequency = number("frequency"), amplitude = number("amplitude"), threshold = number("threshold"),
                 time = number("time")](double u, double v) {
-            const double noise = stb_perlin_noise3(lattice(u * frequency), lattice(v * frequency), lattice(time), 0, 0, 0);
+            const double noise =
+                stb_perlin_noise3(lattice(u * frequency), lattice(v * frequency), lattice(time), 0, 0, 0);
             return MVector::one * std::clamp(threshold + amplitude * (0.5 + 0.5 * noise), 0.0, 1.0);
         };
     }
@@ -109,7 +110,8 @@ private:
             entries = {{0, uniformColor(MVector::zero)}, {1, uniformColor(MVector::one)}};
         std::ranges::stable_sort(entries, {}, &Entry::position);
 
-        return [entries, shape = plug("type").value().integer(), blends = number("interpolation") != 0](double u, double v) {
+        return [entries, shape = plug("type").value().integer(), blends = number("interpolation") != 0](double u,
+                                                                                                        double v) {
             const double position = positionOf(shape, wrapped(u), wrapped(v));
             const auto above = std::ranges::upper_bound(entries, position, {}, &Entry::position);
             if (above == entries.begin())

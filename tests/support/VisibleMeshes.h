@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/Scene.h"
+
+#include <maya/MFnDagNode.h>
+#include <maya/MFnMesh.h>
+#include <maya/MItDag.h>
+#include <maya/MPointArray.h>
+
+namespace support {
+
+inline bool isVisible(MDagPath path)
+{
+    bool visible = true;
+    for (; visible && path.length() > 0; path.pop())
+        MFnDagNode(path).findPlug("visibility").getValue(visible);
+    return visible;
+}
+
+/// The points of all the meshes that are to be seen, in world space and in the order of the hierarchy.
+inline std::vector<MPoint> visiblePoints()
+{
+    std::vector<MPoint> all;
+    for (MItDag walk(MItDag::kDepthFirst, MFn::kMesh); !walk.isDone(); walk.next()) {
+        MDagPath path;
+        MPointArray points;
+        if (walk.getPath(path) && isVisible(path) && MFnMesh(path).getPoints(points, MSpace::kWorld))
+            for (unsigned i = 0; i < points.length(); ++i)
+                all.push_back(points[i]);
+    }
+    return all;
+}
+
+} // namespace support
