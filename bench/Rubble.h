@@ -7,7 +7,7 @@
 /// The example wall, made larger and cut into square pieces that all come loose in the first few frames.
 class Rubble : public support::Scene {
 public:
-    Rubble(int columns, int rows, int lastFrame, int cellsPerSide = 1)
+    Rubble(int columns, int rows, int lastFrame, int cellsPerSide = 2)
     {
         loadPlugin();
         mel("int $columns = " + std::to_string(columns) + ", $rows = " + std::to_string(rows) +

@@ -63,7 +63,7 @@ void FluidParticle::findFluid(const MObject& shape)
     m_fluid.reset();
     if (!shape.hasFn(MFn::kFluid))
         return;
-    auto& [bound, dimensions, resolution] = m_fluid.emplace();
+    auto& [bound, dimensions, resolution] = m_fluid.emplace(Fluid{});
     bound = shape;
     MFnFluid fluidFn(shape);
     fluidFn.getDimensions(dimensions.x, dimensions.y, dimensions.z);

@@ -5,6 +5,7 @@
 #include "core/math/MayaAdapters.h"
 #include "exchange/DebrisPieceList.h"
 #include "exchange/DebrisSolverData.h"
+#include "exchange/StandInBox.h"
 #include "physics/VoBoxActor.h"
 #include "physics/VoHullActor.h"
 #include "physics/VoScene.h"
@@ -75,12 +76,13 @@ std::shared_ptr<VoActor> createBoxActor(const DebrisPiece& piece, VoScene& scene
 /// Null when the engine takes neither the hull nor the box; the piece then stays on its particles.
 std::shared_ptr<VoActor> createActor(DebrisPiece& piece, VoScene& scene, double scale)
 {
-    if (piece.pointCount < fewestHullPoints || piece.pointCount > mostHullPoints)
-        piece.standInOption = PieceStandIn::Box;
     if (piece.standInOption == PieceStandIn::Hull) {
-        if (auto hull = createHullActor(piece, scene, scale))
-            return hull;
+        if (piece.pointCount >= fewestHullPoints && piece.pointCount <= mostHullPoints)
+            if (auto hull = createHullActor(piece, scene, scale))
+                return hull;
         piece.standInOption = PieceStandIn::Box;
+        if (piece.boxHalfExtents == MFloatVector())
+            fitStandInBox(piece, piece.points);
     }
     return createBoxActor(piece, scene, scale);
 }

@@ -118,12 +118,16 @@ TEST_P(Solver, OddPiecesFallBackOrStayOnTheirParticles)
     DebrisPiece& spoilt = addPiece(request, {});
     spoilt.points[0].x = NAN;
     DebrisPiece& sizeless = addPiece(request, {5, 0, 0});
-    sizeless.pointCount = 4;
+    sizeless.standInOption = PieceStandIn::Box;
     sizeless.boxHalfExtents = {};
     addPiece(request, {10, 0, 0}).rigid.density = 0;
+    DebrisPiece& unfitted = addPiece(request, {15, 0, 0});
+    unfitted.pointCount = 256;
+    unfitted.boxHalfExtents = {};
     set("solver.GravityFlag", 1);
     simulate(1, 10);
 
+    EXPECT_NEAR(unfitted.boxHalfExtents.length(), std::sqrt(0.75), 0.05) << "too many points for a hull";
     EXPECT_EQ(spoilt.standInOption, PieceStandIn::Box);
     EXPECT_LT(debris().positions[0].y, -0.5);
     EXPECT_TRUE(sizeless.actorCreated);

@@ -1,10 +1,13 @@
 #include "core/geometry/BestFitBox.h"
 
+#include "core/math/Conversions.h"
+
 #include <maya/MMatrix.h>
 #include <maya/MTransformationMatrix.h>
 
 #include <ConvexDecomposition/bestfitobb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,4 +32,22 @@ OrientedBox bestFitBox(const MPointArray& points)
     // Flat input gives a side of -0.
     return {MFloatVector(std::abs(sides[0]), std::abs(sides[1]), std::abs(sides[2])) * 0.5f, MVector(angles),
             transform.getTranslation(MSpace::kTransform)};
+}
+
+OrientedBox boxAround(const MPointArray& points)
+{
+    const OrientedBox fitted = bestFitBox(points);
+    const double largest = std::max({fitted.halfExtents.x, fitted.halfExtents.y, fitted.halfExtents.z});
+    if (largest >= 0.0001 || points.length() == 0)
+        return fitted;
+
+    MPoint low = points[0];
+    MPoint high = points[0];
+    for (unsigned i = 0; i < points.length(); ++i) {
+        for (unsigned axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], points[i][axis]);
+            high[axis] = std::max(high[axis], points[i][axis]);
+        }
+    }
+    return {toFloat((high - low) * 0.5), MVector(), MVector()};
 }

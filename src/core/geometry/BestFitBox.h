@@ -14,3 +14,6 @@ struct OrientedBox {
 /// A tight box around the points, found by a coarse search: close to the smallest, not exactly it. No points give a
 /// box of no size.
 OrientedBox bestFitBox(const MPointArray& points);
+
+/// The same, but where the search comes back with no size, an upright box of the points' extent.
+OrientedBox boxAround(const MPointArray& points);

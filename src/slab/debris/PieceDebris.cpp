@@ -100,24 +100,6 @@ void place(ReleasedPiece& debris, MPointArray& points, const SlabPiece& piece, c
     debris.endPoints = {midwayDown(start), midwayDown(end)};
 }
 
-OrientedBox boxAround(const MPointArray& points)
-{
-    const OrientedBox fitted = bestFitBox(points);
-    const double largest = std::max({fitted.halfExtents.x, fitted.halfExtents.y, fitted.halfExtents.z});
-    if (largest >= 0.0001)
-        return fitted;
-
-    MPoint low = points[0];
-    MPoint high = points[0];
-    for (unsigned i = 0; i < points.length(); ++i) {
-        for (unsigned axis = 0; axis < 3; ++axis) {
-            low[axis] = std::min(low[axis], points[i][axis]);
-            high[axis] = std::max(high[axis], points[i][axis]);
-        }
-    }
-    return {toFloat((high - low) * 0.5), MVector(), MVector()};
-}
-
 } // namespace
 
 void makePieceDebris(SlabLaunch& launch, const SlabPiece& piece)
@@ -130,5 +112,5 @@ void makePieceDebris(SlabLaunch& launch, const SlabPiece& piece)
     debris.rigidFlag = piece.rigidFlag;
     drawVelocities(debris, launch, piece);
     place(debris, launch.mesh.points, piece, launch.frame.world);
-    launch.release(debris, piece.uvCenter, boxAround(launch.mesh.points));
+    launch.release(debris, piece.uvCenter);
 }

@@ -1,5 +1,6 @@
 #include "slab/debris/SlabLaunch.h"
 
+#include "exchange/StandInBox.h"
 #include "slab/SlabTexture.h"
 
 #include <maya/MEulerRotation.h>
@@ -48,7 +49,7 @@ void SlabLaunch::placeTexture()
     }
 }
 
-void SlabLaunch::release(ReleasedPiece& piece, SlabUV centre, const OrientedBox& box)
+void SlabLaunch::release(ReleasedPiece& piece, SlabUV centre)
 {
     piece.startVelocity *= frame.sourceScale;
     for (unsigned end = 0; end < piece.particleVelocities.length(); ++end)
@@ -62,9 +63,8 @@ void SlabLaunch::release(ReleasedPiece& piece, SlabUV centre, const OrientedBox&
     piece.particleMode = ParticleMode::Pair;
     piece.rigid = settings.rigidBody;
     piece.standInOption = settings.standIn;
-    piece.boxHalfExtents = box.halfExtents;
-    piece.boxRotation = box.rotation;
-    piece.boxCentre = box.centre;
+    if (piece.standInOption == PieceStandIn::Box)
+        fitStandInBox(piece, mesh.points);
     released.appendPiece(piece, mesh);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/geometry/BestFitBox.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/math/ShuffledRandom.h"
 #include "exchange/DebrisData.h"
@@ -50,7 +49,7 @@ struct SlabLaunch {
     void placeTexture();
 
     /// Completes a piece that has its places and velocities, and adds it to the released debris with the mesh.
-    void release(ReleasedPiece& piece, SlabUV centre, const OrientedBox& box);
+    void release(ReleasedPiece& piece, SlabUV centre);
 };
 
 /// The way debris leaves at `uv`, before any randomness: the layer's movement there or its normal, by the option.

@@ -82,7 +82,7 @@ public:
             debris.particlePositions.append(end + position);
             debris.particleVelocities.append(velocity + ((middle - end) ^ spin));
         }
-        launch.release(debris, piece.uvCenter, bestFitBox(launch.mesh.points));
+        launch.release(debris, piece.uvCenter);
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "sweep/debris/SweepLaunch.h"
 
-#include "core/geometry/BestFitBox.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/math/ShuffledRandom.h"
+#include "exchange/StandInBox.h"
 #include "sweep/rail/VoRail.h"
 
 namespace {
@@ -61,12 +61,8 @@ void setRigidBody(ReleasedPiece& piece, const DebrisMeshBuilder& mesh, const Swe
 {
     piece.rigid = settings.rigid;
     piece.standInOption = settings.standIn;
-
-    // Also for a hull, which the solver may fail to make.
-    const OrientedBox box = bestFitBox(mesh.points);
-    piece.boxHalfExtents = box.halfExtents;
-    piece.boxRotation = box.rotation;
-    piece.boxCentre = box.centre;
+    if (piece.standInOption == PieceStandIn::Box)
+        fitStandInBox(piece, mesh.points);
 }
 
 } // namespace
