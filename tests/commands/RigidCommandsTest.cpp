@@ -331,7 +331,7 @@ TEST_F(RigidCommands, AFieldAcceleratesOnlyTheBodiesAttachedToIt)
         play(23, 34);
         return (positionOf(brick).y - 2 * second + first) / 0.25;
     };
-    EXPECT_LT(accelerationOf("pulled"), -1);
+    EXPECT_NEAR(accelerationOf("pulled"), -9.8, 0.1);
     EXPECT_NEAR(accelerationOf("free"), 0, 1e-3);
     mel("rbhook -detachfield " + pulled + " grav");
     EXPECT_NEAR(accelerationOf("pulled"), 0, 1e-3);
@@ -379,6 +379,26 @@ TEST_F(RigidCommands, PiecesOfMergedSolversCollide)
     mel("rbmerge");
     play(1, 40);
     EXPECT_NEAR(positionOf("falling").y, 1.5, 0.1);
+}
+
+TEST_F(RigidCommands, DebrisOfAMergedSolverLandsOnTheOthersPieces)
+{
+    addWall("other");
+    mel("polyCube -name shelf -width 40 -height 2 -depth 40 -ch 0; move 0 -2 0 shelf; rbhook -glue other_lyr1;"
+        "setAttr VoRigidBody1.SnapOption 0; rbhook -attachsolver; rbhook -newsolver");
+    addWall("wall");
+    mel("select -r wall_lyr1; damagehook -slab; setAttr wall_slab1.Thickness 0.3; setAttr wall_slab1.DebrisDamping "
+        "0.05;"
+        "explosivehook -default; move 0 2 -2; setAttr Explosive1.Magnitude 12; setAttr Explosive1.Size 3;"
+        "explosivehook -attach Explosive1 wall; rbhook -attachsolver; blasthook -setdebrissolver wall_lyr1 1;"
+        "setAttr VoSolver1.GravityFlag 1; setAttr VoSolver2.GravityFlag 1");
+    const auto lowestDebris = [&] {
+        play(1, 48);
+        return numbers("polyEvaluate -boundingBox wall_primDebShape1")[2];
+    };
+    EXPECT_LT(lowestDebris(), -5);
+    mel("rbmerge");
+    EXPECT_NEAR(lowestDebris(), -1, 0.25);
 }
 
 TEST_F(RigidCommands, AMergeThatLosesALinkFinishesAndFails)

@@ -36,11 +36,15 @@ private:
     void fixScene();
 
     // keying/KeyGlue.cpp, keying/KeyDebris.cpp
+    /// What became of one recording node. One that is `Refused` has failed the command with its own reason.
+    enum class Keying { Done, Skipped, Refused };
     void keyGlueDetail();
-    bool keyGluedPiece(const SceneNode& glueObject);
+    Keying keyGluedPiece(const SceneNode& glueObject);
     void keyDebris();
-    bool keyEmitter(const SceneNode& emitter, unsigned& lastSetMember);
-    bool checkStretch(const RecordedTake& take);
+    Keying keyEmitter(const SceneNode& emitter, unsigned& lastSetMember);
+
+    // keying/RecordedTake.cpp
+    bool checkTake(const RecordedTake& take, bool wasRead);
 
     MDGModifier m_keyedAway; ///< deletes what keys have replaced, after all else
     Network m_debrisNetwork; ///< hangs from `m_network`, so it is undone first and redone last

@@ -136,34 +136,30 @@ void VoDevudHook::keyDebris()
     if (emitters.empty())
         return reportNothingSelected("a debris emitter, its layer or one of its meshes");
 
-    bool anyKeyed = false;
+    bool allSkipped = true;
     unsigned lastSetMember = 0;
     for (const SceneNode& emitter : emitters)
-        anyKeyed |= keyEmitter(emitter, lastSetMember);
+        allSkipped &= keyEmitter(emitter, lastSetMember) == Keying::Skipped;
     m_network.commit();
-    if (!anyKeyed)
+    if (allSkipped)
         fail("no debris could be keyed; it needs a finished recording that is playing");
 }
 
-bool VoDevudHook::keyEmitter(const SceneNode& emitter, unsigned& lastSetMember)
+VoDevudHook::Keying VoDevudHook::keyEmitter(const SceneNode& emitter, unsigned& lastSetMember)
 {
     const RecordedTake take(emitter);
     if (!take.file() || !emitter["RecordIndex"].isConnected())
-        return false;
+        return Keying::Skipped;
     const bool hasSubMeshes = emitter("OutSubMesh", 0).isConnected();
     const SceneNodes shadingEngines = shadingEnginesOf(emitter, hasSubMeshes);
     const SceneNode parent = emitter.parent();
     if (!parent.is(MFn::kTransform))
-        return false;
+        return Keying::Skipped;
     printMessage("Parent: ", parent.name(), "\n");
 
     DebrisBlock block;
-    if (!readWholeTake(take, block)) {
-        fail("the recording of " + take.nodeName + " cannot be read");
-        return false;
-    }
-    if (!checkStretch(take))
-        return false;
+    if (!checkTake(take, readWholeTake(take, block)))
+        return Keying::Refused;
 
     const auto subMeshCount = hasSubMeshes ? connectedElements(emitter["OutSubMesh"]).size() : 0;
     DebrisModels models(m_network, parent, static_cast<unsigned>(subMeshCount));
@@ -173,5 +169,5 @@ bool VoDevudHook::keyEmitter(const SceneNode& emitter, unsigned& lastSetMember)
         transforms.push_back(models.add(takePiece(block.pieces, piece, cursor)));
     models.finish(shadingEngines, lastSetMember);
     keyPieces(m_network, take, block, transforms);
-    return true;
+    return Keying::Done;
 }

@@ -50,6 +50,23 @@ struct GlueRig {
     SceneNode glueObject, control, piece, parent, body;
 };
 
+bool readGlueTake(const RecordedTake& take, VoGlueRec& record)
+{
+    return readRecordBlock(*take.file(), BlockKind::Glue, take.link.fileId, take.link.index,
+                           BlockComplaints{take.nodeName, "ERROR: ", "ERROR: ", ""},
+                           [&](RecordReader& in) { record.readBody(in); });
+}
+
+/// The first translation or rotation that no curve could be connected to, or null.
+MPlug takenChannel(const SceneNode& transform)
+{
+    for (const MPlug& channel : {transform["translate"], transform["rotate"]})
+        for (const MPlug& plug : {channel, channel.child(0), channel.child(1), channel.child(2)})
+            if (plug.isLocked() || !sourcePlug(plug).isNull())
+                return plug;
+    return {};
+}
+
 void freePiece(Network& network, const GlueRig& rig)
 {
     for (const MPlug& plug : {rig.control["translate"], rig.control["rotate"], rig.glueObject["InDetailInfo"]})
@@ -68,15 +85,16 @@ void keyPiece(Network& network, const GlueRig& rig, const VoGlueRec& record, con
     const MVector pivot = MVector(piece.rotatePivot(MSpace::kObject)) + ownTranslation;
     MEulerRotation rotation;
     piece.getRotation(rotation);
-    const MMatrix ownTurn = MEulerRotation(rotation.asVector()).asMatrix();
+    const MMatrix ownTurn = rotation.asMatrix();
 
     PoseCurves curves(network, "animCurveTL", rig.glueObject.name(), rig.piece);
     network.wires.doIt();
     for (int frame = 0; frame < record.frameCount(); ++frame) {
         const MMatrix turn = MEulerRotation(toDouble(record.rotations()[frame])).asMatrix();
         const MFloatVector translation = record.translations()[frame] + toFloat(ownTranslation + pivot * turn - pivot);
-        const MEulerRotation joined = MEulerRotation::decompose(ownTurn * turn, MEulerRotation::kXYZ);
-        rotation = toDouble(toFloat((frame == 0 ? joined : joined.closestSolution(rotation)).asVector()));
+        const MEulerRotation joined = MEulerRotation::decompose(ownTurn * turn, rotation.order);
+        const MEulerRotation continuous = frame == 0 ? joined : joined.closestSolution(rotation);
+        rotation = MEulerRotation(toDouble(toFloat(continuous.asVector())), rotation.order);
         curves.addKeys(take.timeOf(frame), toDouble(translation), rotation);
     }
 }
@@ -91,43 +109,43 @@ void VoDevudHook::keyGlueDetail()
     const SceneNodes glueObjects = allNodes(TypeIds::glueObject);
     printMessage("Num Glue Objects Found: ", glueObjects.size(), "\n");
     bool anyDrives = false;
-    bool anyKeyed = false;
+    bool allSkipped = true;
     for (const SceneNode& glueObject : glueObjects) {
         anyDrives |= glueObject["OutTranslate"].isConnected();
-        anyKeyed |= keyGluedPiece(glueObject);
+        allSkipped &= keyGluedPiece(glueObject) == Keying::Skipped;
     }
 
     m_freeze.unfreeze(Freeze::Reach::AllNodes);
     m_keyedAway.doIt();
-    if (anyDrives && !anyKeyed)
+    if (anyDrives && allSkipped)
         fail("no glued piece could be keyed; each needs a finished recording that is playing");
 }
 
-bool VoDevudHook::keyGluedPiece(const SceneNode& glueObject)
+VoDevudHook::Keying VoDevudHook::keyGluedPiece(const SceneNode& glueObject)
 {
     if (!require(glueObject["RecordInfo"].isConnected(), "RecordInfo not connected to", glueObject))
-        return false;
+        return Keying::Skipped;
     const RecordedTake take(glueObject);
     const GlueRig rig(glueObject);
     if (!take.file() || !require(glueObject["RecordIndex"].isConnected(), "RecordIndex not connected to", glueObject) ||
         !rig.requireWhole())
-        return false;
+        return Keying::Skipped;
     rig.print();
 
     VoGlueRec record;
-    if (!readRecordBlock(*take.file(), BlockKind::Glue, take.link.fileId, take.link.index,
-                         BlockComplaints{take.nodeName, "ERROR: ", "ERROR: ", ""},
-                         [&](RecordReader& in) { record.readBody(in); })) {
-        fail("the recording of " + take.nodeName + " cannot be read");
-        return false;
+    if (!checkTake(take, readGlueTake(take, record)))
+        return Keying::Refused;
+    if (record.frameCount() == 0)
+        return Keying::Skipped;
+    if (const MPlug channel = takenChannel(rig.piece); !channel.isNull()) {
+        fail(channel.name() + " is locked or driven, so it cannot take keys");
+        return Keying::Refused;
     }
-    if (!checkStretch(take) || record.frameCount() == 0)
-        return false;
 
     freePiece(m_network, rig);
     keyPiece(m_network, rig, record, take);
     if (rig.body)
         m_keyedAway.deleteNode(rig.body.object());
     m_keyedAway.deleteNode(rig.control.object());
-    return true;
+    return Keying::Done;
 }

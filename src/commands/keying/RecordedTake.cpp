@@ -15,9 +15,11 @@ RecordedTake::RecordedTake(const SceneNode& recorder) : nodeName(recorder.name()
     recorder["TimeStretch"].getValue(stretch);
 }
 
-bool VoDevudHook::checkStretch(const RecordedTake& take)
+bool VoDevudHook::checkTake(const RecordedTake& take, bool wasRead)
 {
-    if (take.stretch == 0)
+    if (!wasRead)
+        fail("the recording of " + take.nodeName + " cannot be read");
+    else if (take.stretch == 0)
         fail(take.nodeName + " cannot be keyed while its TimeStretch is 0");
-    return take.stretch != 0;
+    return wasRead && take.stretch != 0;
 }
