@@ -142,6 +142,19 @@ TEST_F(Host, AHierarchyTooDeepToEvaluateIsRefused)
     EXPECT_TRUE(support::isNear(vector("xform -q -ws -t b2"), {1, 0, 0}));
 }
 
+TEST_F(Host, AChainTooLongToPullIsAnErrorAndCanBePulledInParts)
+{
+    mel(R"(createNode transform -n t0;
+           for ($i = 1; $i <= 60000; $i++) {
+               createNode transform -n ("t" + $i);
+               connectAttr ("t" + ($i - 1) + ".tx") ("t" + $i + ".tx");
+           }
+           setAttr t0.tx 3;)");
+    EXPECT_TRUE(contains(melError("getAttr t60000.tx"), "too deep"));
+    mel(R"(for ($i = 0; $i < 60000; $i += 1000) getAttr ("t" + $i + ".tx");)");
+    EXPECT_EQ(get("t60000.tx"), 3);
+}
+
 TEST_F(Host, ATextThatBeginsWithADashIsNoFlag)
 {
     mel(R"(createNode transform -n a; addAttr -ln path -dt "string" a; setAttr -type "string" a.path "-old/take";)");

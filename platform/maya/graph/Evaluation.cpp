@@ -2,6 +2,7 @@
 
 #include "graph/Dag.h"
 #include "graph/Dirtying.h"
+#include "graph/StackGuard.h"
 #include "graph/Undo.h"
 
 #include <maya/MDistance.h>
@@ -108,6 +109,7 @@ void fetch(Slot& input)
 
     const bool carriesData = input.attribute->kind != AttributeKind::Message;
     if (carriesData) {
+        const StackGuard depth;
         const UnderEvaluation guard(input);
         evaluate(*source);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graph/StackGuard.h"
 #include "mel/language/Interpreter.h"
-#include "mel/language/StackGuard.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
-#include "mel/language/StackGuard.h"
+#include "graph/StackGuard.h"
 
-#include "mel/Error.h"
+#include "graph/Error.h"
 
 #include <cstdint>
 
-namespace host::mel {
+namespace host {
 namespace {
 
 /// Half of the usual stack. The rest is for the deepest statement and what it evaluates.
@@ -20,7 +20,7 @@ StackGuard::StackGuard() : m_isOutermost(outermostFrame == 0)
     if (m_isOutermost)
         outermostFrame = frame;
     else if (frame + Budget < outermostFrame)
-        fail("Stack overflow: the recursion is too deep.");
+        throw Error("Stack overflow: the recursion is too deep.");
 }
 
 StackGuard::~StackGuard()
@@ -29,4 +29,4 @@ StackGuard::~StackGuard()
         outermostFrame = 0;
 }
 
-} // namespace host::mel
+} // namespace host
