@@ -1,5 +1,6 @@
 #include "mel/Script.h"
 
+#include "graph/Error.h"
 #include "mel/Console.h"
 #include "mel/language/Interpreter.h"
 
@@ -31,8 +32,11 @@ std::optional<Value> tryExecute(std::string_view text)
         return execute(text);
     } catch (const Error& error) {
         printError(error.file().empty() ? error.what() : error.describe());
-        return std::nullopt;
+    } catch (const host::Error& error) {
+        // The stack ran out before the first statement.
+        printError(error.what());
     }
+    return std::nullopt;
 }
 
 } // namespace host::mel
