@@ -25,7 +25,8 @@ TEST_F(LiveDebris, EveryPieceIsEitherInTheWallOrInTheDebris)
 
 TEST_F(LiveDebris, PiecesRideOnPairsOfParticlesAndKeepTheirShape)
 {
-    mel("select -clear; gravity -name grav -magnitude 24 -attenuation 0; connectDynamic -fields grav wall_debParticle1");
+    mel("select -clear; gravity -name grav -magnitude 24 -attenuation 0; connectDynamic -fields grav "
+        "wall_debParticle1");
     play(1, lastFrame);
     const double pieces = get("DebrisSolver1.NumPrimaryDebris");
     EXPECT_EQ(integer("particle -q -count wall_debParticle1"), 2 * (pieces + 2 * pieces));
@@ -84,7 +85,8 @@ TEST_F(LiveDebris, SubMeshesShareOutTheFacesAndShiftTheirUVs)
 
 TEST_F(LiveDebris, ReleasedPiecesShowAtOnceWithANegativeStartTime)
 {
-    mel("playbackOptions -ast -20 -min -20; setAttr Explosive1.Start -20; setAttr wall_debParticleShape1.startFrame -20");
+    mel("playbackOptions -ast -20 -min -20; setAttr Explosive1.Start -20; setAttr wall_debParticleShape1.startFrame "
+        "-20");
     play(-20, -10);
     EXPECT_GT(faceCount("wall_debEmit1.OutMesh[0]"), 0);
 }
