@@ -46,10 +46,14 @@ bool Actor::addShapes(const NxActorDesc& desc)
     return !shapes.empty();
 }
 
+bool Actor::hasSurface() const
+{
+    return std::ranges::any_of(shapes, [](const auto& shape) { return shape->getType() == NX_SHAPE_MESH; });
+}
+
 bool Actor::weigh(NxReal density)
 {
-    const auto isSurface = [](const auto& shape) { return shape->getType() == NX_SHAPE_MESH; };
-    if (!(density > 0) && std::ranges::any_of(shapes, isSurface))
+    if (!(density > 0) && hasSurface())
         density = 1;
 
     // Summed about a point near the shapes, as the moments about a distant origin would drown in rounding.

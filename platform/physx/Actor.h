@@ -72,6 +72,8 @@ public:
     /// Moved by forces and contacts: neither static nor kinematic.
     bool isSimulated() const { return hasBody && !(settings.flags & NX_BF_KINEMATIC); }
     bool collides() const { return !(actorFlags & NX_AF_DISABLE_COLLISION); }
+    /// Whether it has a triangle mesh, which has no inside to push a body out of.
+    bool hasSurface() const;
     void setSleepSpeeds(NxReal linear, NxReal angular) { body->setSleepingThresholds(linear, angular); }
 
     /// Prepares a sub-step of `seconds`, with `stepsLeft` to go in this simulation call, this one included.

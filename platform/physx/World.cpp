@@ -2,6 +2,9 @@
 
 #include "Actor.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace physx {
 namespace {
 
@@ -35,6 +38,21 @@ bool isSliding(const btPersistentManifold& contact, const btManifoldPoint& point
     };
     const btVector3 relative = velocityOf(contact.getBody0()) - velocityOf(contact.getBody1());
     return relative.cross(point.m_normalWorldOnB).length2() > slidingSpeed * slidingSpeed;
+}
+
+bool isSolid(const btCollisionObject& object)
+{
+    return Actor::of(object).collides() && object.hasContactResponse();
+}
+
+/// The share of `motion` that takes a body's centre at most halfway to the surface.
+btScalar safeShare(const btRigidBody& body, const btVector3& motion, btCollisionObject& surface)
+{
+    const btTransform from(btMatrix3x3::getIdentity(), body.getCenterOfMassPosition());
+    const btTransform to(btMatrix3x3::getIdentity(), from.getOrigin() + motion * 2);
+    btCollisionWorld::ClosestRayResultCallback hit(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, &surface, surface.getCollisionShape(), surface.getWorldTransform(), hit);
+    return hit.m_closestHitFraction;
 }
 
 } // namespace
@@ -83,7 +101,31 @@ void World::integrateTransforms(btScalar seconds)
 {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
         Actor::of(*m_nonStaticRigidBodies[i]).limitSpin();
+    if (sdk.getParameter(NX_CONTINUOUS_CD) != 0)
+        holdBackFromSurfaces(seconds);
     btDiscreteDynamicsWorld::integrateTransforms(seconds);
+}
+
+/// A body whose centre crosses a triangle within one sub-step is pushed out on the far side, and lost. So a fast one
+/// only closes in, at its full velocity, until the contact stops it.
+void World::holdBackFromSurfaces(btScalar seconds)
+{
+    std::vector<btCollisionObject*> surfaces;
+    for (int i = 0; i < m_collisionObjects.size(); ++i)
+        if (Actor::of(*m_collisionObjects[i]).hasSurface() && isSolid(*m_collisionObjects[i]))
+            surfaces.push_back(m_collisionObjects[i]);
+
+    for (int i = 0; i < m_nonStaticRigidBodies.size() && !surfaces.empty(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        const btVector3 motion = body.getLinearVelocity() * seconds;
+        if (!Actor::of(body).isSimulated() || !isSolid(body) || motion.fuzzyZero())
+            continue;
+        btScalar share = 1;
+        for (btCollisionObject* surface : surfaces)
+            if (surface != &body)
+                share = std::min(share, safeShare(body, motion, *surface));
+        body.translate(motion * (share - 1));
+    }
 }
 
 } // namespace physx

@@ -26,6 +26,7 @@ private:
     void solveConstraints(btContactSolverInfo& info) override;
     void integrateTransforms(btScalar seconds) override;
     void combineMaterials(btPersistentManifold& contact) const;
+    void holdBackFromSurfaces(btScalar seconds);
 
     const NxPhysicsSDK& sdk;
 };

@@ -177,6 +177,28 @@ TEST_F(DevudSurface, ASourceLostAtTheStartStaysLostUntilTheNextStart)
     EXPECT_TRUE(isNear(offset(0, 0), out * plain, tolerance));
 }
 
+TEST_F(DevudSurface, ASourceThatVanishesInMidRunLeavesSoundLayers)
+{
+    mel("setAttr bomb.BendOption 1; setAttr devud.PreserveDeformFlag 1; setAttr devud.DeformDataFlag 1");
+    play(1, 12);
+    mel("delete wall");
+    for (const int frame : {13, 1, 2}) {
+        goTo(frame);
+        EXPECT_LT(offset(0, 0).length(), 10) << frame;
+    }
+}
+
+TEST_F(DevudSurface, ABendOfRowsWithoutLengthOrPushedAlongThemselvesGivesNoNaN)
+{
+    mel("setAttr bomb.BendOption 1");
+    for (const char* change : {"setAttr bomb.Center 3 0 0", "setAttr bomb.Center -3 0 0", "scale 0 1 1 wall"}) {
+        mel(change);
+        goTo(25);
+        for (int x = -2; x <= 2; ++x)
+            EXPECT_LT(offset(x, 0).length(), 20) << change << " " << x;
+    }
+}
+
 using Explosive = support::PluginTest;
 
 TEST_F(Explosive, GivesItselfDefaultRampsAndKeepsTheArtists)

@@ -166,6 +166,27 @@ TEST_F(PhysxBackend, AHullRestsExactlyOnAKinematicHeightField)
     EXPECT_NEAR(hull.getPosition().y(), 0.5, 0.01);
 }
 
+TEST_F(PhysxBackend, ContinuousDetectionStopsAFastBodyAtAHeightField)
+{
+    VoHullActorModel ground = cubeModel();
+    for (auto& point : ground.points)
+        point = {point.x() * 20, 0, point.z() * 20};
+    VoPhysxHeightFieldActor field;
+    ASSERT_TRUE(field.create(described(0), ground, VerticalAxis::Y, 0));
+    field.makeKinematic();
+
+    for (const bool continuous : {true, false}) {
+        physxSolverInstance->setParameter(NX_CONTINUOUS_CD, continuous);
+        VoPhysxBoxActor box;
+        ASSERT_TRUE(box.createMoving(&scene, {3, 5, -1}, unitBox, 1, {0, -120, 0}, {}));
+        box.setRestitution(0);
+        for (int step = 0; step < 30; ++step)
+            scene.step(1.0f / 60);
+        EXPECT_EQ(box.getPosition().y() > 0.4f, continuous);
+        box.release();
+    }
+}
+
 TEST_F(PhysxBackend, RefusalsAreReportedAndLeaveNoMeshBehind)
 {
     VoHullActorModel flat = cubeModel();
