@@ -169,6 +169,30 @@ TEST_F(SlabMesh, APeriodicSurfaceWeldsAcrossItsSeamWhereverItsDomainStarts)
     }
 }
 
+TEST_F(SlabMesh, ATorusWeldsTheCornerWhereItsTwoSeamsCross)
+{
+    Nurbs torus = tube();
+    torus.formV = torus.formU;
+    torus.knotsV = torus.knotsU;
+    torus.cvs.clear();
+    for (int u = 0; u < 11; ++u) {
+        for (int v = 0; v < 11; ++v) {
+            const double around = u % 8 * std::numbers::pi / 4;
+            const double across = v % 8 * std::numbers::pi / 4;
+            const double radius = 8 + 3 * std::cos(across);
+            torus.cvs.emplace_back(radius * std::cos(around), radius * std::sin(around), 3 * std::sin(across));
+        }
+    }
+    for (const int meshType : {0, 1}) {
+        buildOn(torus);
+        setSlab({{"FractureSizeU", 8}, {"FractureSizeV", 8}, {"MeshType", meshType}});
+        restart();
+        // Simple pieces keep their 16 corners, and the 4 points between them on each seam.
+        EXPECT_EQ(mesh().points.size(), meshType == 0 ? 2u * (16 + 2 * 4) : 2u * 8 * 8);
+        EXPECT_EQ(visibleFaces(FaceKind::OuterSide), 0);
+    }
+}
+
 TEST_F(SlabMesh, PiecesOfACrackImageAreClosedAndFillTheSlab)
 {
     useFractureFile(writeImage(48, 40, crackedAt));

@@ -1,6 +1,8 @@
 #include "SlabTest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -124,6 +126,24 @@ TEST_F(SlabCracks, DragTheInsideOfAQuadPieceAlongAndCanBeAShareOfTheRange)
     EXPECT_TRUE(mesh().hasPoint({5.4, 6, 0}));
     EXPECT_TRUE(mesh().hasPoint({0.6 + 4.8 / 4, 6, 0}));
     EXPECT_TRUE(mesh().hasPoint({0.24 + 5.52 / 4, 6, -1}));
+}
+
+TEST_F(SlabCracks, KeepEveryVertexOfRaggedPiecesOnTheSlab)
+{
+    std::mt19937 random(3);
+    setText("FractureFile", writeImage(40, 40, [&](int, int) { return static_cast<int>(random() % 256); }));
+    for (const int meshType : {1, 2}) {
+        setSlab({{"FractureOption", 2}, {"MeshType", meshType}, {"CrackUpperAmount", 1}, {"CrackLowerAmount", 1}});
+        lift("cracks", 0);
+        restart();
+        const std::size_t welded = mesh().points.size();
+        lift("cracks", 2);
+        step();
+        const Solid cracked = mesh();
+        EXPECT_GT(cracked.points.size(), welded);
+        for (const MPoint& point : cracked.points)
+            ASSERT_LT(std::max(std::abs(point.x - 6), std::abs(point.y - 6)), 6.1);
+    }
 }
 
 TEST_F(SlabCracks, KeepToTheDarkOfTheirFileOrMapUpToTheFarBorders)

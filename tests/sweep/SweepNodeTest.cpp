@@ -132,6 +132,25 @@ TEST_F(SweepNode, SuspendedNodeKeepsItsMeshAndRepeatsNoDebris)
     }
 }
 
+TEST_F(SweepNode, OutlivesALayerThatIsRemovedDuringPlayback)
+{
+    cutAfter("0 2");
+    configure({{"DebrisTensileOption", 1}, {"SecondaryFlag", 1}, {"SecDebrisAmt", 5}});
+    liftAll("secondary", 1);
+    ASSERT_GT(frame(1).count, 0);
+
+    // The deform layer stands in for the pressure layer, and no more chips come.
+    mel("removeMultiInstance -break true sweep.TargetCG[1]; removeMultiInstance -break true sweep.TargetCG[2]");
+    lift("deform", {2, 0, 0, 0, 0, 0});
+    EXPECT_EQ(frame(2).count, 1);
+    const PlainMesh before = mesh();
+
+    mel("removeMultiInstance -break true sweep.TargetCG[0]");
+    liftAll("deform", 2);
+    EXPECT_EQ(frame(3).count, 0);
+    EXPECT_EQ(mesh().points, before.points);
+}
+
 TEST_F(SweepNode, WaitsForWhatIsMissingAndBuildsWhenItComes)
 {
     configure({{"BlockFlag", 1}});
