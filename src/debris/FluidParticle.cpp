@@ -96,9 +96,10 @@ void FluidParticle::writeParticles(const MObject& particleData, const std::vecto
 
     const MFnFluid fluidFn(m_fluid->shape);
     const MString name = melQuote(fluidFn.name());
-    const MFnTransform transformFn(fluidFn.parent(0));
-    const MMatrix unturn = transformFn.transformation().asRotateMatrix().inverse();
-    const MVector turnedCentre = transformFn.translation(MSpace::kObject);
+    const MTransformationMatrix placement = MFnTransform(fluidFn.parent(0)).transformation();
+    const MMatrix unturn = placement.asRotateMatrix().inverse();
+    // A matrix's object space is turned with it, unlike that of the transform's function set.
+    const MVector turnedCentre = placement.translation(MSpace::kObject);
 
     const MVectorArray positions = arrays.vectorArray("position");
     for (unsigned i = 0; i < positions.length(); ++i)
