@@ -7,12 +7,11 @@
 
 #include <utility>
 
-namespace {
-
-/// A field of the block that nothing reads.
-constexpr double blockValue = 1.0;
-
-} // namespace
+void DamageMeshCache::clear()
+{
+    *this = DamageMeshCache();
+    m_value = 1.0;
+}
 
 void DamageMeshCache::recordFrame(const MeshFrame& frame, short recordCode, RecordFile& file, int fileId)
 {
@@ -42,7 +41,7 @@ MStatus DamageMeshCache::writeBlock(RecordFile& file, int& recordIndex, const MS
 {
     return writeRecordBlock(file, BlockKind::Damage, m_fileId, recordIndex, nodeName, [&](RecordWriter& out) {
         out.count(m_frameOffsets.size());
-        out.float64(blockValue);
+        out.float64(m_value);
         out.int16(m_recordCode);
         out.offsets(m_frameOffsets);
     });
@@ -53,11 +52,11 @@ MStatus DamageMeshCache::readBlock(RecordFile& file, int fileId, int offset, con
     clear();
     const MStatus status = readRecordBlock(file, BlockKind::Damage, fileId, offset, nodeName, [&](RecordReader& in) {
         const int frames = in.int32();
-        in.skip(sizeof blockValue);
+        m_value = in.float64();
         m_recordCode = in.int16();
         in.offsets(m_frameOffsets, frames);
         for (const int frameOffset : m_frameOffsets)
-            in.require(frameOffset >= 0 && frameOffset < in.position());
+            in.require(frameOffset >= 0 && frameOffset < file.end());
     });
     if (status)
         m_fileId = fileId;

@@ -17,7 +17,7 @@ class RecordFile;
 /// those of the frame it holds, so a mesh that merely moves costs its points.
 class DamageMeshCache {
 public:
-    void clear() { *this = DamageMeshCache(); }
+    void clear();
 
     void recordFrame(const MeshFrame& frame, short recordCode, RecordFile& file, int fileId);
     MStatus writeBlock(RecordFile& file, int& recordIndex, const MString& nodeName) const;
@@ -38,6 +38,7 @@ private:
     bool readFrame(RecordFile& file, int offset);
 
     int m_fileId = RecordData::noFileId;
+    double m_value = 0; ///< 1 once the cache has been cleared; it means nothing, but is a field of the block
     short m_recordCode = 0;
     std::vector<int> m_frameOffsets; ///< of the index records
 

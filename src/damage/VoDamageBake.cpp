@@ -31,9 +31,10 @@ MStatus VoDamageBake::initialize()
 /// that `OutTranslation` moves.
 MStatus VoDamageBake::compute(const MPlug& plug, MDataBlock& block)
 {
+    // Pulled for every plug: only a clean input passes on the next change of time.
+    const Inputs in(block);
+    const double time = in.time(currentTime).value();
     if (DamagedMesh::isMeshOutput(plug, attributes) || plug == attributes.OutFaceArray) {
-        const Inputs in(block);
-        const double time = in.time(currentTime).value();
         if (in.shortInteger(attributes.ActiveFlag) == 0)
             m_mesh.reset();
         else if (!m_mesh)
