@@ -50,6 +50,22 @@ TEST_F(Damage, ANewSceneShowsTheLiveWallInAnyOrder)
     EXPECT_NE(faces[1], faces[lastFrame]);
 }
 
+TEST_F(Damage, AMovingWallIsInItsPlaceLiveAndPlayed)
+{
+    mel("setAttr Explosive1.Magnitude 0; setKeyframe -t 1 -v 0 wall.tx; setKeyframe -t 14 -v 13 wall.tx");
+    std::vector<double> way(1);
+    for (int frame = 1; frame <= lastFrame; ++frame) {
+        goTo(frame);
+        way.push_back(get("wall.tx"));
+    }
+    const std::vector<Points> live = record(wall);
+    for (const int frame : {14, 3, 9}) {
+        goTo(frame);
+        EXPECT_NEAR(live[frame][0].x - live[1][0].x, way[frame], 1e-4) << frame;
+        EXPECT_TRUE(areNear(meshPoints(wall), live[frame])) << frame;
+    }
+}
+
 TEST_F(Damage, BothNodesBlendSubFramesAndHoldTheLastFrame)
 {
     set("wall_slab1.Tensile", 100);
