@@ -26,20 +26,6 @@ void MBoundingBox::expand(const MBoundingBox& box)
     expand(box.m_max);
 }
 
-void MBoundingBox::transformUsing(const MMatrix& matrix)
-{
-    if (m_empty)
-        return;
-    MBoundingBox moved;
-    for (const double x : {m_min.x, m_max.x}) {
-        for (const double y : {m_min.y, m_max.y}) {
-            for (const double z : {m_min.z, m_max.z})
-                moved.expand(MPoint(x, y, z) * matrix);
-        }
-    }
-    *this = moved;
-}
-
 bool MBoundingBox::contains(const MPoint& point) const
 {
     const auto within = [&](unsigned int axis) { return m_min[axis] <= point[axis] && point[axis] <= m_max[axis]; };

@@ -39,14 +39,6 @@ MStatus MTime::setValue(double value)
     return MS::kSuccess;
 }
 
-MStatus MTime::setUnit(Unit unit)
-{
-    if (!isValid(unit))
-        return MS::kInvalidParameter;
-    m_unit = unit;
-    return MS::kSuccess;
-}
-
 MTime::Unit MTime::uiUnit()
 {
     return currentUnit;

@@ -144,22 +144,6 @@ MStatus MTransformationMatrix::addRotation(const double angles[3], RotationOrder
     return status;
 }
 
-MStatus MTransformationMatrix::getRotationQuaternion(double& x, double& y, double& z, double& w) const
-{
-    const MQuaternion q = rotation();
-    x = q.x;
-    y = q.y;
-    z = q.z;
-    w = q.w;
-    return MS::kSuccess;
-}
-
-MStatus MTransformationMatrix::setRotationQuaternion(double x, double y, double z, double w)
-{
-    rotateTo(MQuaternion(x, y, z, w));
-    return MS::kSuccess;
-}
-
 MStatus MTransformationMatrix::getScale(double scale[3], MSpace::Space) const
 {
     return m_scale.get(scale);

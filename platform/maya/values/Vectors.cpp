@@ -34,11 +34,6 @@ bool MVector::isParallel(const MVector& other, double tolerance) const
     return 1.0 - std::abs(normal() * other.normal()) <= tolerance;
 }
 
-MVector MVector::transformAsNormal(const MMatrix& matrix) const
-{
-    return (matrix.inverse() * *this).normal();
-}
-
 MVector MVector::rotateBy(const MQuaternion& rotation) const
 {
     const MVector axis(rotation.x, rotation.y, rotation.z);

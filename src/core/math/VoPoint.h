@@ -4,32 +4,15 @@
 
 namespace Vo {
 
-/// What every homogeneous point can do, wherever its numbers are stored. `Derived` supplies `operator[]`.
+/// What every homogeneous point can do, wherever its numbers are stored.
 template <class T, class Derived>
-class VoBasePoint {
+class VoBasePoint : public VoComponents<T, Derived> {
 public:
-    constexpr const T& x() const { return self()[0]; }
-    constexpr const T& y() const { return self()[1]; }
-    constexpr const T& z() const { return self()[2]; }
-    constexpr const T& w() const { return self()[3]; }
-    constexpr T& x() { return self()[0]; }
-    constexpr T& y() { return self()[1]; }
-    constexpr T& z() { return self()[2]; }
-    constexpr T& w() { return self()[3]; }
-
     template <class Other>
     constexpr Derived& operator=(const VoBasePoint<T, Other>& other)
     {
-        x() = other.x();
-        y() = other.y();
-        z() = other.z();
-        w() = other.w();
-        return self();
+        return this->assign(other);
     }
-
-private:
-    constexpr const Derived& self() const { return static_cast<const Derived&>(*this); }
-    constexpr Derived& self() { return static_cast<Derived&>(*this); }
 };
 
 /// A position that stores its components. Any view of a foreign point converts to one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/VoComponents.h"
+
 #include <cmath>
 
 namespace Vo {
@@ -9,28 +11,19 @@ class VoVector;
 template <class T, class Derived>
 class VoBasePoint;
 
-/// What every four-component vector can do, wherever its numbers are stored. `Derived` supplies `operator[]`; binding
-/// it at compile time keeps a vector as cheap as four plain numbers. The operators pass on the left w.
+/// What every four-component vector can do, wherever its numbers are stored. The operators pass on the left w.
 template <class T, class Derived>
-class VoBaseVector {
+class VoBaseVector : public VoComponents<T, Derived> {
 public:
-    constexpr const T& x() const { return self()[0]; }
-    constexpr const T& y() const { return self()[1]; }
-    constexpr const T& z() const { return self()[2]; }
-    constexpr const T& w() const { return self()[3]; }
-    constexpr T& x() { return self()[0]; }
-    constexpr T& y() { return self()[1]; }
-    constexpr T& z() { return self()[2]; }
-    constexpr T& w() { return self()[3]; }
+    using VoComponents<T, Derived>::x;
+    using VoComponents<T, Derived>::y;
+    using VoComponents<T, Derived>::z;
+    using VoComponents<T, Derived>::w;
 
     template <class Other>
     constexpr Derived& operator=(const VoBaseVector<T, Other>& other)
     {
-        x() = other.x();
-        y() = other.y();
-        z() = other.z();
-        w() = other.w();
-        return self();
+        return this->assign(other);
     }
 
     constexpr VoVector<T> operator*(T s) const { return {x() * s, y() * s, z() * s, w()}; }
@@ -47,8 +40,7 @@ public:
     }
 
 private:
-    constexpr const Derived& self() const { return static_cast<const Derived&>(*this); }
-    constexpr Derived& self() { return static_cast<Derived&>(*this); }
+    using VoComponents<T, Derived>::self;
 };
 
 /// A direction, velocity or force that stores its components. Any view of a foreign vector converts to one.

@@ -35,14 +35,6 @@ MStatus MFnGeometryData::setMatrix(const MMatrix& matrix)
     return statusOf(data != nullptr);
 }
 
-MStatus MFnGeometryData::getMatrix(MMatrix& matrix) const
-{
-    const GeometryData* data = objectAs<GeometryData>(m_object);
-    if (data)
-        matrix = data->geometryMatrix();
-    return statusOf(data != nullptr);
-}
-
 MStatus MFnGeometryData::addObjectGroup(unsigned int id)
 {
     GeometryData* data = objectAs<GeometryData>(m_object);
@@ -54,12 +46,6 @@ MStatus MFnGeometryData::addObjectGroup(unsigned int id)
 bool MFnGeometryData::hasObjectGroup(unsigned int id, MStatus* status) const
 {
     return report(status, !m_object.isNull()) && findGroup(m_object, id);
-}
-
-unsigned int MFnGeometryData::objectGroupCount(MStatus* status) const
-{
-    const GeometryData* data = objectAs<GeometryData>(m_object);
-    return report(status, data != nullptr) ? static_cast<unsigned int>(data->groups.size()) : 0;
 }
 
 unsigned int MFnGeometryData::objectGroup(unsigned int index, MStatus* status) const

@@ -132,11 +132,6 @@ int MFnMesh::numPolygons(MStatus* status) const
     return meshOrEmpty(m_object, status).faceCount();
 }
 
-int MFnMesh::numFaceVertices(MStatus* status) const
-{
-    return meshOrEmpty(m_object, status).cornerCount();
-}
-
 int MFnMesh::numUVs(MStatus* status) const
 {
     return static_cast<int>(meshOrEmpty(m_object, status).uvs().size());
@@ -146,15 +141,6 @@ int MFnMesh::polygonVertexCount(int polygonId, MStatus* status) const
 {
     const MeshView mesh(m_object);
     return report(status, mesh && mesh->hasFace(polygonId)) ? mesh->faceSize(polygonId) : 0;
-}
-
-MStatus MFnMesh::getPoint(int vertexId, MPoint& point, MSpace::Space space) const
-{
-    const MeshView mesh(m_object, space);
-    if (!mesh || !mesh->hasVertex(vertexId))
-        return MS::kFailure;
-    point = vertexPosition(mesh, vertexId);
-    return MS::kSuccess;
 }
 
 MStatus MFnMesh::getPoints(MFloatPointArray& points, MSpace::Space space) const
@@ -184,15 +170,6 @@ MStatus MFnMesh::getPolygonVertices(int polygonId, MIntArray& vertexList) const
     if (!mesh || !mesh->hasFace(polygonId))
         return MS::kFailure;
     return assign(vertexList, mesh->faceVertices(polygonId));
-}
-
-MStatus MFnMesh::getEdgeVertices(int edgeId, int2& vertexList) const
-{
-    const MeshView mesh(m_object);
-    if (!mesh || !mesh->topology().hasEdge(edgeId))
-        return MS::kFailure;
-    std::ranges::copy(mesh->topology().edge(edgeId), vertexList);
-    return MS::kSuccess;
 }
 
 MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVertices) const

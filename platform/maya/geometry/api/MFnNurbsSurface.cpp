@@ -81,16 +81,6 @@ MFnNurbsSurface::Form MFnNurbsSurface::formInV(MStatus* status) const
     return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return static_cast<Form>(s.v().form()); });
 }
 
-int MFnNurbsSurface::numSpansInU(MStatus* status) const
-{
-    return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return s.u().spanCount(); });
-}
-
-int MFnNurbsSurface::numSpansInV(MStatus* status) const
-{
-    return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return s.v().spanCount(); });
-}
-
 int MFnNurbsSurface::numCVsInU(MStatus* status) const
 {
     return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return s.u().cvCount(); });

@@ -118,11 +118,6 @@ MDataHandle MArrayDataBuilder::addElement(unsigned int index, MStatus* status)
     return MDataHandle(array->element(static_cast<int>(index)).toMObject());
 }
 
-MDataHandle MArrayDataBuilder::addLast(MStatus* status)
-{
-    return addElement(elementCount() == 0 ? 0 : liveSlot(m_slot)->members.back()->logicalIndex + 1u, status);
-}
-
 MStatus MArrayDataBuilder::removeElement(unsigned int index)
 {
     Slot* array = liveSlot(m_slot);

@@ -120,13 +120,3 @@ MMatrix MDagPath::inclusiveMatrix(MStatus* status) const
 {
     return ask<Node>(m_node, status, worldMatrix);
 }
-
-MMatrix MDagPath::exclusiveMatrix(MStatus* status) const
-{
-    return ask<Node>(m_node, status, parentMatrix);
-}
-
-MMatrix MDagPath::inclusiveMatrixInverse(MStatus* status) const
-{
-    return inclusiveMatrix(status).inverse();
-}

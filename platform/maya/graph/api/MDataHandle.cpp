@@ -109,11 +109,6 @@ int MDataHandle::asInt() const
     return valueOf(m_slot).integer();
 }
 
-int MDataHandle::asLong() const
-{
-    return asInt();
-}
-
 float MDataHandle::asFloat() const
 {
     return static_cast<float>(asDouble());
@@ -127,16 +122,6 @@ double MDataHandle::asDouble() const
 MTime MDataHandle::asTime() const
 {
     return valueOf(m_slot).time();
-}
-
-const float3& MDataHandle::asFloat3() const
-{
-    return tripleOf(m_slot).floats;
-}
-
-const double3& MDataHandle::asDouble3() const
-{
-    return tripleOf(m_slot).doubles;
 }
 
 const MVector& MDataHandle::asVector() const

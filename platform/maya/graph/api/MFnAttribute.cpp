@@ -57,19 +57,9 @@ bool MFnAttribute::isWritable(MStatus* status) const
     return flagOf(m_object, &Attribute::writable, status);
 }
 
-bool MFnAttribute::isConnectable(MStatus* status) const
-{
-    return flagOf(m_object, &Attribute::connectable, status);
-}
-
 bool MFnAttribute::isStorable(MStatus* status) const
 {
     return flagOf(m_object, &Attribute::storable, status);
-}
-
-bool MFnAttribute::isCached(MStatus* status) const
-{
-    return flagOf(m_object, &Attribute::cached, status);
 }
 
 bool MFnAttribute::isKeyable(MStatus* status) const
@@ -85,11 +75,6 @@ bool MFnAttribute::isHidden(MStatus* status) const
 bool MFnAttribute::isArray(MStatus* status) const
 {
     return flagOf(m_object, &Attribute::array, status);
-}
-
-bool MFnAttribute::isUsedAsColor(MStatus* status) const
-{
-    return flagOf(m_object, &Attribute::usedAsColor, status);
 }
 
 bool MFnAttribute::usesArrayDataBuilder(MStatus* status) const
@@ -110,11 +95,6 @@ MStatus MFnAttribute::setReadable(bool state)
 MStatus MFnAttribute::setWritable(bool state)
 {
     return setFlag(m_object, &Attribute::writable, state);
-}
-
-MStatus MFnAttribute::setConnectable(bool state)
-{
-    return setFlag(m_object, &Attribute::connectable, state);
 }
 
 MStatus MFnAttribute::setStorable(bool state)

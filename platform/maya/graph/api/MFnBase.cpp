@@ -9,11 +9,6 @@ MFn::Type MFnBase::type() const
     return MFn::kBase;
 }
 
-bool MFnBase::hasObj(const MObject& object) const
-{
-    return accepts(object);
-}
-
 MObject MFnBase::object(MStatus* status) const
 {
     host::report(status, !m_object.isNull());

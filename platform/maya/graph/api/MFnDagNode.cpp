@@ -51,11 +51,6 @@ MObject MFnDagNode::child(unsigned int index, MStatus* status) const
     return MDagPath::getAPathTo(m_object).child(index, status);
 }
 
-unsigned int MFnDagNode::parentCount(MStatus* status) const
-{
-    return ask<Node>(m_object, status, [&](Node& node) { return node.parent() ? 1 : 0; });
-}
-
 MObject MFnDagNode::parent(unsigned int index, MStatus* status) const
 {
     return ask<Node>(m_object, status, [&](Node& node) {
@@ -79,11 +74,6 @@ MStatus MFnDagNode::getPath(MDagPath& path) const
     return MDagPath::getAPathTo(m_object, path);
 }
 
-MDagPath MFnDagNode::dagPath(MStatus* status) const
-{
-    return MDagPath::getAPathTo(m_fromPath ? m_object : MObject(), status);
-}
-
 MString MFnDagNode::fullPathName(MStatus* status) const
 {
     return MDagPath::getAPathTo(m_object).fullPathName(status);
@@ -104,11 +94,6 @@ bool MFnDagNode::isIntermediateObject(MStatus* status) const
     return ask<Node>(m_object, status, isIntermediate);
 }
 
-MStatus MFnDagNode::setIntermediateObject(bool intermediate)
-{
-    return assign(m_object, baseAttributes().intermediateObject, intermediate);
-}
-
 MStatus MFnDagNode::setObjectColor(int color)
 {
     return assign(m_object, baseAttributes().objectColor, color);
@@ -122,9 +107,4 @@ int MFnDagNode::objectColor(MStatus* status) const
 MStatus MFnDagNode::setUseObjectColor(bool use)
 {
     return assign(m_object, baseAttributes().useObjectColor, use);
-}
-
-bool MFnDagNode::usingObjectColor(MStatus* status) const
-{
-    return valueOf(m_object, baseAttributes().useObjectColor, status).flag();
 }

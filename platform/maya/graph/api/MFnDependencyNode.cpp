@@ -80,11 +80,6 @@ MObject MFnDependencyNode::attribute(const MString& name, MStatus* status) const
     return toMObject(found);
 }
 
-bool MFnDependencyNode::hasAttribute(const MString& name, MStatus* status) const
-{
-    return ask<Node>(m_object, status, [&](Node& node) { return node.findAttribute(name.asChar()) != nullptr; });
-}
-
 MStatus MFnDependencyNode::addAttribute(const MObject& attribute, MAttrClass)
 {
     return tell<Node>(m_object, [&](Node& node) {
@@ -113,15 +108,4 @@ MPlug MFnDependencyNode::findPlug(const MString& name, bool, MStatus* status) co
 MPlug MFnDependencyNode::findPlug(const MObject& attribute, bool, MStatus* status) const
 {
     return findPlug(attribute, status);
-}
-
-MStatus MFnDependencyNode::getConnections(MPlugArray& plugs) const
-{
-    return tell<Node>(m_object, [&](Node& node) {
-        plugs.clear();
-        node.visitSlots([&](const Slot& slot) {
-            if (slot.isConnected())
-                plugs.append(Plug(slot).toMPlug());
-        });
-    });
 }

@@ -308,11 +308,6 @@ double MPlug::asDouble() const
     return valueOf<double>(*this);
 }
 
-MTime MPlug::asMTime() const
-{
-    return valueOf<MTime>(*this);
-}
-
 MString MPlug::asString() const
 {
     return valueOf<MString>(*this);

@@ -66,17 +66,3 @@ MStatus MSelectionList::getDependNode(unsigned int index, MObject& node) const
     node = m_nodes[index];
     return MS::kSuccess;
 }
-
-MStatus MSelectionList::getDagPath(unsigned int index, MDagPath& path, MObject& component) const
-{
-    component = MObject();
-    return index < length() ? MDagPath::getAPathTo(m_nodes[index], path) : MS::kInvalidParameter;
-}
-
-MStatus MSelectionList::getSelectionStrings(MStringArray& names) const
-{
-    names.clear();
-    for (const MObject& node : m_nodes)
-        names.append(partialPathName(*objectAs<Node>(node)).c_str());
-    return MS::kSuccess;
-}

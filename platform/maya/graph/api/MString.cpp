@@ -138,11 +138,6 @@ int MString::index(char character) const
     return static_cast<int>(m_text.find(character));
 }
 
-int MString::rindex(char character) const
-{
-    return static_cast<int>(m_text.rfind(character));
-}
-
 MStatus MString::split(char separator, MStringArray& pieces) const
 {
     for (std::size_t start = 0; start < m_text.size();) {
@@ -152,16 +147,6 @@ MStatus MString::split(char separator, MStringArray& pieces) const
         start = end + 1;
     }
     return MS::kSuccess;
-}
-
-bool MString::isInt() const
-{
-    return parseNumber<int>(m_text).has_value();
-}
-
-bool MString::isDouble() const
-{
-    return parseNumber<double>(m_text).has_value();
 }
 
 int MString::asInt() const

@@ -161,14 +161,6 @@ MStatus MFnNumericAttribute::setDefault(double x, double y, double z)
     });
 }
 
-MStatus MFnNumericAttribute::getDefault(double& value) const
-{
-    return tell<Attribute>(m_object, [&](const Attribute& attribute) {
-        require(attribute.isNumeric());
-        value = attribute.defaultValue.number();
-    });
-}
-
 MStatus MFnNumericAttribute::setMin(double value)
 {
     return setLimit(m_object, &Attribute::minimum, value);
@@ -197,46 +189,6 @@ MStatus MFnNumericAttribute::setMin(double x, double y, double z)
 MStatus MFnNumericAttribute::setMax(double x, double y, double z)
 {
     return setLimit(m_object, &Attribute::maximum, MVector(x, y, z));
-}
-
-bool MFnNumericAttribute::hasMin(MStatus* status) const
-{
-    return hasLimit(m_object, &Attribute::minimum, status);
-}
-
-bool MFnNumericAttribute::hasMax(MStatus* status) const
-{
-    return hasLimit(m_object, &Attribute::maximum, status);
-}
-
-bool MFnNumericAttribute::hasSoftMin(MStatus* status) const
-{
-    return hasLimit(m_object, &Attribute::softMinimum, status);
-}
-
-bool MFnNumericAttribute::hasSoftMax(MStatus* status) const
-{
-    return hasLimit(m_object, &Attribute::softMaximum, status);
-}
-
-MStatus MFnNumericAttribute::getMin(double& value) const
-{
-    return getLimit(m_object, &Attribute::minimum, value);
-}
-
-MStatus MFnNumericAttribute::getMax(double& value) const
-{
-    return getLimit(m_object, &Attribute::maximum, value);
-}
-
-MStatus MFnNumericAttribute::getSoftMin(double& value) const
-{
-    return getLimit(m_object, &Attribute::softMinimum, value);
-}
-
-MStatus MFnNumericAttribute::getSoftMax(double& value) const
-{
-    return getLimit(m_object, &Attribute::softMaximum, value);
 }
 
 MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefName, MFnUnitAttribute::Type unitType,

@@ -42,13 +42,6 @@ MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefN
     });
 }
 
-MFnData::Type MFnTypedAttribute::attrType(MStatus* status) const
-{
-    return ask<Attribute>(m_object, status, [](const Attribute& attribute) {
-        return attribute.dataTypes.empty() ? MFnData::kPlugin : attribute.dataTypes.front();
-    });
-}
-
 MStatus MFnTypedAttribute::setDefault(const MObject& defaultData)
 {
     return tell<Attribute>(m_object, [&](Attribute& attribute) { setDefaultData(attribute, defaultData); });

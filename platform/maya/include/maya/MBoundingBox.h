@@ -11,7 +11,6 @@ public:
     void clear() { *this = {}; }
     void expand(const MPoint& point);
     void expand(const MBoundingBox& box);
-    void transformUsing(const MMatrix& matrix);
     bool contains(const MPoint& point) const;
 
     MPoint min() const { return m_min; }

@@ -37,8 +37,6 @@ public:
 
     /// The world matrix with and without the last node's own transformation.
     MMatrix inclusiveMatrix(MStatus* status = nullptr) const;
-    MMatrix exclusiveMatrix(MStatus* status = nullptr) const;
-    MMatrix inclusiveMatrixInverse(MStatus* status = nullptr) const;
 
 private:
     MObject m_node;

@@ -19,19 +19,15 @@ public:
 
     bool isReadable(MStatus* status = nullptr) const;
     bool isWritable(MStatus* status = nullptr) const;
-    bool isConnectable(MStatus* status = nullptr) const;
     bool isStorable(MStatus* status = nullptr) const;
-    bool isCached(MStatus* status = nullptr) const;
     bool isKeyable(MStatus* status = nullptr) const;
     bool isHidden(MStatus* status = nullptr) const;
     bool isArray(MStatus* status = nullptr) const;
-    bool isUsedAsColor(MStatus* status = nullptr) const;
     bool usesArrayDataBuilder(MStatus* status = nullptr) const;
     DisconnectBehavior disconnectBehavior(MStatus* status = nullptr) const;
 
     MStatus setReadable(bool state);
     MStatus setWritable(bool state);
-    MStatus setConnectable(bool state);
     MStatus setStorable(bool state);
     MStatus setCached(bool state);
     MStatus setKeyable(bool state);

@@ -10,7 +10,6 @@ public:
     virtual ~MFnBase();
 
     virtual MFn::Type type() const;
-    bool hasObj(const MObject& object) const;
     MObject object(MStatus* status = nullptr) const;
 
     /// Fails for an object of the wrong kind, and leaves the function set unbound.

@@ -18,28 +18,23 @@ public:
     unsigned int childCount(MStatus* status = nullptr) const;
     MObject child(unsigned int index, MStatus* status = nullptr) const;
     /// The parent of a top-level node is the world.
-    unsigned int parentCount(MStatus* status = nullptr) const;
     MObject parent(unsigned int index, MStatus* status = nullptr) const;
     /// The world, or the root of the underworld that the node lies in.
     MObject dagRoot(MStatus* status = nullptr) const;
     bool inUnderWorld(MStatus* status = nullptr) const;
 
     MStatus getPath(MDagPath& path) const;
-    /// Only for a function set that was given a path.
-    MDagPath dagPath(MStatus* status = nullptr) const;
     MString fullPathName(MStatus* status = nullptr) const;
     MString partialPathName(MStatus* status = nullptr) const;
 
     /// The local matrix.
     MMatrix transformationMatrix(MStatus* status = nullptr) const;
     bool isIntermediateObject(MStatus* status = nullptr) const;
-    MStatus setIntermediateObject(bool intermediate);
 
     /// One of the eight user colours.
     MStatus setObjectColor(int color);
     int objectColor(MStatus* status = nullptr) const;
     MStatus setUseObjectColor(bool use);
-    bool usingObjectColor(MStatus* status = nullptr) const;
 
 protected:
     bool m_fromPath = false;

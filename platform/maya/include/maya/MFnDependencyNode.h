@@ -28,13 +28,10 @@ public:
     unsigned int attributeCount(MStatus* status = nullptr) const;
     MObject attribute(unsigned int index, MStatus* status = nullptr) const;
     MObject attribute(const MString& name, MStatus* status = nullptr) const;
-    bool hasAttribute(const MString& name, MStatus* status = nullptr) const;
     MStatus addAttribute(const MObject& attribute, MAttrClass type = kLocalDynamicAttr);
 
     MPlug findPlug(const MString& name, MStatus* status = nullptr) const;
     MPlug findPlug(const MObject& attribute, MStatus* status = nullptr) const;
     MPlug findPlug(const MString& name, bool wantNetworkedPlug, MStatus* status = nullptr) const;
     MPlug findPlug(const MObject& attribute, bool wantNetworkedPlug, MStatus* status = nullptr) const;
-    /// This node's own plugs that are connected.
-    MStatus getConnections(MPlugArray& plugs) const;
 };

@@ -13,11 +13,9 @@ public:
     MFn::Type type() const override { return MFn::kGeometryData; }
 
     MStatus setMatrix(const MMatrix& matrix);
-    MStatus getMatrix(MMatrix& matrix) const;
 
     MStatus addObjectGroup(unsigned int id);
     bool hasObjectGroup(unsigned int id, MStatus* status = nullptr) const;
-    unsigned int objectGroupCount(MStatus* status = nullptr) const;
     /// The id of a group, counted in the order of adding.
     unsigned int objectGroup(unsigned int index, MStatus* status = nullptr) const;
     MObject objectGroupComponent(unsigned int id, MStatus* status = nullptr) const;

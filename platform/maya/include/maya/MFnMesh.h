@@ -38,15 +38,12 @@ public:
     int numVertices(MStatus* status = nullptr) const;
     int numEdges(MStatus* status = nullptr) const;
     int numPolygons(MStatus* status = nullptr) const;
-    int numFaceVertices(MStatus* status = nullptr) const;
     int polygonVertexCount(int polygonId, MStatus* status = nullptr) const;
 
-    MStatus getPoint(int vertexId, MPoint& point, MSpace::Space space = MSpace::kObject) const;
     MStatus getPoints(MFloatPointArray& points, MSpace::Space space = MSpace::kObject) const;
     MStatus getPoints(MPointArray& points, MSpace::Space space = MSpace::kObject) const;
     MStatus getVertices(MIntArray& vertexCounts, MIntArray& vertexList) const;
     MStatus getPolygonVertices(int polygonId, MIntArray& vertexList) const;
-    MStatus getEdgeVertices(int edgeId, int2& vertexList) const;
     MStatus getTriangles(MIntArray& triangleCounts, MIntArray& triangleVertices) const;
 
     /// One for each vertex: the mean of the normals of the corners there.

@@ -25,7 +25,6 @@ public:
     MStatus setDefault(double value);
     MStatus setDefault(float x, float y, float z);
     MStatus setDefault(double x, double y, double z);
-    MStatus getDefault(double& value) const;
 
     /// Only `setAttr` minds the hard limits, and nothing minds the soft ones.
     MStatus setMin(double value);
@@ -34,12 +33,4 @@ public:
     MStatus setSoftMax(double value);
     MStatus setMin(double x, double y, double z);
     MStatus setMax(double x, double y, double z);
-    bool hasMin(MStatus* status = nullptr) const;
-    bool hasMax(MStatus* status = nullptr) const;
-    bool hasSoftMin(MStatus* status = nullptr) const;
-    bool hasSoftMax(MStatus* status = nullptr) const;
-    MStatus getMin(double& value) const;
-    MStatus getMax(double& value) const;
-    MStatus getSoftMin(double& value) const;
-    MStatus getSoftMax(double& value) const;
 };

@@ -37,8 +37,6 @@ public:
     int degreeV(MStatus* status = nullptr) const;
     Form formInU(MStatus* status = nullptr) const;
     Form formInV(MStatus* status = nullptr) const;
-    int numSpansInU(MStatus* status = nullptr) const;
-    int numSpansInV(MStatus* status = nullptr) const;
     int numCVsInU(MStatus* status = nullptr) const;
     int numCVsInV(MStatus* status = nullptr) const;
     MStatus getCV(unsigned int indexU, unsigned int indexV, MPoint& point, MSpace::Space space = MSpace::kObject) const;

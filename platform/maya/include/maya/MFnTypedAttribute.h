@@ -14,6 +14,5 @@ public:
                    MObject defaultData = MObject::kNullObj, MStatus* status = nullptr);
     MObject create(const MString& fullName, const MString& briefName, MFnData::Type dataType,
                    MObject defaultData = MObject::kNullObj, MStatus* status = nullptr);
-    MFnData::Type attrType(MStatus* status = nullptr) const;
     MStatus setDefault(const MObject& defaultData);
 };

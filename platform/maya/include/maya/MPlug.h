@@ -71,7 +71,6 @@ public:
     int asInt() const;
     float asFloat() const;
     double asDouble() const;
-    MTime asMTime() const;
     MString asString() const;
     MObject asMObject() const;
 

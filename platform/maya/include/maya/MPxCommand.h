@@ -28,7 +28,6 @@ public:
     static void displayWarning(const MString& message, bool showLineNumber = false);
     static void displayError(const MString& message, bool showLineNumber = false);
 
-    static void clearResult();
     static void setResult(bool value);
     static void setResult(int value);
     static void setResult(double value);

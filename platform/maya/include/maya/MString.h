@@ -41,12 +41,9 @@ public:
     MString substring(int start, int end) const;
     /// The position of the first or last such character, or -1.
     int index(char character) const;
-    int rindex(char character) const;
     /// Appends the non-empty runs between the separators.
     MStatus split(char separator, MStringArray& pieces) const;
 
-    bool isInt() const;
-    bool isDouble() const;
     int asInt() const;
     float asFloat() const;
     double asDouble() const;

@@ -29,8 +29,6 @@ public:
     Unit unit() const { return m_unit; }
     double as(Unit other) const { return other == m_unit ? m_value : convertedTo(other); }
     MStatus setValue(double value);
-    /// Keeps the number, and so changes the time.
-    MStatus setUnit(Unit unit);
 
     static Unit uiUnit();
     static MStatus setUIUnit(Unit unit);

@@ -36,8 +36,6 @@ public:
     MStatus getRotation(double angles[3], RotationOrder& order, MSpace::Space space = MSpace::kTransform) const;
     MStatus setRotation(const double angles[3], RotationOrder order, MSpace::Space space = MSpace::kTransform);
     MStatus addRotation(const double angles[3], RotationOrder order, MSpace::Space space);
-    MStatus getRotationQuaternion(double& x, double& y, double& z, double& w) const;
-    MStatus setRotationQuaternion(double x, double y, double z, double w);
 
     MStatus getScale(double scale[3], MSpace::Space space) const;
     MStatus setScale(const double scale[3], MSpace::Space space);

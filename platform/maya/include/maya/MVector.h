@@ -62,7 +62,6 @@ public:
     /// Ignores the matrix's translation.
     inline MVector operator*(const MMatrix& matrix) const;
     inline MVector& operator*=(const MMatrix& matrix);
-    MVector transformAsNormal(const MMatrix& matrix) const;
 
     bool operator==(const MVector& other) const { return x == other.x && y == other.y && z == other.z; }
     bool isEquivalent(const MVector& other, double tolerance = MVector_kTol) const

@@ -79,11 +79,6 @@ void MPxCommand::displayError(const MString& message, bool)
     MGlobal::displayError(message);
 }
 
-void MPxCommand::clearResult()
-{
-    result() = {};
-}
-
 void MPxCommand::setResult(bool value)
 {
     result() = value;
