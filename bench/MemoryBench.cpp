@@ -35,7 +35,7 @@ void largeSlabMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         forgetPeak();
-        Rubble scene(36, 36, 24, 6);
+        Rubble scene(38, 37, 24, 6);
         scene.set("wall_slab1.MeshType", 1);
         scene.goTo(1);
         state.counters["faces"] = scene.integers("polyEvaluate -face wall_dmgShape1").front();
@@ -45,7 +45,8 @@ void largeSlabMemory(benchmark::State& state)
     }
 }
 
-/// How much the heap grows from the fifth take to the fifty-fifth.
+/// How much the heap grows from the fifth take to the fifty-fifth. Blocks that glibc keeps for reuse count as used,
+/// unless GLIBC_TUNABLES=glibc.malloc.tcache_count=0.
 void rewinds(benchmark::State& state, const char* example)
 {
     support::Scene scene;

@@ -86,7 +86,7 @@ void slabFrame(benchmark::State& state, Pattern pattern, int meshType)
 
 void gridSizes(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->RangeMultiplier(2)->Range(64, 512)->MinTime(1.5)->Unit(benchmark::kMillisecond);
+    benchmark->Arg(100)->Arg(200)->Arg(400)->MinTime(1)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(slabRebuild, simpleBoxes, Pattern::Boxes, 0)->Apply(gridSizes);

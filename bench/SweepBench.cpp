@@ -57,18 +57,16 @@ void sweepCutAndShatter(benchmark::State& state)
 }
 
 /// Each should cost in proportion to sections times profile points.
-template <int fewestSections>
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"sections", "points"})->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-    for (const int factor : {1, 8, 64})
-        benchmark->Args({fewestSections * factor, 16});
-    benchmark->Args({fewestSections * 8, 128});
+    for (const int factor : {1, 4, 16})
+        benchmark->Args({256 * factor, 16});
+    benchmark->Args({1024, 64});
 }
 
-BENCHMARK(sweepCut)->Apply(sizes<64>);
-BENCHMARK(sweepBend)->Apply(sizes<64>);
-// Smaller, because fitting a box to each piece takes far longer than everything else.
-BENCHMARK(sweepCutAndShatter)->Apply(sizes<4>);
+BENCHMARK(sweepCut)->Apply(sizes);
+BENCHMARK(sweepBend)->Apply(sizes);
+BENCHMARK(sweepCutAndShatter)->Apply(sizes);
 
 } // namespace
