@@ -63,19 +63,6 @@ MStatus setLimit(const MObject& object, Limit limit, double number)
     return setLimit(object, limit, MVector(number, number, number));
 }
 
-bool hasLimit(const MObject& object, Limit limit, MStatus* status)
-{
-    return ask<Attribute>(object, status, [&](const Attribute& attribute) { return (attribute.*limit).has_value(); });
-}
-
-MStatus getLimit(const MObject& object, Limit limit, double& value)
-{
-    return tell<Attribute>(object, [&](const Attribute& attribute) {
-        require((attribute.*limit).has_value());
-        value = *(attribute.*limit);
-    });
-}
-
 } // namespace
 
 MObject MFnNumericAttribute::create(const MString& fullName, const MString& briefName, MFnNumericData::Type unitType,
