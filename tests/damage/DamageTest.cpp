@@ -185,6 +185,22 @@ TEST_F(Damage, TexturesGateAndColourTheParticles)
     EXPECT_GT(particleCount(), born);
 }
 
+TEST_F(Damage, EmissionFromTheDarkAndOpacityFromBrightness)
+{
+    set("Explosive1.Magnitude", 0);
+    addEmitter();
+    mel(R"(setAttr crumbler.FrontEmitRate 240; addAttr -ln opacityPP -dt doubleArray dustShape;
+           shadingNode -asTexture -name squares checker;
+           shadingNode -asTexture -name paint checker; setAttr paint.color2 0.1 0.2 0.6;
+           connectAttr squares.outColor crumbler.textureRate; connectAttr paint.outColor crumbler.particleColor;
+           setAttr crumbler.enableTextureRate 1; setAttr crumbler.emitFromDark 1;
+           setAttr crumbler.inheritOpacity 1; setAttr crumbler.useLuminance 1; setAttr crumbler.invertOpacity 1)");
+    play(1, 3);
+    ASSERT_GT(particleCount(), 20);
+    for (int i = 0; i < particleCount(); ++i)
+        EXPECT_NEAR(numbers("particle -at opacityPP -order " + std::to_string(i) + " -q dust").at(0), 1 - 0.3, 1e-6);
+}
+
 TEST_F(Damage, NodesWithoutInputsEvaluateToNothing)
 {
     mel("createNode DamageObject -n object; createNode DamageEmit -n emitter; setAttr emitter.DamageEmitFlag 1;"

@@ -12,7 +12,37 @@ struct Run {
     std::string module;
 };
 
-class EveryExample : public support::SceneTest, public testing::WithParamInterface<Run> {
+class InHost : public support::SceneTest {
+protected:
+    /// Runs an example and then a script that ends on frame 40, in a process of its own. Gives that frame's meshes.
+    std::string meshesFromHost(const std::string& module, const std::string& example, const std::string& script)
+    {
+        writeFile("scene.mel", "source \"" + (repository() / "examples" / example).string() + ".mel\";" + script);
+        std::filesystem::remove(workspace() / "frame.0040.obj");
+        const std::string command = "cd '" + workspace().string() + "' && '" + buildFolder().string() +
+                                    "/bin/vorund-host' --plugin '" + buildFolder().string() + "/plug-ins/" + module +
+                                    "/talvex.so' --obj . scene.mel";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream file(workspace() / "frame.0040.obj");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+TEST_F(InHost, ATakePlaysInAnotherProcessAsItWasLive)
+{
+    const std::string live =
+        meshesFromHost("bullet", "wall", "for ($f = 1; $f <= 40; $f++) { currentTime $f; refresh; }");
+    meshesFromHost("bullet", "playback", "currentTime 40");
+    const std::string played = meshesFromHost("bullet", "wall", R"(
+        setAttr Explosive1.Magnitude 0;
+        setAttr -type "string" wall_devudData1.FilePath "cache";
+        blasthook -bake wall 2;
+        for ($f in {1, 60, 12, 40}) { currentTime $f; refresh; })");
+    EXPECT_GT(live.size(), 1000u);
+    EXPECT_TRUE(played == live);
+}
+
+class EveryExample : public InHost, public testing::WithParamInterface<Run> {
 protected:
     static constexpr int lastFrame = 40;
 
@@ -35,19 +65,10 @@ protected:
         return coordinates;
     }
 
-    /// The last frame's meshes, as a process of its own writes them.
-    std::string playInHost(const std::string& folder)
+    std::string playInHost()
     {
-        const auto example = repository() / "examples" / (GetParam().example + ".mel");
-        const auto script = writeFile(folder + "/scene.mel", "source \"" + example.string() + "\";" + engineScript() +
-                                                                 "for ($f = 1; $f <= " + std::to_string(lastFrame) +
-                                                                 "; $f++) { currentTime $f; refresh; }");
-        const std::string command = "cd '" + script.parent_path().string() + "' && '" + buildFolder().string() +
-                                    "/bin/vorund-host' --plugin '" + buildFolder().string() + "/plug-ins/" +
-                                    GetParam().module + "/talvex.so' --obj . scene.mel";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream file(script.parent_path() / "frame.0040.obj");
-        return {std::istreambuf_iterator<char>(file), {}};
+        return meshesFromHost(GetParam().module, GetParam().example,
+                              engineScript() + "for ($f = 1; $f <= 40; $f++) { currentTime $f; refresh; }");
     }
 };
 
@@ -65,9 +86,9 @@ TEST_P(EveryExample, RepeatsExactlyAfterARewind)
 
 TEST_P(EveryExample, GivesTheSameMeshesInTwoProcesses)
 {
-    const std::string first = playInHost("first");
+    const std::string first = playInHost();
     EXPECT_GT(first.size(), 1000u);
-    EXPECT_TRUE(playInHost("second") == first);
+    EXPECT_TRUE(playInHost() == first);
 }
 
 std::vector<Run> allRuns()

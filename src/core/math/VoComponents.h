@@ -2,8 +2,8 @@
 
 namespace Vo {
 
-/// Names the four numbers of a vector or a point, which `Derived` supplies through `operator[]`. Binding that at compile
-/// time keeps them as cheap as four plain numbers.
+/// Names the four numbers of a vector or a point, which `Derived` supplies through `operator[]`. Binding that at
+/// compile time keeps them as cheap as four plain numbers.
 template <class T, class Derived>
 class VoComponents {
 public:
