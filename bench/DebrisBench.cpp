@@ -16,6 +16,7 @@ int side(const benchmark::State& state)
 void debrisRelease(benchmark::State& state)
 {
     Rubble scene(side(state), side(state), allLoose);
+    scene.play(1, allLoose); // The first take also pays for fresh memory.
     for (auto _ : state)
         scene.play(1, allLoose);
     state.counters["pieces"] = scene.pieceCount();
@@ -37,6 +38,7 @@ void dustTake(benchmark::State& state)
     scene.record();
     scene.mel("particle -name dust; connectDynamic -emitters wall_debEmit1 dust;"
               "setAttr wall_debEmit1.DebrisEmitFlag 1; setAttr wall_debEmit1.DebrisEmitRate 120");
+    scene.play(1, 12);
     for (auto _ : state)
         scene.play(1, 12);
     state.counters["particles"] = scene.integer("particle -q -count dust");
@@ -66,6 +68,6 @@ void sides(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(debrisRelease)->Apply(sides);
 BENCHMARK(debrisFrame)->Apply(sides);
 BENCHMARK(dustTake)->Apply(sides);
-BENCHMARK(keyDebris)->Apply(sides)->Iterations(2);
+BENCHMARK(keyDebris)->Apply(sides)->Iterations(4);
 
 } // namespace

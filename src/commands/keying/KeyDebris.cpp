@@ -14,7 +14,6 @@
 #include <maya/MDistance.h>
 
 #include <algorithm>
-#include <deque>
 
 namespace {
 
@@ -66,65 +65,52 @@ SceneNodes shadingEnginesOf(const SceneNode& emitter, bool hasSubMeshes)
     return engines;
 }
 
-/// Looks at every frame too, so that nothing is made for a take that is damaged anywhere.
-bool readWholeTake(const RecordedTake& take, DebrisBlock& block)
-{
-    return readRecordBlock(*take.file(), BlockKind::Debris, take.link.fileId, take.link.index,
-                           BlockComplaints{take.nodeName, "", "", ""}, [&](RecordReader& in) {
-                               block.read(in);
-                               for (std::size_t frame = 0; in.ok() && frame < block.frameOffsets.size(); ++frame) {
-                                   RecordReader frameIn(*take.file(), block.frameOffsets[frame]);
-                                   readFrameRecord(frameIn);
-                                   in.require(frameIn.ok());
-                               }
-                           });
-}
-
-/// The curves of one piece, which take its keys frame after frame.
-class PieceTrack {
-public:
-    PieceTrack(Network& network, const SceneNode& transform, int id, double releaseFrame)
-        : m_id(id), m_releaseFrame(releaseFrame),
-          m_visibility(addCurve(network, "animCurveTU", transform.name(), transform, "visibility")),
-          m_pose(network, "animCurveTU", transform.name(), transform)
+/// All of a take is read before anything is made, so that one that is damaged anywhere leaves no trace.
+struct DebrisTake {
+    bool read(const RecordedTake& take)
     {
+        const auto readBody = [&](RecordReader& in) {
+            block.read(in);
+            while (in.ok() && frames.size() < block.frameOffsets.size()) {
+                RecordReader frameIn(*take.file(), block.frameOffsets[frames.size()]);
+                frames.push_back(readFrameRecord(frameIn));
+                in.require(frameIn.ok());
+            }
+        };
+        return readRecordBlock(*take.file(), BlockKind::Debris, take.link.fileId, take.link.index,
+                               BlockComplaints{take.nodeName, "", "", ""}, readBody);
     }
 
-    void addKeys(const RecordedTake& take, unsigned frame, const PiecePoses& poses)
-    {
-        const bool isLoose = !(take.start.value() + m_releaseFrame > take.start.value() + frame) && poses.has(m_id);
-        m_visibility.addKeyframe(take.timeOf(frame), isLoose && poses.stateIntegers[m_id] != PiecePoses::hidden);
-        if (!isLoose)
-            return;
-
-        const MEulerRotation recorded(toDouble(poses.rotations[m_id]));
-        m_rotation = toDouble(toFloat(recorded.closestSolution(m_rotation).asVector()));
-        MVector position = toDouble(poses.positions[m_id]);
-        for (unsigned axis = 0; axis < 3; ++axis)
-            position[axis] = MDistance::internalToUI(position[axis]);
-        m_pose.addKeys(take.timeOf(frame) + (1 / take.stretch - 1), position, m_rotation);
-    }
-
-private:
-    int m_id = 0;
-    double m_releaseFrame = 0;
-    MFnAnimCurve m_visibility;
-    PoseCurves m_pose;
-    MEulerRotation m_rotation; ///< of the last key, which the next stays close to
+    DebrisBlock block;
+    std::vector<PiecePoses> frames;
 };
 
-void keyPieces(Network& network, const RecordedTake& take, const DebrisBlock& block, const SceneNodes& transforms)
+MVector inUIUnits(const MFloatVector& position)
 {
-    std::deque<PieceTrack> tracks;
-    for (unsigned i = 0; i < transforms.size(); ++i)
-        tracks.emplace_back(network, transforms[i], block.pieces.pieceIds[i], block.pieces.pieceTimes[i]);
+    return {MDistance::internalToUI(position.x), MDistance::internalToUI(position.y),
+            MDistance::internalToUI(position.z)};
+}
+
+/// One piece at a time: going frame by frame through thousands of curves would miss the cache at every key.
+void keyPiece(Network& network, const RecordedTake& take, const DebrisTake& debris, unsigned entry,
+              const SceneNode& transform)
+{
+    MFnAnimCurve visibility(addCurve(network, "animCurveTU", transform.name(), transform, "visibility"));
+    PoseCurves pose(network, "animCurveTU", transform.name(), transform);
     network.wires.doIt();
 
-    for (unsigned frame = 0; frame < block.frameOffsets.size(); ++frame) {
-        RecordReader in(*take.file(), block.frameOffsets[frame]);
-        const PiecePoses poses = readFrameRecord(in);
-        for (PieceTrack& track : tracks)
-            track.addKeys(take, frame, poses);
+    const int id = debris.block.pieces.pieceIds[entry];
+    const double release = take.start.value() + debris.block.pieces.pieceTimes[entry];
+    MEulerRotation rotation;
+    for (unsigned frame = 0; frame < debris.frames.size(); ++frame) {
+        const PiecePoses& poses = debris.frames[frame];
+        const bool isLoose = !(release > take.start.value() + frame) && poses.has(id);
+        visibility.addKeyframe(take.timeOf(frame), isLoose && poses.stateIntegers[id] != PiecePoses::hidden);
+        if (!isLoose)
+            continue;
+        const MEulerRotation recorded(toDouble(poses.rotations[id]));
+        rotation = toDouble(toFloat(recorded.closestSolution(rotation).asVector()));
+        pose.addKeys(take.timeOf(frame) + (1 / take.stretch - 1), inUIUnits(poses.positions[id]), rotation);
     }
 }
 
@@ -157,17 +143,18 @@ VoDevudHook::Keying VoDevudHook::keyEmitter(const SceneNode& emitter, unsigned& 
         return Keying::Skipped;
     printMessage("Parent: ", parent.name(), "\n");
 
-    DebrisBlock block;
-    if (!checkTake(take, readWholeTake(take, block)))
+    DebrisTake debris;
+    if (!checkTake(take, debris.read(take)))
         return Keying::Refused;
 
     const auto subMeshCount = hasSubMeshes ? connectedElements(emitter["OutSubMesh"]).size() : 0;
     DebrisModels models(m_network, parent, static_cast<unsigned>(subMeshCount));
     SceneNodes transforms;
     PieceCursor cursor;
-    for (int piece = 0; piece < block.pieces.pieceCount; ++piece)
-        transforms.push_back(models.add(takePiece(block.pieces, piece, cursor)));
+    for (int piece = 0; piece < debris.block.pieces.pieceCount; ++piece)
+        transforms.push_back(models.add(takePiece(debris.block.pieces, piece, cursor)));
     models.finish(shadingEngines, lastSetMember);
-    keyPieces(m_network, take, block, transforms);
+    for (unsigned piece = 0; piece < transforms.size(); ++piece)
+        keyPiece(m_network, take, debris, piece, transforms[piece]);
     return Keying::Done;
 }

@@ -9,6 +9,8 @@
 #include <maya/MFnSingleIndexedComponent.h>
 #include <maya/MItMeshEdge.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 MeshFinish MeshFinish::read(const MObject& node, MDataBlock& block, const FinishAttributes& attributes)
@@ -49,9 +51,18 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
     for (std::size_t face = 0; face < normals.size(); ++face)
         meshFn.getPolygonNormal(static_cast<int>(face), normals[face], MSpace::kObject);
 
+    // The cosine settles nearly every edge, and is far cheaper than the angle.
+    const double creaseCosine = std::cos(std::min(*creaseAngle, std::numbers::pi));
+    const auto isCrease = [&](const MVector& a, const MVector& b) {
+        const double cosine = a * b;
+        const bool isClear =
+            *creaseAngle >= 0 && a != MVector::zero && b != MVector::zero && std::abs(cosine - creaseCosine) > 1e-5;
+        return isClear ? cosine < creaseCosine : a.angle(b) > *creaseAngle;
+    };
+
     MIntArray faces;
     for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
-        if (edge.getConnectedFaces(faces) < 2 || normals[faces[0]].angle(normals[faces[1]]) > *creaseAngle)
+        if (edge.getConnectedFaces(faces) < 2 || isCrease(normals[faces[0]], normals[faces[1]]))
             edge.setSmoothing(creasesAreSmooth);
 }
 
