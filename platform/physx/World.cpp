@@ -55,6 +55,17 @@ btScalar safeShare(const btRigidBody& body, const btVector3& motion, btCollision
     return hit.m_closestHitFraction;
 }
 
+/// The least of those shares over all the surfaces but the body itself.
+btScalar leastSafeShare(const btRigidBody& body, const btVector3& motion,
+                        const std::vector<btCollisionObject*>& surfaces)
+{
+    btScalar share = 1;
+    for (btCollisionObject* surface : surfaces)
+        if (surface != &body)
+            share = std::min(share, safeShare(body, motion, *surface));
+    return share;
+}
+
 } // namespace
 
 World::World(const NxPhysicsSDK& sdk)
@@ -110,22 +121,22 @@ void World::integrateTransforms(btScalar seconds)
 /// only closes in, at its full velocity, until the contact stops it.
 void World::holdBackFromSurfaces(btScalar seconds)
 {
+    const std::vector<btCollisionObject*> surfaces = solidSurfaces();
+    for (int i = 0; i < m_nonStaticRigidBodies.size() && !surfaces.empty(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        const btVector3 motion = body.getLinearVelocity() * seconds;
+        if (Actor::of(body).isSimulated() && isSolid(body) && !motion.fuzzyZero())
+            body.translate(motion * (leastSafeShare(body, motion, surfaces) - 1));
+    }
+}
+
+std::vector<btCollisionObject*> World::solidSurfaces() const
+{
     std::vector<btCollisionObject*> surfaces;
     for (int i = 0; i < m_collisionObjects.size(); ++i)
         if (Actor::of(*m_collisionObjects[i]).hasSurface() && isSolid(*m_collisionObjects[i]))
             surfaces.push_back(m_collisionObjects[i]);
-
-    for (int i = 0; i < m_nonStaticRigidBodies.size() && !surfaces.empty(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        const btVector3 motion = body.getLinearVelocity() * seconds;
-        if (!Actor::of(body).isSimulated() || !isSolid(body) || motion.fuzzyZero())
-            continue;
-        btScalar share = 1;
-        for (btCollisionObject* surface : surfaces)
-            if (surface != &body)
-                share = std::min(share, safeShare(body, motion, *surface));
-        body.translate(motion * (share - 1));
-    }
+    return surfaces;
 }
 
 } // namespace physx

@@ -3,6 +3,8 @@
 #include <NxPhysics.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace physx {
 
 /// What a Bullet world borrows; a base of World so that it is built first and destroyed last.
@@ -27,6 +29,8 @@ private:
     void integrateTransforms(btScalar seconds) override;
     void combineMaterials(btPersistentManifold& contact) const;
     void holdBackFromSurfaces(btScalar seconds);
+    /// The triangle meshes that bodies collide with.
+    std::vector<btCollisionObject*> solidSurfaces() const;
 
     const NxPhysicsSDK& sdk;
 };

@@ -11,6 +11,17 @@ namespace {
 
 enum class Graph { Dependency, Dag };
 
+/// A shape made without a parent joins the scene with a transform of its own, and the transform is what the caller
+/// gets.
+Ref<Node> createPending(const NodeType& type, Node* parent)
+{
+    if (parent || !type.hasFn(MFn::kShape))
+        return scene().createPendingNode(type, {}, parent);
+    const Ref<Node> transform = scene().createPendingNode(nodeTypes().get("transform"));
+    scene().createPendingNode(type, {}, transform.get());
+    return transform;
+}
+
 MObject queueCreation(EditQueue& queue, const NodeType* type, Graph graph, const MObject& parentObject, MStatus* status)
 {
     Ref<Node> result;
@@ -18,14 +29,7 @@ MObject queueCreation(EditQueue& queue, const NodeType* type, Graph graph, const
                Node* parent = objectAs<Node>(parentObject);
                require(type && type->hasFn(MFn::kDagNode) == (graph == Graph::Dag) &&
                        (parent || parentObject.isNull()));
-               if (!parent && type->hasFn(MFn::kShape)) {
-                   // The shape joins the scene with its transform.
-                   const Ref<Node> transform = scene().createPendingNode(nodeTypes().get("transform"));
-                   scene().createPendingNode(*type, {}, transform.get());
-                   result = transform;
-               } else {
-                   result = scene().createPendingNode(*type, {}, parent);
-               }
+               result = createPending(*type, parent);
                queue.addCreation(result);
            }));
     return toMObject(result);
