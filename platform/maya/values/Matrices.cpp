@@ -1,28 +1,18 @@
-#include <maya/MFloatMatrix.h>
-#include <maya/MMatrix.h>
+#include "values/ImathBridge.h"
 
-#include <ImathMatrix.h>
+#include <maya/MFloatMatrix.h>
+
+using host::toImath;
 
 namespace {
 
 template <class From, class To>
-MStatus copyElements(const From source[4][4], To destination[4][4])
+void copyElements(const From source[4][4], To destination[4][4])
 {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column)
             destination[row][column] = static_cast<To>(source[row][column]);
     }
-    return MStatus::kSuccess;
-}
-
-Imath::M44d imath(const MMatrix& m)
-{
-    return Imath::M44d(m.matrix);
-}
-
-Imath::M44f imath(const MFloatMatrix& m)
-{
-    return Imath::M44f(m.matrix);
 }
 
 } // namespace
@@ -39,122 +29,42 @@ MMatrix::MMatrix(const float source[4][4])
     copyElements(source, matrix);
 }
 
-MStatus MMatrix::get(double destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
-MStatus MMatrix::get(float destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
 MMatrix MMatrix::operator*(const MMatrix& right) const
 {
-    return (imath(*this) * imath(right)).x;
+    return (toImath(*this) * toImath(right)).x;
 }
 
 MMatrix MMatrix::operator*(double scalar) const
 {
-    return (imath(*this) * scalar).x;
-}
-
-MMatrix MMatrix::operator+(const MMatrix& right) const
-{
-    return (imath(*this) + imath(right)).x;
-}
-
-MMatrix MMatrix::operator-(const MMatrix& right) const
-{
-    return (imath(*this) - imath(right)).x;
+    return (toImath(*this) * scalar).x;
 }
 
 bool MMatrix::isEquivalent(const MMatrix& other, double tolerance) const
 {
-    return imath(*this).equalWithAbsError(imath(other), tolerance);
+    return toImath(*this).equalWithAbsError(toImath(other), tolerance);
 }
 
 MMatrix MMatrix::transpose() const
 {
-    return imath(*this).transposed().x;
+    return toImath(*this).transposed().x;
 }
 
 MMatrix MMatrix::inverse() const
 {
-    return imath(*this).inverse().x;
+    return toImath(*this).inverse().x;
 }
 
 double MMatrix::det3x3() const
 {
-    return imath(*this).fastMinor(0, 1, 2, 0, 1, 2);
+    return toImath(*this).fastMinor(0, 1, 2, 0, 1, 2);
 }
 
 double MMatrix::det4x4() const
 {
-    return imath(*this).determinant();
+    return toImath(*this).determinant();
 }
 
 MFloatMatrix::MFloatMatrix(const double source[4][4])
 {
     copyElements(source, matrix);
-}
-
-MFloatMatrix::MFloatMatrix(const float source[4][4])
-{
-    copyElements(source, matrix);
-}
-
-MStatus MFloatMatrix::get(double destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
-MStatus MFloatMatrix::get(float destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
-MFloatMatrix MFloatMatrix::operator*(const MFloatMatrix& right) const
-{
-    return (imath(*this) * imath(right)).x;
-}
-
-MFloatMatrix MFloatMatrix::operator*(float scalar) const
-{
-    return (imath(*this) * scalar).x;
-}
-
-MFloatMatrix MFloatMatrix::operator+(const MFloatMatrix& right) const
-{
-    return (imath(*this) + imath(right)).x;
-}
-
-MFloatMatrix MFloatMatrix::operator-(const MFloatMatrix& right) const
-{
-    return (imath(*this) - imath(right)).x;
-}
-
-bool MFloatMatrix::isEquivalent(const MFloatMatrix& other, float tolerance) const
-{
-    return imath(*this).equalWithAbsError(imath(other), tolerance);
-}
-
-MFloatMatrix MFloatMatrix::transpose() const
-{
-    return imath(*this).transposed().x;
-}
-
-MFloatMatrix MFloatMatrix::inverse() const
-{
-    return imath(*this).inverse().x;
-}
-
-float MFloatMatrix::det3x3() const
-{
-    return imath(*this).fastMinor(0, 1, 2, 0, 1, 2);
-}
-
-float MFloatMatrix::det4x4() const
-{
-    return imath(*this).determinant();
 }
