@@ -4,9 +4,7 @@
 #include <maya/MFnArrayAttrsData.h>
 #include <maya/MFnDoubleArrayData.h>
 #include <maya/MFnIntArrayData.h>
-#include <maya/MFnMatrixData.h>
 #include <maya/MFnPluginData.h>
-#include <maya/MFnStringData.h>
 #include <maya/MFnVectorArrayData.h>
 
 using namespace host;
@@ -224,26 +222,6 @@ MDoubleArray MFnArrayAttrsData::doubleArray(const MString& name, MStatus* status
     if (!report(status, data && !data->vectors.contains(name.asChar())))
         return {};
     return aliasOf(data->doubles[name.asChar()], m_object);
-}
-
-MObject MFnStringData::create(const MString& text, MStatus* status)
-{
-    return createData<StringData>(*this, text, status);
-}
-
-MString MFnStringData::string(MStatus* status) const
-{
-    return ask<StringData>(m_object, status, [](const StringData& data) { return data.content; });
-}
-
-MObject MFnMatrixData::create(const MMatrix& matrix, MStatus* status)
-{
-    return createData<MatrixData>(*this, matrix, status);
-}
-
-const MMatrix& MFnMatrixData::matrix(MStatus* status) const
-{
-    return report(status, !m_object.isNull()) ? bound<MatrixData>(m_object)->content : MMatrix::identity;
 }
 
 MObject MFnPluginData::create(const MTypeId& id, MStatus* status)

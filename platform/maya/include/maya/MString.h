@@ -5,8 +5,6 @@
 #include <iosfwd>
 #include <string>
 
-class MStringArray;
-
 /// Text. Numbers are written in the shortest form that reads back as the same number.
 class MString {
 public:
@@ -36,17 +34,6 @@ public:
 
     const char* asChar() const { return m_text.c_str(); }
     unsigned int length() const { return static_cast<unsigned int>(m_text.size()); }
-
-    /// The characters from start to end, both included.
-    MString substring(int start, int end) const;
-    /// The position of the first or last such character, or -1.
-    int index(char character) const;
-    /// Appends the non-empty runs between the separators.
-    MStatus split(char separator, MStringArray& pieces) const;
-
-    int asInt() const;
-    float asFloat() const;
-    double asDouble() const;
 
     friend std::ostream& operator<<(std::ostream& stream, const MString& text);
 
