@@ -55,11 +55,6 @@ auto arrayOf(const MObject& object, MStatus* status)
 
 } // namespace
 
-MObject MFnIntArrayData::create(MStatus* status)
-{
-    return create(MIntArray(), status);
-}
-
 MObject MFnIntArrayData::create(const MIntArray& elements, MStatus* status)
 {
     return createData<IntArrayData>(*this, elements, status);
@@ -75,29 +70,9 @@ int MFnIntArrayData::operator[](unsigned int index) const
     return elementOf<IntArrayData>(m_object, index);
 }
 
-int& MFnIntArrayData::operator[](unsigned int index)
-{
-    return elementOf<IntArrayData>(m_object, index);
-}
-
-MStatus MFnIntArrayData::set(const MIntArray& elements)
-{
-    return tell<IntArrayData>(m_object, [&](IntArrayData& data) { data.content = elements; });
-}
-
 MStatus MFnIntArrayData::copyTo(MIntArray& elements) const
 {
     return tell<IntArrayData>(m_object, [&](const IntArrayData& data) { elements = data.content; });
-}
-
-MIntArray MFnIntArrayData::array(MStatus* status)
-{
-    return arrayOf<IntArrayData>(m_object, status);
-}
-
-MObject MFnDoubleArrayData::create(MStatus* status)
-{
-    return create(MDoubleArray(), status);
 }
 
 MObject MFnDoubleArrayData::create(const MDoubleArray& elements, MStatus* status)
@@ -115,24 +90,9 @@ double MFnDoubleArrayData::operator[](unsigned int index) const
     return elementOf<DoubleArrayData>(m_object, index);
 }
 
-double& MFnDoubleArrayData::operator[](unsigned int index)
-{
-    return elementOf<DoubleArrayData>(m_object, index);
-}
-
-MStatus MFnDoubleArrayData::set(const MDoubleArray& elements)
-{
-    return tell<DoubleArrayData>(m_object, [&](DoubleArrayData& data) { data.content = elements; });
-}
-
 MStatus MFnDoubleArrayData::copyTo(MDoubleArray& elements) const
 {
     return tell<DoubleArrayData>(m_object, [&](const DoubleArrayData& data) { elements = data.content; });
-}
-
-MDoubleArray MFnDoubleArrayData::array(MStatus* status)
-{
-    return arrayOf<DoubleArrayData>(m_object, status);
 }
 
 MObject MFnVectorArrayData::create(MStatus* status)
@@ -160,11 +120,6 @@ MVector& MFnVectorArrayData::operator[](unsigned int index)
     return elementOf<VectorArrayData>(m_object, index);
 }
 
-MStatus MFnVectorArrayData::set(const MVectorArray& elements)
-{
-    return tell<VectorArrayData>(m_object, [&](VectorArrayData& data) { data.content = elements; });
-}
-
 MStatus MFnVectorArrayData::copyTo(MVectorArray& elements) const
 {
     return tell<VectorArrayData>(m_object, [&](const VectorArrayData& data) { elements = data.content; });
@@ -179,23 +134,6 @@ MObject MFnArrayAttrsData::create(MStatus* status)
 {
     bind(toMObject(makeRef<ArrayAttrsData>()), status);
     return m_object;
-}
-
-MStatus MFnArrayAttrsData::clear()
-{
-    // The arrays are emptied and stay, for aliases may refer to them.
-    return tell<ArrayAttrsData>(m_object, [](ArrayAttrsData& data) {
-        for (auto& [name, vectors] : data.vectors)
-            vectors.clear();
-        for (auto& [name, doubles] : data.doubles)
-            doubles.clear();
-    });
-}
-
-unsigned int MFnArrayAttrsData::count() const
-{
-    const ArrayAttrsData* data = bound<ArrayAttrsData>(m_object);
-    return data ? static_cast<unsigned>(data->vectors.size() + data->doubles.size()) : 0;
 }
 
 bool MFnArrayAttrsData::checkArrayExist(const MString& name, MFnArrayAttrsData::Type& arrayType, MStatus* status)

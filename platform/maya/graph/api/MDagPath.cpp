@@ -30,17 +30,6 @@ bool MDagPath::isValid(MStatus* status) const
     return !m_node.isNull() && !objectAs<Node>(m_node)->isDeleted();
 }
 
-bool MDagPath::hasFn(MFn::Type type, MStatus* status) const
-{
-    // A transform's path answers for its shape too.
-    return ask<Node>(m_node, status, [&](Node& node) {
-        if (node.hasFn(type))
-            return true;
-        const Node* shape = shapeOf(node);
-        return shape && shape->hasFn(type);
-    });
-}
-
 MFn::Type MDagPath::apiType(MStatus* status) const
 {
     return node(status).apiType();
@@ -86,14 +75,6 @@ MStatus MDagPath::extendToShape()
     if (shape)
         m_node = shape->toMObject();
     return statusOf(shape != nullptr);
-}
-
-MStatus MDagPath::push(const MObject& child)
-{
-    return tell<Node>(m_node, [&](Node& node) {
-        require(child.hasFn(MFn::kDagNode) && objectAs<Node>(child)->parent() == &node);
-        m_node = child;
-    });
 }
 
 MStatus MDagPath::pop(unsigned int count)

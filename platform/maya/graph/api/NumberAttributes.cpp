@@ -1,7 +1,5 @@
 #include "graph/api/AttributeCreation.h"
 
-#include <maya/MAngle.h>
-#include <maya/MDistance.h>
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnUnitAttribute.h>
 
@@ -30,15 +28,6 @@ AttributeKind kindOf(const std::pair<Type, AttributeKind> (&table)[Size], Type w
         if (type == wanted)
             return kind;
     throw Error("The attribute type is not supported.");
-}
-
-template <class Type, std::size_t Size>
-Type typeOf(const std::pair<Type, AttributeKind> (&table)[Size], AttributeKind wanted)
-{
-    for (const auto& [type, kind] : table)
-        if (kind == wanted)
-            return type;
-    return Type::kInvalid;
 }
 
 /// Calls `change(attribute, number)` for the attribute itself, or for each child of a tuple with its own number.
@@ -107,35 +96,6 @@ MObject MFnNumericAttribute::child(unsigned int index, MStatus* status)
     });
 }
 
-MFnNumericData::Type MFnNumericAttribute::unitType(MStatus* status) const
-{
-    return ask<Attribute>(m_object, status, [](const Attribute& attribute) {
-        if (attribute.isTuple)
-            return attribute.apiType() == MFn::kAttribute3Float ? MFnNumericData::k3Float : MFnNumericData::k3Double;
-        return typeOf(numericKinds, attribute.kind);
-    });
-}
-
-MStatus MFnNumericAttribute::setDefault(bool value)
-{
-    return setDefault(static_cast<double>(value));
-}
-
-MStatus MFnNumericAttribute::setDefault(int value)
-{
-    return setDefault(static_cast<double>(value));
-}
-
-MStatus MFnNumericAttribute::setDefault(float value)
-{
-    return setDefault(static_cast<double>(value));
-}
-
-MStatus MFnNumericAttribute::setDefault(double value)
-{
-    return setDefault(value, value, value);
-}
-
 MStatus MFnNumericAttribute::setDefault(float x, float y, float z)
 {
     return setDefault(double{x}, double{y}, double{z});
@@ -168,16 +128,6 @@ MStatus MFnNumericAttribute::setSoftMax(double value)
     return setLimit(m_object, &Attribute::softMaximum, value);
 }
 
-MStatus MFnNumericAttribute::setMin(double x, double y, double z)
-{
-    return setLimit(m_object, &Attribute::minimum, MVector(x, y, z));
-}
-
-MStatus MFnNumericAttribute::setMax(double x, double y, double z)
-{
-    return setLimit(m_object, &Attribute::maximum, MVector(x, y, z));
-}
-
 MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefName, MFnUnitAttribute::Type unitType,
                                  double defaultValue, MStatus* status)
 {
@@ -193,39 +143,6 @@ MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefNa
         const auto time = attribute::time(name, shortName);
         time->defaultValue = defaultValue;
         return time;
-    });
-}
-
-MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefName, const MAngle& defaultValue,
-                                 MStatus* status)
-{
-    return create(fullName, briefName, kAngle, defaultValue.asRadians(), status);
-}
-
-MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefName, const MDistance& defaultValue,
-                                 MStatus* status)
-{
-    return create(fullName, briefName, kDistance, defaultValue.asCentimeters(), status);
-}
-
-MFnUnitAttribute::Type MFnUnitAttribute::unitType(MStatus* status) const
-{
-    return ask<Attribute>(m_object, status,
-                          [](const Attribute& attribute) { return typeOf(unitKinds, attribute.kind); });
-}
-
-MStatus MFnUnitAttribute::setDefault(double value)
-{
-    if (unitType() == kTime)
-        return setDefault(MTime(value, MTime::kFilm));
-    return tell<Attribute>(m_object, [&](Attribute& attribute) { attribute.defaultValue = value; });
-}
-
-MStatus MFnUnitAttribute::setDefault(const MTime& value)
-{
-    return tell<Attribute>(m_object, [&](Attribute& attribute) {
-        require(attribute.kind == AttributeKind::Time);
-        attribute.defaultValue = value;
     });
 }
 

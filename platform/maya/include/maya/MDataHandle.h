@@ -62,7 +62,6 @@ public:
     /// Takes ownership. The same pointer may be set again and again.
     MStatus set(MPxData* data);
     /// Takes the other handle's value, child by child for a compound.
-    MStatus copy(const MDataHandle& source);
     void setClean();
 
 private:

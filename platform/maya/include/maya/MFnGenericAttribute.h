@@ -13,5 +13,4 @@ public:
 
     MObject create(const MString& fullName, const MString& briefName, MStatus* status = nullptr);
     MStatus addAccept(MFnData::Type dataType);
-    MStatus addAccept(const MTypeId& id);
 };

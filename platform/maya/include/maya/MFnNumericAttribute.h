@@ -17,12 +17,7 @@ public:
     /// Three floats, `<name>R` to `<name>B`.
     MObject createColor(const MString& fullName, const MString& briefName, MStatus* status = nullptr);
     MObject child(unsigned int index, MStatus* status = nullptr);
-    MFnNumericData::Type unitType(MStatus* status = nullptr) const;
 
-    MStatus setDefault(bool value);
-    MStatus setDefault(int value);
-    MStatus setDefault(float value);
-    MStatus setDefault(double value);
     MStatus setDefault(float x, float y, float z);
     MStatus setDefault(double x, double y, double z);
 
@@ -31,6 +26,4 @@ public:
     MStatus setMax(double value);
     MStatus setSoftMin(double value);
     MStatus setSoftMax(double value);
-    MStatus setMin(double x, double y, double z);
-    MStatus setMax(double x, double y, double z);
 };

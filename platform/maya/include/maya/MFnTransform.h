@@ -17,12 +17,6 @@ public:
     MVector translation(MSpace::Space space, MStatus* status = nullptr) const;
     MVector getTranslation(MSpace::Space space, MStatus* status = nullptr) const;
     MStatus getRotation(MEulerRotation& rotation) const;
-    MStatus getRotation(MQuaternion& rotation, MSpace::Space space = MSpace::kTransform) const;
-    MStatus getRotation(double angles[3], MTransformationMatrix::RotationOrder& order) const;
     MStatus getScale(double scale[3]) const;
     MPoint rotatePivot(MSpace::Space space, MStatus* status = nullptr) const;
-
-    MStatus setTranslation(const MVector& translation, MSpace::Space space);
-    MStatus setRotation(const MEulerRotation& rotation);
-    MStatus setScale(const double scale[3]);
 };
