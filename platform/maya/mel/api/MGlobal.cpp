@@ -122,21 +122,6 @@ MStatus MGlobal::getActiveSelectionList(MSelectionList& destination)
     return MS::kSuccess;
 }
 
-MStatus MGlobal::setActiveSelectionList(const MSelectionList& source, ListAdjustment adjustment)
-{
-    scene().select(mel::adjustedSelection(toSelection(source), adjustment));
-    return MS::kSuccess;
-}
-
-MStatus MGlobal::select(MObject& object, ListAdjustment adjustment)
-{
-    Node* node = objectAs<Node>(object);
-    if (!node || node->isDeleted())
-        return MS::kFailure;
-    scene().select(mel::adjustedSelection({{node}}, adjustment));
-    return MS::kSuccess;
-}
-
 MStatus MGlobal::selectByName(const MString& name, ListAdjustment adjustment)
 {
     const Selection items = mel::matchingItems(name.asChar());
@@ -162,11 +147,6 @@ void MGlobal::displayInfo(const MString& message)
 {
     const std::string text = message.asChar();
     mel::printOutput(text.ends_with('\n') ? text : text + '\n');
-}
-
-void MGlobal::displayWarning(const MString& message)
-{
-    mel::printWarning(message.asChar());
 }
 
 void MGlobal::displayError(const MString& message)
