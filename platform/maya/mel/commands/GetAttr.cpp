@@ -113,10 +113,6 @@ Value runGetAttr(const Arguments& arguments)
     const Plug plug = lookUpPlug(arguments.names().front());
     if (arguments.has("lock"))
         return plug.isLocked();
-    if (arguments.has("keyable"))
-        return plug.attribute().keyable;
-    if (arguments.has("type"))
-        return typeNameOf(plug.attribute());
     if (!plug.isComplete())
         fail(plug.name() + " lies in an array, and needs its index.");
     if (arguments.has("size"))
@@ -129,10 +125,8 @@ Value runGetAttr(const Arguments& arguments)
                                                                                             : valueOf(plug.instance());
 }
 
-const Command getAttr(
-    "getAttr",
-    {{"l", "lock"}, {"k", "keyable"}, {"typ", "type"}, {"s", "size"}, {"mi", "multiIndices"}, {"as", "asString"}},
-    runGetAttr);
+const Command getAttr("getAttr", {{"l", "lock"}, {"s", "size"}, {"mi", "multiIndices"}, {"as", "asString"}},
+                      runGetAttr);
 
 } // namespace
 } // namespace host::mel
