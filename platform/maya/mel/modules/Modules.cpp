@@ -158,9 +158,4 @@ Module* findModule(const fs::path& nameOrPath)
     return found == modules.end() ? nullptr : found->get();
 }
 
-const std::vector<Ref<Module>>& loadedModules()
-{
-    return modules;
-}
-
 } // namespace host::mel
