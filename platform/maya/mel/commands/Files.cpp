@@ -18,14 +18,9 @@ std::string soleOperand(const Arguments& arguments)
 
 Value runWorkspace(const Arguments& arguments)
 {
-    if (arguments.has("fullName"))
-        return session().workspace.string();
-    if (arguments.has("rootDirectory"))
-        return (session().workspace / "").string();
-    if (!arguments.has("openWorkspace") || arguments.isQuery())
+    if (!arguments.has("fullName"))
         fail("Nothing was asked for.");
-    openWorkspace(soleOperand(arguments));
-    return {};
+    return session().workspace.string();
 }
 
 Value newScene(const Arguments& arguments)
@@ -67,16 +62,10 @@ Value runFileCommand(const Arguments& arguments)
 Value runFileTest(const Arguments& arguments)
 {
     const fs::path path = soleOperand(arguments);
+    if (!arguments.has("d"))
+        fail("The -d flag is needed.");
     std::error_code ignored;
-    if (arguments.has("d"))
-        return fs::is_directory(path, ignored);
-    if (arguments.has("f"))
-        return fs::is_regular_file(path, ignored);
-    if (arguments.has("s"))
-        return fs::is_regular_file(path, ignored) && fs::file_size(path) > 0;
-    if (!arguments.has("e"))
-        fail("One of -d, -e, -f and -s is needed.");
-    return fs::exists(path, ignored);
+    return fs::is_directory(path, ignored);
 }
 
 Value runSysFile(const Arguments& arguments)
@@ -88,8 +77,7 @@ Value runSysFile(const Arguments& arguments)
     return !failure;
 }
 
-const Command workspace("workspace", {QueryFlag, {"fn", "fullName"}, {"rd", "rootDirectory"}, {"o", "openWorkspace"}},
-                        runWorkspace);
+const Command workspace("workspace", {QueryFlag, {"fn", "fullName"}}, runWorkspace);
 const Command file("file",
                    {QueryFlag,
                     {"f", "force"},
@@ -100,7 +88,7 @@ const Command file("file",
                     {"shn", "shortName"},
                     {"wcn", "withoutCopyNumber"}},
                    runFileCommand);
-const Command fileTest("filetest", {{"d", "d"}, {"e", "e"}, {"f", "f"}, {"s", "s"}}, runFileTest);
+const Command fileTest("filetest", {{"d", "d"}}, runFileTest);
 const Command sysFile("sysFile", {{"md", "makeDir"}}, runSysFile);
 
 } // namespace
