@@ -165,13 +165,9 @@ std::optional<double> asNumber(const Value& word)
 {
     if (word.isNumber())
         return word.toFloat();
-    if (const auto* text = word.getIf<std::string>()) {
-        if (const auto number = parseNumber(*text))
-            return number->toFloat();
-        if (const auto truth = parseTruth(*text))
-            return *truth;
-    }
-    return std::nullopt;
+    const auto* text = word.getIf<std::string>();
+    const auto number = text ? parseNumberOrTruth(*text) : std::nullopt;
+    return number ? std::optional(number->toFloat()) : std::nullopt;
 }
 
 double numberFrom(const Value& word)
