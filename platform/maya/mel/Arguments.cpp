@@ -144,6 +144,12 @@ void Arguments::expectOperands(std::size_t least, std::size_t most) const
         fail("Too many objects or values: " + inQuotes(m_operands[most].toString()) + " is not expected.");
 }
 
+std::string Arguments::soleName() const
+{
+    expectOperands(1);
+    return m_operands.front().toString();
+}
+
 std::vector<Value> flattened(std::vector<Value> words)
 {
     if (std::ranges::all_of(words, isSingle))

@@ -88,10 +88,9 @@ constexpr Question Questions[] = {
 
 Value runAttributeQuery(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
+    const std::string name = arguments.soleName();
     if (!arguments.has("node"))
         fail("The -node must be given.");
-    const std::string name = arguments.names().front();
     const Attribute* attribute = lookUpNode(arguments.text("node")).findAttribute(name);
     if (arguments.has("exists"))
         return attribute != nullptr;

@@ -10,12 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string soleOperand(const Arguments& arguments)
-{
-    arguments.expectOperands(1);
-    return arguments.names().front();
-}
-
 Value runWorkspace(const Arguments& arguments)
 {
     if (!arguments.has("fullName"))
@@ -52,7 +46,7 @@ Value runFileCommand(const Arguments& arguments)
     if (arguments.has("newFile"))
         return newScene(arguments);
     if (arguments.has("import"))
-        return importScript(soleOperand(arguments));
+        return importScript(arguments.soleName());
     if (!arguments.has("rename"))
         fail("One of -new, -import and -rename is needed.");
     sceneFile = (session().workspace / arguments.text("rename")).string();
@@ -61,7 +55,7 @@ Value runFileCommand(const Arguments& arguments)
 
 Value runFileTest(const Arguments& arguments)
 {
-    const fs::path path = soleOperand(arguments);
+    const fs::path path = arguments.soleName();
     if (!arguments.has("d"))
         fail("The -d flag is needed.");
     std::error_code ignored;
@@ -73,7 +67,7 @@ Value runSysFile(const Arguments& arguments)
     if (!arguments.has("makeDir"))
         fail("Only -makeDir is supported.");
     std::error_code failure;
-    fs::create_directories(soleOperand(arguments), failure);
+    fs::create_directories(arguments.soleName(), failure);
     return !failure;
 }
 

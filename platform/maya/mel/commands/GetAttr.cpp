@@ -109,8 +109,7 @@ std::string labelOf(const Plug& plug)
 
 Value runGetAttr(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const Plug plug = lookUpPlug(arguments.names().front());
+    const Plug plug = lookUpPlug(arguments.soleName());
     if (arguments.has("lock"))
         return plug.isLocked();
     if (!plug.isComplete())

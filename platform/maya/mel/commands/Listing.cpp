@@ -51,8 +51,7 @@ Value runList(const Arguments& arguments)
 
 Value runListType(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string type = arguments.names().front();
+    const std::string type = arguments.soleName();
     Strings names;
     for (const Ref<Node>& node : scene().nodes())
         if (node->type().name == type)
@@ -87,15 +86,13 @@ Value runListRelatives(const Arguments& arguments)
 
 Value runNodeType(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     return (name.find('.') == std::string::npos ? lookUpNode(name) : lookUpPlug(name).node()).type().name;
 }
 
 Value runObjectExists(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     return findPlug(name) || !matchingItems(name).empty();
 }
 

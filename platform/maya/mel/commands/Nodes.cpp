@@ -8,9 +8,9 @@ namespace {
 
 Value runCreateNode(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
+    const std::string type = arguments.soleName();
     Node* parent = arguments.has("parent") ? &lookUpDagNode(arguments.text("parent")) : nullptr;
-    Node& node = edit::createNode(arguments.names().front(), arguments.text("name"), parent);
+    Node& node = edit::createNode(type, arguments.text("name"), parent);
     edit::select({{&node}});
     return nameOf(node);
 }

@@ -49,8 +49,7 @@ bool addressesExisting(const Arguments& arguments)
 
 Value runOnExisting(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     if (arguments.has("exists"))
         return menuTree().find(name) != nullptr;
     return query(entryNamed(name), arguments);
@@ -59,7 +58,7 @@ Value runOnExisting(const Arguments& arguments)
 Value create(MenuEntry& parent, const std::string& stem, bool isMenu, const Arguments& arguments)
 {
     arguments.expectOperands(0, 1);
-    MenuEntry& entry = menuTree().add(parent, arguments.operands().empty() ? "" : arguments.names().front(), stem);
+    MenuEntry& entry = menuTree().add(parent, arguments.operands().empty() ? "" : arguments.soleName(), stem);
     entry.isMenu = isMenu;
     entry.label = arguments.text("label");
     entry.command = arguments.text("command");
@@ -92,8 +91,7 @@ Value runMenuItem(const Arguments& arguments)
 
 Value runSetParent(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     if (!arguments.has("menu")) {
         checkWindow(name);
         return menuTree().window().path();

@@ -42,8 +42,7 @@ Value runUnloadPlugin(const Arguments& arguments)
 
 Value runPluginInfo(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     if (arguments.has("loaded"))
         return findModule(name) != nullptr;
 
