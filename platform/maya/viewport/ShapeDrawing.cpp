@@ -31,7 +31,7 @@ V4f withOpacity(const V3f& color, double opacity)
 
 void addLine(DrawList& list, const VisibleShape& shape, const V3f& from, const V3f& to)
 {
-    const V4f color = shape.templated ? TemplateColor : WireColor;
+    const V4f color = wireColorOf(shape);
     list.lines.insert(list.lines.end(), {{from, color}, {to, color}});
 }
 
