@@ -38,16 +38,27 @@ void adopt(Node& parent, Node& child, bool keepsWorldMatrix)
         edit::setLocalMatrix(child, world * space.inverse());
 }
 
+struct Family {
+    Nodes children;
+    Ref<Node> parent;
+};
+
+/// The objects named or selected. Without -world the last of them is the parent of the others.
+Family familyOf(const Arguments& arguments)
+{
+    Family family{targetNodes(arguments.names()), &scene().world()};
+    if (!arguments.has("world")) {
+        if (family.children.size() < 2)
+            fail("A child and a parent are needed.");
+        family.parent = family.children.back();
+        family.children.pop_back();
+    }
+    return family;
+}
+
 Value runParent(const Arguments& arguments)
 {
-    Nodes children = targetNodes(arguments.names());
-    Ref<Node> parent = &scene().world();
-    if (!arguments.has("world")) {
-        if (children.size() < 2)
-            fail("A child and a parent are needed.");
-        parent = children.back();
-        children.pop_back();
-    }
+    const auto [children, parent] = familyOf(arguments);
     checkMovable(children, *parent);
 
     Strings names;
