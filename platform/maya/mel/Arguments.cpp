@@ -144,6 +144,12 @@ void Arguments::expectOperands(std::size_t least, std::size_t most) const
         fail("Too many objects or values: " + inQuotes(m_operands[most].toString()) + " is not expected.");
 }
 
+std::string Arguments::soleName() const
+{
+    expectOperands(1);
+    return m_operands.front().toString();
+}
+
 std::vector<Value> flattened(std::vector<Value> words)
 {
     if (std::ranges::all_of(words, isSingle))
@@ -165,13 +171,9 @@ std::optional<double> asNumber(const Value& word)
 {
     if (word.isNumber())
         return word.toFloat();
-    if (const auto* text = word.getIf<std::string>()) {
-        if (const auto number = parseNumber(*text))
-            return number->toFloat();
-        if (const auto truth = parseTruth(*text))
-            return *truth;
-    }
-    return std::nullopt;
+    const auto* text = word.getIf<std::string>();
+    const auto number = text ? parseNumberOrTruth(*text) : std::nullopt;
+    return number ? std::optional(number->toFloat()) : std::nullopt;
 }
 
 double numberFrom(const Value& word)

@@ -61,6 +61,8 @@ public:
     /// Throws an Error unless there are that many operands.
     void expectOperands(std::size_t least, std::size_t most) const;
     void expectOperands(std::size_t count) const { expectOperands(count, count); }
+    /// The only operand, as a text. Throws an Error unless there is exactly one.
+    std::string soleName() const;
 
 private:
     std::vector<Value> m_words;

@@ -31,19 +31,6 @@ MPlug plugNamed(const std::string& name)
     return lookUpPlug(name).toMPlug();
 }
 
-std::string nameOf(const MObject& object)
-{
-    const Node* node = objectAs<Node>(object);
-    if (!node)
-        fail("The object is not a node.");
-    return nameOf(*node);
-}
-
-std::string nameOf(const MPlug& plug)
-{
-    return Plug(plug).name();
-}
-
 Strings targetNames(const Arguments& arguments)
 {
     Strings names;
@@ -55,12 +42,6 @@ Strings targetNames(const Arguments& arguments)
 void selectOnly(const MObject& node)
 {
     edit::select({{objectAs<Node>(node)}});
-}
-
-void require(const MStatus& status, const std::string& reason)
-{
-    if (!status)
-        fail(reason);
 }
 
 } // namespace host::mel

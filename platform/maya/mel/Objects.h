@@ -5,7 +5,6 @@
 #include <maya/MDagPath.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
-#include <maya/MStatus.h>
 
 /// From the names in a command to the things in the scene, and back. What is not there is an Error.
 namespace host::mel {
@@ -17,16 +16,9 @@ MDagPath shapeNamed(const std::string& name);
 /// "node.attribute[2].child". A transform also answers for its shape's attributes.
 MPlug plugNamed(const std::string& name);
 
-/// The shortest name that means only this node.
-std::string nameOf(const MObject& node);
-std::string nameOf(const MPlug& plug);
-
 /// The operands, or the selection when there are none. Having neither is an Error.
 Strings targetNames(const Arguments& arguments);
 /// Makes a node the only selected thing, undoably, as the commands that create something do.
 void selectOnly(const MObject& node);
-
-/// Turns a failed API call into a MEL error.
-void require(const MStatus& status, const std::string& reason);
 
 } // namespace host::mel

@@ -44,8 +44,6 @@ Selection adjustedSelection(const Selection& items, MGlobal::ListAdjustment adju
     const Selection current = scene().selection();
     if (adjustment == MGlobal::kAddToList)
         return joined(current, items);
-    if (adjustment == MGlobal::kAddToHeadOfList)
-        return joined(items, current);
     if (adjustment == MGlobal::kRemoveFromList)
         return without(current, items);
     return joined(without(current, items), without(items, current));

@@ -44,6 +44,15 @@ std::optional<bool> parseTruth(std::string_view text)
     return std::nullopt;
 }
 
+std::optional<Value> parseNumberOrTruth(std::string_view text)
+{
+    if (auto number = parseNumber(text))
+        return number;
+    if (const auto truth = parseTruth(text))
+        return Value(*truth);
+    return std::nullopt;
+}
+
 int truncateToInt(double number)
 {
     return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));

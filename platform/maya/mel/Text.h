@@ -11,6 +11,8 @@ namespace host::mel {
 std::optional<Value> parseNumber(std::string_view text);
 /// true, on and yes, or their opposites.
 std::optional<bool> parseTruth(std::string_view text);
+/// A number, or a truth as the int 1 or 0: what a bare word in a command means when it is no text.
+std::optional<Value> parseNumberOrTruth(std::string_view text);
 /// Towards zero, saturating; NaN gives 0.
 int truncateToInt(double number);
 

@@ -32,10 +32,8 @@ std::string printed(double number)
 
 double numberIn(const std::string& text)
 {
-    if (const auto number = parseNumber(text))
+    if (const auto number = parseNumberOrTruth(text))
         return number->toFloat();
-    if (const auto truth = parseTruth(text))
-        return *truth;
     const double leading = std::strtod(text.c_str(), nullptr);
     const double number = std::isfinite(leading) ? leading : 0.0;
     if (!text.empty())

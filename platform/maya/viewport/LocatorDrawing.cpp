@@ -42,7 +42,8 @@ void drawPluginLocator(const VisibleShape& shape)
 
     const LocatorScope scope;
     glMultMatrixd(&shape.toWorld.matrix[0][0]);
-    glColor4fv(&(shape.templated ? TemplateColor : WireColor).x);
+    const Imath::V4f color = wireColorOf(shape);
+    glColor4fv(&color.x);
     M3dView view;
     locator->draw(view, pathOf(*shape.node), M3dView::kGouraudShaded,
                   shape.templated ? M3dView::kTemplate : M3dView::kDormant);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "geometry/mesh/Mesh.h"
+#include "values/ImathBridge.h"
 #include "viewport/VisibleShapes.h"
-
-#include <ImathMatrix.h>
 
 namespace host {
 
@@ -29,15 +28,16 @@ private:
     bool m_mirrored = false;
 };
 
-inline Imath::M44f toImath(const MMatrix& matrix)
+/// Pictures are drawn in single precision.
+inline Imath::M44f toDrawn(const MMatrix& matrix)
 {
-    return Imath::M44f(Imath::M44d(matrix.matrix));
+    return Imath::M44f(toImath(matrix));
 }
 
 template <class Triple>
-Imath::V3f toImath(const Triple& triple)
+Imath::V3f toDrawn(const Triple& triple)
 {
-    return Imath::V3f(Imath::V3d(triple.x, triple.y, triple.z));
+    return Imath::V3f(toImath(MVector(triple.x, triple.y, triple.z)));
 }
 
 } // namespace host

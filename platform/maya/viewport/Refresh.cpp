@@ -31,7 +31,7 @@ mel::Value runRefresh(const mel::Arguments& arguments)
     return {};
 }
 
-const mel::Command refresh("refresh", {{"f", "force"}}, runRefresh);
+const mel::Command refresh("refresh", {}, runRefresh);
 
 } // namespace
 

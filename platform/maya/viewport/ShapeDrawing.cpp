@@ -31,7 +31,7 @@ V4f withOpacity(const V3f& color, double opacity)
 
 void addLine(DrawList& list, const VisibleShape& shape, const V3f& from, const V3f& to)
 {
-    const V4f color = shape.templated ? TemplateColor : WireColor;
+    const V4f color = wireColorOf(shape);
     list.lines.insert(list.lines.end(), {{from, color}, {to, color}});
 }
 
@@ -48,7 +48,7 @@ void addTriangle(DrawList& list, const PlacedMesh& placed, std::array<int, 3> co
         const V3f smooth = placed.normal(corner);
         const Mesh::UV uv = mesh.uvId(corner) >= 0 ? mesh.uvs()[mesh.uvId(corner)] : Mesh::UV{};
         list.triangles.push_back(
-            {point(corner), smooth.dot(facing) < LeastNormalAgreement ? facing : smooth, toImath(color(uv.u, uv.v))});
+            {point(corner), smooth.dot(facing) < LeastNormalAgreement ? facing : smooth, toDrawn(color(uv.u, uv.v))});
     }
 }
 
@@ -86,7 +86,7 @@ void addCurve(DrawList& list, const VisibleShape& shape)
     const MMatrix toWorld = surface ? worldMatrix(*carrier) : shape.toWorld;
     const auto pointAt = [&](double parameter) {
         const MPoint point = curve->point(parameter);
-        return toImath((surface ? surface->point({point.x, point.y}) : point) * toWorld);
+        return toDrawn((surface ? surface->point({point.x, point.y}) : point) * toWorld);
     };
     for (const Basis::Piece& piece : curve->basis().pieces(LeastCurveSegments))
         addLine(list, shape, pointAt(piece.start), pointAt(piece.end));
@@ -98,9 +98,9 @@ void addParticles(DrawList& list, const VisibleShape& shape)
     const ParticleArray* colors = particles.find("rgbPP");
     const ParticleArray* opacities = particles.find("opacityPP");
     for (std::size_t index = 0; index < particles.count(); ++index) {
-        const V4f color = withOpacity(colors && colors->vectors ? toImath((*colors->vectors)[index]) : ParticleColor,
+        const V4f color = withOpacity(colors && colors->vectors ? toDrawn((*colors->vectors)[index]) : ParticleColor,
                                       opacities && opacities->numbers ? (*opacities->numbers)[index] : 1);
-        list.points.push_back({toImath(particles.positions()[index]), shape.templated ? TemplateColor : color});
+        list.points.push_back({toDrawn(particles.positions()[index]), shape.templated ? TemplateColor : color});
     }
 }
 
@@ -118,7 +118,7 @@ void addBoxOutline(DrawList& list, const VisibleShape& shape, const Imath::M44f&
 void addFluid(DrawList& list, const VisibleShape& shape, Fluid& fluid)
 {
     const Imath::M44f toWorld = Imath::M44f().setTranslation(V3f(-0.5f)) *
-                                Imath::M44f().setScale(toImath(fluid.dimensions())) * toImath(shape.toWorld);
+                                Imath::M44f().setScale(toDrawn(fluid.dimensions())) * toDrawn(shape.toWorld);
     addBoxOutline(list, shape, toWorld);
 
     const auto [width, height, depth] = fluid.resolution();
@@ -135,7 +135,7 @@ void addFluid(DrawList& list, const VisibleShape& shape, Fluid& fluid)
 
 void addCross(DrawList& list, const VisibleShape& shape)
 {
-    const Imath::M44f toWorld = toImath(shape.toWorld);
+    const Imath::M44f toWorld = toDrawn(shape.toWorld);
     for (const V3f& axis : {V3f(1, 0, 0), V3f(0, 1, 0), V3f(0, 0, 1)})
         addLine(list, shape, -axis * toWorld, axis * toWorld);
 }

@@ -4,7 +4,6 @@
 
 class MDoubleArray;
 class MIntArray;
-class MObject;
 class MSelectionList;
 class MString;
 class MStringArray;
@@ -12,7 +11,7 @@ class MStringArray;
 /// MEL, the active selection and the script editor's messages.
 class MGlobal {
 public:
-    enum ListAdjustment { kReplaceList, kXORWithList, kAddToList, kRemoveFromList, kAddToHeadOfList };
+    enum ListAdjustment { kReplaceList, kXORWithList, kAddToList, kRemoveFromList };
 
     /// Runs MEL in the global scope. An error is printed and gives kFailure, as does a result of another type.
     static MStatus executeCommand(const MString& command, bool displayEnabled = false, bool undoEnabled = false);
@@ -30,14 +29,11 @@ public:
                                   bool undoEnabled = false);
 
     static MStatus getActiveSelectionList(MSelectionList& destination);
-    static MStatus setActiveSelectionList(const MSelectionList& source, ListAdjustment adjustment = kReplaceList);
-    static MStatus select(MObject& object, ListAdjustment adjustment = kAddToList);
     static MStatus selectByName(const MString& name, ListAdjustment adjustment = kAddToList);
-    /// Like setActiveSelectionList, but undoable.
+    /// Replaces or changes the selection, undoably.
     static MStatus selectCommand(const MSelectionList& source, ListAdjustment adjustment = kReplaceList);
     static MStatus clearSelectionList();
 
     static void displayInfo(const MString& message);
-    static void displayWarning(const MString& message);
     static void displayError(const MString& message);
 };

@@ -20,7 +20,6 @@ public:
                     MArgType third = kNoArg, MArgType fourth = kNoArg, MArgType fifth = kNoArg,
                     MArgType sixth = kNoArg);
     MStatus setObjectType(MObjectFormat format, unsigned int minimumObjects = 0);
-    MStatus setObjectType(MObjectFormat format, unsigned int minimumObjects, unsigned int maximumObjects);
 
     struct State;
     const State& state() const { return *m_state; }

@@ -42,15 +42,9 @@ void deregister(std::vector<Module::Registered>& types, const MTypeId& id, void 
 
 } // namespace
 
-MFnPlugin::MFnPlugin(MObject& object, const char* vendor, const char* version, const char*, MStatus* status)
-    : m_module(object)
+MFnPlugin::MFnPlugin(MObject& object, const char*, const char*, const char*, MStatus* status) : m_module(object)
 {
-    Module* module = objectAs<Module>(object);
-    // The function set that unloads a module is usually made without these.
-    if (report(status, module != nullptr) && module->vendor.empty()) {
-        module->vendor = MString(vendor).asChar();
-        module->version = MString(version).asChar();
-    }
+    report(status, objectAs<Module>(object) != nullptr);
 }
 
 MStatus MFnPlugin::registerCommand(const MString& name, MCreatorFunction creator, MCreateSyntaxFunction syntax)

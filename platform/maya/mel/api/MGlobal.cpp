@@ -13,6 +13,8 @@
 #include <maya/MSelectionList.h>
 #include <maya/MStringArray.h>
 
+#include <type_traits>
+
 using namespace host;
 using mel::Type;
 
@@ -32,6 +34,20 @@ std::optional<mel::Value> runForSingle(const MString& command, bool undoEnabled)
 {
     const auto result = run(command, undoEnabled);
     return result && result->isArray() && result->size() == 1 ? result->element(0) : result;
+}
+
+/// The single number that the command gives, converted to the caller's type.
+template <class Number>
+MStatus runForNumber(const MString& command, Number& result, bool undoEnabled)
+{
+    const auto value = runForSingle(command, undoEnabled);
+    if (!value || !value->isNumber())
+        return MS::kFailure;
+    if constexpr (std::is_integral_v<Number>)
+        result = value->toInt();
+    else
+        result = value->toFloat();
+    return MS::kSuccess;
 }
 
 bool holdsNumbers(const std::optional<mel::Value>& result)
@@ -57,20 +73,12 @@ MStatus MGlobal::executeCommand(const MString& command, bool, bool undoEnabled)
 
 MStatus MGlobal::executeCommand(const MString& command, int& result, bool, bool undoEnabled)
 {
-    const auto value = runForSingle(command, undoEnabled);
-    if (!value || !value->isNumber())
-        return MS::kFailure;
-    result = value->toInt();
-    return MS::kSuccess;
+    return runForNumber(command, result, undoEnabled);
 }
 
 MStatus MGlobal::executeCommand(const MString& command, double& result, bool, bool undoEnabled)
 {
-    const auto value = runForSingle(command, undoEnabled);
-    if (!value || !value->isNumber())
-        return MS::kFailure;
-    result = value->toFloat();
-    return MS::kSuccess;
+    return runForNumber(command, result, undoEnabled);
 }
 
 MStatus MGlobal::executeCommand(const MString& command, MString& result, bool, bool undoEnabled)
@@ -122,21 +130,6 @@ MStatus MGlobal::getActiveSelectionList(MSelectionList& destination)
     return MS::kSuccess;
 }
 
-MStatus MGlobal::setActiveSelectionList(const MSelectionList& source, ListAdjustment adjustment)
-{
-    scene().select(mel::adjustedSelection(toSelection(source), adjustment));
-    return MS::kSuccess;
-}
-
-MStatus MGlobal::select(MObject& object, ListAdjustment adjustment)
-{
-    Node* node = objectAs<Node>(object);
-    if (!node || node->isDeleted())
-        return MS::kFailure;
-    scene().select(mel::adjustedSelection({{node}}, adjustment));
-    return MS::kSuccess;
-}
-
 MStatus MGlobal::selectByName(const MString& name, ListAdjustment adjustment)
 {
     const Selection items = mel::matchingItems(name.asChar());
@@ -162,11 +155,6 @@ void MGlobal::displayInfo(const MString& message)
 {
     const std::string text = message.asChar();
     mel::printOutput(text.ends_with('\n') ? text : text + '\n');
-}
-
-void MGlobal::displayWarning(const MString& message)
-{
-    mel::printWarning(message.asChar());
 }
 
 void MGlobal::displayError(const MString& message)

@@ -61,14 +61,9 @@ MStatus MSyntax::addFlag(const char* shortName, const char* longName, MArgType f
 
 MStatus MSyntax::setObjectType(MObjectFormat format, unsigned int minimumObjects)
 {
-    return setObjectType(format, minimumObjects, std::numeric_limits<unsigned int>::max());
-}
-
-MStatus MSyntax::setObjectType(MObjectFormat format, unsigned int minimumObjects, unsigned int maximumObjects)
-{
-    if (format == kInvalidObjectFormat || minimumObjects > maximumObjects)
+    if (format == kInvalidObjectFormat)
         return MS::kFailure;
     m_state->leastObjects = format == kNone ? 0 : minimumObjects;
-    m_state->mostObjects = format == kNone ? 0 : maximumObjects;
+    m_state->mostObjects = format == kNone ? 0 : std::numeric_limits<unsigned int>::max();
     return MS::kSuccess;
 }

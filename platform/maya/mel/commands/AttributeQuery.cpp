@@ -64,14 +64,6 @@ Value enumFields(const Attribute& attribute)
     return list.empty() ? Strings() : Strings{list};
 }
 
-Value children(const Attribute& attribute)
-{
-    Strings names;
-    for (const Ref<Attribute>& child : attribute.children)
-        names.push_back(child->name);
-    return names;
-}
-
 template <auto member>
 Value property(const Attribute& attribute)
 {
@@ -85,33 +77,20 @@ struct Question {
 
 constexpr Question Questions[] = {
     {{"sn", "shortName"}, property<&Attribute::shortName>},
-    {{"ln", "longName"}, property<&Attribute::name>},
     {{"k", "keyable"}, property<&Attribute::keyable>},
     {{"m", "multi"}, property<&Attribute::array>},
-    {{"h", "hidden"}, property<&Attribute::hidden>},
-    {{"rd", "readable"}, property<&Attribute::readable>},
-    {{"w", "writable"}, property<&Attribute::writable>},
-    {{"st", "storable"}, property<&Attribute::storable>},
-    {{"uac", "usedAsColor"}, property<&Attribute::usedAsColor>},
     {{"ld", "listDefault"}, defaults},
     {{"le", "listEnum"}, enumFields},
-    {{"lc", "listChildren"}, children},
     {{"min", "minimum"}, limits<&Attribute::minimum>},
     {{"max", "maximum"}, limits<&Attribute::maximum>},
-    {{"smn", "softMin"}, limits<&Attribute::softMinimum>},
-    {{"smx", "softMax"}, limits<&Attribute::softMaximum>},
-    {{"mne", "minExists"}, hasLimit<&Attribute::minimum>},
     {{"mxe", "maxExists"}, hasLimit<&Attribute::maximum>},
-    {{"sme", "softMinExists"}, hasLimit<&Attribute::softMinimum>},
-    {{"sxe", "softMaxExists"}, hasLimit<&Attribute::softMaximum>},
 };
 
 Value runAttributeQuery(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
+    const std::string name = arguments.soleName();
     if (!arguments.has("node"))
         fail("The -node must be given.");
-    const std::string name = arguments.names().front();
     const Attribute* attribute = lookUpNode(arguments.text("node")).findAttribute(name);
     if (arguments.has("exists"))
         return attribute != nullptr;

@@ -48,13 +48,6 @@ Code codeNamed(const Named<Code> (&table)[Count], const std::string& name)
     return row->second;
 }
 
-template <class Code, std::size_t Count>
-std::string nameOfCode(const Named<Code> (&table)[Count], Code code)
-{
-    const auto row = std::ranges::find(table, code, &Named<Code>::second);
-    return row == std::end(table) ? "typed" : std::string(row->first);
-}
-
 } // namespace
 
 double toUiUnits(const Attribute& attribute, const host::Value& value)
@@ -80,17 +73,6 @@ host::Value fromUiUnits(const Attribute& attribute, double number)
 bool isIntegral(const Attribute& attribute)
 {
     return attribute.kind <= AttributeKind::Long || attribute.kind == AttributeKind::Enum;
-}
-
-std::string typeNameOf(const Attribute& attribute)
-{
-    if (attribute.isTuple) {
-        const std::string element = typeNameOf(attribute.child(0));
-        return (element.starts_with("double") ? "double" : element) + std::to_string(attribute.children.size());
-    }
-    if (attribute.kind == AttributeKind::Typed && !attribute.dataTypes.empty())
-        return nameOfCode(DataTypes, attribute.dataTypes.front());
-    return nameOfCode(Kinds, attribute.kind);
 }
 
 AttributeKind attributeKindNamed(const std::string& name)

@@ -10,9 +10,7 @@ host::Value fromUiUnits(const Attribute& attribute, double number);
 /// Booleans, enums and whole numbers.
 bool isIntegral(const Attribute& attribute);
 
-/// "doubleLinear", "float3", "string".
-std::string typeNameOf(const Attribute& attribute);
-/// An unknown name is an Error.
+/// From "doubleLinear" or "string"; an unknown name is an Error.
 AttributeKind attributeKindNamed(const std::string& name);
 MFnData::Type dataTypeNamed(const std::string& name);
 

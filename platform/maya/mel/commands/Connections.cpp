@@ -15,21 +15,9 @@ Connection namedConnection(const Arguments& arguments)
     return {lookUpPlug(names[0]).instance(), lookUpPlug(names[1])};
 }
 
-Plug firstFreeElement(const Plug& array)
-{
-    if (!array.isArray())
-        fail(array.name() + " is not an array.");
-    unsigned index = 0;
-    while (array.element(index).source())
-        ++index;
-    return array.element(index);
-}
-
 Value runConnect(const Arguments& arguments)
 {
-    auto [source, destination] = namedConnection(arguments);
-    if (arguments.has("nextAvailable"))
-        destination = firstFreeElement(destination);
+    const auto [source, destination] = namedConnection(arguments);
     if (arguments.has("force") && destination.source() == source)
         printWarning(source.name() + " is already connected to " + destination.name() + ".");
     else
@@ -42,12 +30,6 @@ Value runDisconnect(const Arguments& arguments)
     const auto [source, destination] = namedConnection(arguments);
     edit::disconnect(source, destination);
     return "Disconnect " + source.name() + " from " + destination.name() + ".";
-}
-
-Value runIsConnected(const Arguments& arguments)
-{
-    const auto [source, destination] = namedConnection(arguments);
-    return destination.source() == source;
 }
 
 /// Whether a plug is the other, or one of its children or elements.
@@ -111,9 +93,8 @@ Value runListConnections(const Arguments& arguments)
     return list.names();
 }
 
-const Command connectAttr("connectAttr", {{"f", "force"}, {"na", "nextAvailable"}}, runConnect);
+const Command connectAttr("connectAttr", {{"f", "force"}}, runConnect);
 const Command disconnectAttr("disconnectAttr", {}, runDisconnect);
-const Command isConnected("isConnected", {}, runIsConnected);
 const Command listConnections("listConnections",
                               {{"s", "source", "b"},
                                {"d", "destination", "b"},

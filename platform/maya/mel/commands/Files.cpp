@@ -10,22 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string soleOperand(const Arguments& arguments)
-{
-    arguments.expectOperands(1);
-    return arguments.names().front();
-}
-
 Value runWorkspace(const Arguments& arguments)
 {
-    if (arguments.has("fullName"))
-        return session().workspace.string();
-    if (arguments.has("rootDirectory"))
-        return (session().workspace / "").string();
-    if (!arguments.has("openWorkspace") || arguments.isQuery())
+    if (!arguments.has("fullName"))
         fail("Nothing was asked for.");
-    openWorkspace(soleOperand(arguments));
-    return {};
+    return session().workspace.string();
 }
 
 Value newScene(const Arguments& arguments)
@@ -57,7 +46,7 @@ Value runFileCommand(const Arguments& arguments)
     if (arguments.has("newFile"))
         return newScene(arguments);
     if (arguments.has("import"))
-        return importScript(soleOperand(arguments));
+        return importScript(arguments.soleName());
     if (!arguments.has("rename"))
         fail("One of -new, -import and -rename is needed.");
     sceneFile = (session().workspace / arguments.text("rename")).string();
@@ -66,17 +55,11 @@ Value runFileCommand(const Arguments& arguments)
 
 Value runFileTest(const Arguments& arguments)
 {
-    const fs::path path = soleOperand(arguments);
+    const fs::path path = arguments.soleName();
+    if (!arguments.has("d"))
+        fail("The -d flag is needed.");
     std::error_code ignored;
-    if (arguments.has("d"))
-        return fs::is_directory(path, ignored);
-    if (arguments.has("f"))
-        return fs::is_regular_file(path, ignored);
-    if (arguments.has("s"))
-        return fs::is_regular_file(path, ignored) && fs::file_size(path) > 0;
-    if (!arguments.has("e"))
-        fail("One of -d, -e, -f and -s is needed.");
-    return fs::exists(path, ignored);
+    return fs::is_directory(path, ignored);
 }
 
 Value runSysFile(const Arguments& arguments)
@@ -84,12 +67,11 @@ Value runSysFile(const Arguments& arguments)
     if (!arguments.has("makeDir"))
         fail("Only -makeDir is supported.");
     std::error_code failure;
-    fs::create_directories(soleOperand(arguments), failure);
+    fs::create_directories(arguments.soleName(), failure);
     return !failure;
 }
 
-const Command workspace("workspace", {QueryFlag, {"fn", "fullName"}, {"rd", "rootDirectory"}, {"o", "openWorkspace"}},
-                        runWorkspace);
+const Command workspace("workspace", {QueryFlag, {"fn", "fullName"}}, runWorkspace);
 const Command file("file",
                    {QueryFlag,
                     {"f", "force"},
@@ -100,7 +82,7 @@ const Command file("file",
                     {"shn", "shortName"},
                     {"wcn", "withoutCopyNumber"}},
                    runFileCommand);
-const Command fileTest("filetest", {{"d", "d"}, {"e", "e"}, {"f", "f"}, {"s", "s"}}, runFileTest);
+const Command fileTest("filetest", {{"d", "d"}}, runFileTest);
 const Command sysFile("sysFile", {{"md", "makeDir"}}, runSysFile);
 
 } // namespace

@@ -109,14 +109,9 @@ std::string labelOf(const Plug& plug)
 
 Value runGetAttr(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const Plug plug = lookUpPlug(arguments.names().front());
+    const Plug plug = lookUpPlug(arguments.soleName());
     if (arguments.has("lock"))
         return plug.isLocked();
-    if (arguments.has("keyable"))
-        return plug.attribute().keyable;
-    if (arguments.has("type"))
-        return typeNameOf(plug.attribute());
     if (!plug.isComplete())
         fail(plug.name() + " lies in an array, and needs its index.");
     if (arguments.has("size"))
@@ -129,10 +124,8 @@ Value runGetAttr(const Arguments& arguments)
                                                                                             : valueOf(plug.instance());
 }
 
-const Command getAttr(
-    "getAttr",
-    {{"l", "lock"}, {"k", "keyable"}, {"typ", "type"}, {"s", "size"}, {"mi", "multiIndices"}, {"as", "asString"}},
-    runGetAttr);
+const Command getAttr("getAttr", {{"l", "lock"}, {"s", "size"}, {"mi", "multiIndices"}, {"as", "asString"}},
+                      runGetAttr);
 
 } // namespace
 } // namespace host::mel

@@ -13,12 +13,12 @@ namespace {
 using Nodes = std::vector<Ref<Node>>;
 
 /// Checked for all before any is moved, so that a refusal changes nothing.
-void checkMovable(const Nodes& children, const Node& parent, bool shapesToo)
+void checkMovable(const Nodes& children, const Node& parent)
 {
     if (!parent.isDag() || parent.isShape())
         fail(inQuotes(parent.name()) + " cannot have children.");
     for (const Ref<Node>& child : children) {
-        if (!child->isDag() || (child->isShape() && !shapesToo))
+        if (!child->isDag() || child->isShape())
             fail(inQuotes(child->name()) + " is not a transform.");
         if (isBelow(parent, *child))
             fail("Cannot put " + inQuotes(child->name()) + " under itself or one of its children.");
@@ -28,7 +28,7 @@ void checkMovable(const Nodes& children, const Node& parent, bool shapesToo)
 void adopt(Node& parent, Node& child, bool keepsWorldMatrix)
 {
     Node* const newParent = &parent == &scene().world() ? nullptr : &parent;
-    if (!keepsWorldMatrix || child.isShape())
+    if (!keepsWorldMatrix)
         return edit::reparent(child, newParent);
     const MMatrix world = worldMatrix(child);
     const MMatrix formerSpace = parentMatrix(child);
@@ -38,17 +38,28 @@ void adopt(Node& parent, Node& child, bool keepsWorldMatrix)
         edit::setLocalMatrix(child, world * space.inverse());
 }
 
+struct Family {
+    Nodes children;
+    Ref<Node> parent;
+};
+
+/// The objects named or selected. Without -world the last of them is the parent of the others.
+Family familyOf(const Arguments& arguments)
+{
+    Family family{targetNodes(arguments.names()), &scene().world()};
+    if (!arguments.has("world")) {
+        if (family.children.size() < 2)
+            fail("A child and a parent are needed.");
+        family.parent = family.children.back();
+        family.children.pop_back();
+    }
+    return family;
+}
+
 Value runParent(const Arguments& arguments)
 {
-    Nodes children = targetNodes(arguments.names());
-    Ref<Node> parent = &scene().world();
-    if (!arguments.has("world")) {
-        if (children.size() < 2)
-            fail("A child and a parent are needed.");
-        parent = children.back();
-        children.pop_back();
-    }
-    checkMovable(children, *parent, arguments.has("shape"));
+    const auto [children, parent] = familyOf(arguments);
+    checkMovable(children, *parent);
 
     Strings names;
     Selection moved;
@@ -77,24 +88,19 @@ Value runGroup(const Arguments& arguments)
 {
     const bool isEmpty = arguments.has("empty");
     const Nodes members = isEmpty ? Nodes() : targetNodes(arguments.names());
-    Node& parent = arguments.has("parent")  ? lookUpDagNode(arguments.text("parent"))
-                   : arguments.has("world") ? scene().world()
-                                            : lowestCommonParent(members);
-    checkMovable(members, parent, false);
+    Node& parent = arguments.has("world") ? scene().world() : lowestCommonParent(members);
+    checkMovable(members, parent);
 
     Node& group = edit::createNode("transform", arguments.text("name", isEmpty ? "null#" : "group#"),
                                    &parent == &scene().world() ? nullptr : &parent);
     for (const Ref<Node>& member : members)
-        adopt(group, *member, !arguments.has("relative"));
+        adopt(group, *member, true);
     edit::select({{&group}});
     return nameOf(group);
 }
 
-const Command parent("parent", {{"w", "world"}, {"a", "absolute"}, {"r", "relative"}, {"s", "shape"}}, runParent);
-const Command group(
-    "group",
-    {{"em", "empty"}, {"n", "name", "s"}, {"p", "parent", "s"}, {"w", "world"}, {"a", "absolute"}, {"r", "relative"}},
-    runGroup);
+const Command parent("parent", {{"w", "world"}, {"r", "relative"}}, runParent);
+const Command group("group", {{"em", "empty"}, {"n", "name", "s"}, {"w", "world"}}, runGroup);
 
 } // namespace
 } // namespace host::mel

@@ -12,20 +12,12 @@ namespace {
 Strings wantedTypes(const Arguments& arguments)
 {
     Strings types;
-    for (const FlagUse& use : arguments.uses()) {
+    for (const FlagUse& use : arguments.uses())
         if (use.is("type"))
             types.push_back(nodeTypes().get(use.text()).name);
-        else if (use.is("transforms"))
-            types.emplace_back("transform");
-    }
+    if (arguments.has("shapes"))
+        types.emplace_back("shape");
     return types;
-}
-
-bool passes(Node& node, const Strings& types, const Arguments& arguments)
-{
-    if (arguments.has("noIntermediate") && node.isDag() && isIntermediate(node))
-        return false;
-    return types.empty() || isOfAnyType(node, types);
 }
 
 Selection candidatesOf(const Arguments& arguments)
@@ -49,20 +41,17 @@ Selection candidatesOf(const Arguments& arguments)
 
 Value runList(const Arguments& arguments)
 {
-    Strings types = wantedTypes(arguments);
-    if (arguments.has("shapes"))
-        types.emplace_back("shape");
+    const Strings types = wantedTypes(arguments);
     Strings names;
     for (const SelectionItem& item : candidatesOf(arguments))
-        if (passes(*item.node, types, arguments))
+        if (types.empty() || isOfAnyType(*item.node, types))
             names.push_back(nameOf(item, arguments.has("long")));
     return names;
 }
 
 Value runListType(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string type = arguments.names().front();
+    const std::string type = arguments.soleName();
     Strings names;
     for (const Ref<Node>& node : scene().nodes())
         if (node->type().name == type)
@@ -86,49 +75,33 @@ std::vector<Ref<Node>> relativesOf(Node& node, const Arguments& arguments)
 
 Value runListRelatives(const Arguments& arguments)
 {
-    const Strings types = wantedTypes(arguments);
     Strings names;
     for (const Ref<Node>& node : targetNodes(arguments.names()))
         if (node->isDag())
             for (const Ref<Node>& relative : relativesOf(*node, arguments))
-                if ((relative->isShape() || !arguments.has("shapes")) && passes(*relative, types, arguments))
+                if (relative->isShape() || !arguments.has("shapes"))
                     names.push_back(nameOf(*relative, arguments.has("fullPath")));
     return names;
 }
 
 Value runNodeType(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     return (name.find('.') == std::string::npos ? lookUpNode(name) : lookUpPlug(name).node()).type().name;
 }
 
 Value runObjectExists(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     return findPlug(name) || !matchingItems(name).empty();
 }
 
-const Command list("ls",
-                   {{"sl", "selection"},
-                    {"typ", "type", "s"},
-                    {"tr", "transforms"},
-                    {"s", "shapes"},
-                    {"ni", "noIntermediate"},
-                    {"l", "long"}},
-                   runList);
+const Command list("ls", {{"sl", "selection"}, {"typ", "type", "s"}, {"s", "shapes"}, {"l", "long"}}, runList);
 const Command listType("lsType", {}, runListType);
-const Command listRelatives("listRelatives",
-                            {{"c", "children"},
-                             {"s", "shapes"},
-                             {"p", "parent"},
-                             {"ad", "allDescendents"},
-                             {"typ", "type", "s"},
-                             {"ni", "noIntermediate"},
-                             {"pa", "path"},
-                             {"f", "fullPath"}},
-                            runListRelatives);
+const Command
+    listRelatives("listRelatives",
+                  {{"c", "children"}, {"s", "shapes"}, {"p", "parent"}, {"ad", "allDescendents"}, {"f", "fullPath"}},
+                  runListRelatives);
 const Command nodeType("nodeType", {}, runNodeType);
 const Command objectExists("objExists", {}, runObjectExists);
 

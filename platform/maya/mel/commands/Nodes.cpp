@@ -8,11 +8,10 @@ namespace {
 
 Value runCreateNode(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
+    const std::string type = arguments.soleName();
     Node* parent = arguments.has("parent") ? &lookUpDagNode(arguments.text("parent")) : nullptr;
-    Node& node = edit::createNode(arguments.names().front(), arguments.text("name"), parent);
-    if (!arguments.has("skipSelect"))
-        edit::select({{&node}});
+    Node& node = edit::createNode(type, arguments.text("name"), parent);
+    edit::select({{&node}});
     return nameOf(node);
 }
 
@@ -55,7 +54,7 @@ Value runSelect(const Arguments& arguments)
     return {};
 }
 
-const Command createNode("createNode", {{"n", "name", "s"}, {"p", "parent", "s"}, {"ss", "skipSelect"}}, runCreateNode);
+const Command createNode("createNode", {{"n", "name", "s"}, {"p", "parent", "s"}}, runCreateNode);
 const Command deleteNodes("delete", {}, runDelete);
 const Command renameNode("rename", {}, runRename);
 const Command selectItems(

@@ -112,8 +112,7 @@ Value runSetAttr(const Arguments& arguments)
 
 Value runRemoveMultiInstance(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const Plug element = lookUpPlug(arguments.names().front());
+    const Plug element = lookUpPlug(arguments.soleName());
     if (!element.isElement())
         fail(element.name() + " is not an array's element.");
     edit::removeElement(element, arguments.boolean("break", false));

@@ -37,7 +37,7 @@ Placing placingOf(const Arguments& arguments, Space usual)
     return {space, arguments.has("relative")};
 }
 
-/// What `move`, `rotate` and `scale` share: a number for each chosen axis, then the objects.
+/// What `move`, `rotate` and `scale` share: a number for each axis, or for those that `move` chooses, then the objects.
 class AxisValues {
 public:
     AxisValues(const Arguments& arguments, Conversion convert)
@@ -131,7 +131,7 @@ Floats query(const SelectionItem& item, const Arguments& arguments, Space space)
         return shown(placement.rotation(space), MAngle::internalToUI);
     if (arguments.has("scale"))
         return shown(placement.scale(space), unchanged);
-    if (arguments.has("rotatePivot") || arguments.has("pivots"))
+    if (arguments.has("pivots"))
         return shown(placement.pivot(space), MDistance::internalToUI);
     if (!arguments.has("matrix"))
         fail("Nothing was asked for.");
@@ -146,7 +146,7 @@ void apply(const SelectionItem& item, const Arguments& arguments, Placing placin
             numbers.push_back(value.toFloat());
         placementOf(item).setMatrix(matrixOf(numbers), placing);
     }
-    if (const FlagUse* use = arguments.find(arguments.has("pivots") ? "pivots" : "rotatePivot"))
+    if (const FlagUse* use = arguments.find("pivots"))
         placementOf(item).setPivot(internal(use->vector(), MDistance::uiToInternal), placing.space);
     if (const FlagUse* use = arguments.find("scale"))
         placementOf(item).rescale(internal(use->vector(), unchanged), placing);
@@ -171,19 +171,18 @@ Value runXform(const Arguments& arguments)
 
 std::vector<Flag> withPlacingFlags(std::vector<Flag> flags)
 {
-    flags.insert(flags.end(), {{"a", "absolute"}, {"r", "relative"}, {"ws", "worldSpace"}, {"os", "objectSpace"}});
+    flags.insert(flags.end(), {{"r", "relative"}, {"ws", "worldSpace"}, {"os", "objectSpace"}});
     return flags;
 }
 
 const Command move("move", withPlacingFlags({{"x", "x"}, {"y", "y"}, {"z", "z"}, {"ls", "localSpace"}}), runMove);
-const Command rotate("rotate", withPlacingFlags({{"x", "x"}, {"y", "y"}, {"z", "z"}}), runRotate);
-const Command scale("scale", {{"a", "absolute"}, {"r", "relative"}, {"x", "x"}, {"y", "y"}, {"z", "z"}}, runScale);
+const Command rotate("rotate", withPlacingFlags({}), runRotate);
+const Command scale("scale", {{"r", "relative"}}, runScale);
 const Command xform("xform",
                     withPlacingFlags({QueryFlag,
                                       {"t", "translation", "fff"},
                                       {"ro", "rotation", "fff"},
                                       {"s", "scale", "fff"},
-                                      {"rp", "rotatePivot", "fff"},
                                       {"piv", "pivots", "fff"},
                                       {"m", "matrix", "ffffffffffffffff"}}),
                     runXform);

@@ -2,7 +2,6 @@
 #include "mel/Command.h"
 #include "mel/Text.h"
 
-#include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
 namespace host::mel {
@@ -31,14 +30,12 @@ constexpr UnitName<MDistance> LinearUnits[] = {{MDistance::kMillimeters, "mm", "
                                                {MDistance::kYards, "yd", "yard"},
                                                {MDistance::kMiles, "mi", "mile"}};
 
-constexpr UnitName<MAngle> AngularUnits[] = {{MAngle::kDegrees, "deg", "degree"}, {MAngle::kRadians, "rad", "radian"}};
-
 template <class Quantity, std::size_t Count>
-std::string currentName(const UnitName<Quantity> (&names)[Count], bool inFull)
+std::string currentName(const UnitName<Quantity> (&names)[Count])
 {
     for (const UnitName<Quantity>& name : names)
         if (name.unit == Quantity::uiUnit())
-            return std::string(inFull ? name.longName : name.shortName);
+            return std::string(name.shortName);
     return {};
 }
 
@@ -56,10 +53,7 @@ typename Quantity::Unit chosenUnit(const UnitName<Quantity> (&names)[Count], con
 
 Value queryUnit(const Arguments& arguments)
 {
-    const bool inFull = arguments.has("fullName");
-    if (arguments.has("time"))
-        return currentName(TimeUnits, inFull);
-    return arguments.has("angle") ? currentName(AngularUnits, inFull) : currentName(LinearUnits, inFull);
+    return arguments.has("time") ? currentName(TimeUnits) : currentName(LinearUnits);
 }
 
 Value runCurrentUnit(const Arguments& arguments)
@@ -69,9 +63,7 @@ Value runCurrentUnit(const Arguments& arguments)
         return queryUnit(arguments);
 
     const MTime::Unit time = chosenUnit(TimeUnits, arguments.find("time"));
-    const MDistance::Unit linear = chosenUnit(LinearUnits, arguments.find("linear"));
-    MAngle::setUIUnit(chosenUnit(AngularUnits, arguments.find("angle")));
-    MDistance::setUIUnit(linear);
+    MDistance::setUIUnit(chosenUnit(LinearUnits, arguments.find("linear")));
     if (time != MTime::uiUnit()) {
         // The moment stays, but every node that reads it now gets another number.
         MTime::setUIUnit(time);
@@ -80,9 +72,7 @@ Value runCurrentUnit(const Arguments& arguments)
     return {};
 }
 
-const Command currentUnit("currentUnit",
-                          {QueryFlag, {"t", "time", "s"}, {"l", "linear", "s"}, {"a", "angle", "s"}, {"f", "fullName"}},
-                          runCurrentUnit);
+const Command currentUnit("currentUnit", {QueryFlag, {"t", "time", "s"}, {"l", "linear", "s"}}, runCurrentUnit);
 
 } // namespace
 } // namespace host::mel

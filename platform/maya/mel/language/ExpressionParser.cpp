@@ -51,10 +51,8 @@ ExpressionPtr boxed(Expression expression)
 
 Value wordValue(std::string_view word)
 {
-    if (auto number = parseNumber(word))
-        return std::move(*number);
-    if (const auto truth = parseTruth(word))
-        return *truth;
+    if (auto value = parseNumberOrTruth(word))
+        return std::move(*value);
     return std::string(word);
 }
 

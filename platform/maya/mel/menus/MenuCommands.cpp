@@ -34,16 +34,6 @@ Value query(const MenuEntry& entry, const Arguments& arguments)
         return entry.label;
     if (arguments.has("command"))
         return entry.command;
-    if (arguments.has("annotation"))
-        return entry.annotation;
-    if (arguments.has("subMenu"))
-        return entry.isMenu;
-    if (arguments.has("divider"))
-        return entry.isDivider;
-    if (arguments.has("enable"))
-        return entry.isEnabled;
-    if (arguments.has("numberOfItems"))
-        return static_cast<int>(entry.children.size());
     if (!arguments.has("itemArray"))
         fail("Nothing that can be queried was asked for.");
     Strings names;
@@ -52,38 +42,29 @@ Value query(const MenuEntry& entry, const Arguments& arguments)
     return names;
 }
 
-Value configure(MenuEntry& entry, const Arguments& arguments)
-{
-    entry.label = arguments.text("label", entry.label);
-    entry.command = arguments.text("command", entry.command);
-    entry.annotation = arguments.text("annotation", entry.annotation);
-    entry.isDivider = arguments.boolean("divider", entry.isDivider);
-    entry.isEnabled = arguments.boolean("enable", entry.isEnabled);
-    return entry.path();
-}
-
 bool addressesExisting(const Arguments& arguments)
 {
-    return arguments.has("exists") || arguments.isQuery() || arguments.has("edit");
+    return arguments.has("exists") || arguments.isQuery();
 }
 
 Value runOnExisting(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     if (arguments.has("exists"))
         return menuTree().find(name) != nullptr;
-    return arguments.isQuery() ? query(entryNamed(name), arguments) : configure(entryNamed(name), arguments);
+    return query(entryNamed(name), arguments);
 }
 
 Value create(MenuEntry& parent, const std::string& stem, bool isMenu, const Arguments& arguments)
 {
     arguments.expectOperands(0, 1);
-    MenuEntry& entry = menuTree().add(parent, arguments.operands().empty() ? "" : arguments.names().front(), stem);
+    MenuEntry& entry = menuTree().add(parent, arguments.operands().empty() ? "" : arguments.soleName(), stem);
     entry.isMenu = isMenu;
+    entry.label = arguments.text("label");
+    entry.command = arguments.text("command");
     if (isMenu)
         menuTree().currentMenu = &entry;
-    return configure(entry, arguments);
+    return entry.path();
 }
 
 void checkWindow(const std::string& name)
@@ -110,8 +91,7 @@ Value runMenuItem(const Arguments& arguments)
 
 Value runSetParent(const Arguments& arguments)
 {
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     if (!arguments.has("menu")) {
         checkWindow(name);
         return menuTree().window().path();
@@ -132,23 +112,19 @@ Value runDeleteUi(const Arguments& arguments)
 
 std::vector<Flag> withCommonFlags(std::vector<Flag> flags)
 {
-    flags.insert(flags.end(), {QueryFlag,
-                               EditFlag,
-                               {"ex", "exists"},
-                               {"l", "label", "s"},
-                               {"p", "parent", "s"},
-                               {"en", "enable", "b"},
-                               {"to", "tearOff", "b"}});
+    flags.insert(flags.end(), {QueryFlag, {"ex", "exists"}, {"l", "label", "s"}, {"p", "parent", "s"}});
     return flags;
 }
 
-const Command menu("menu", withCommonFlags({{"ia", "itemArray"}, {"ni", "numberOfItems"}}), runMenu);
-const Command menuItem(
-    "menuItem",
-    withCommonFlags({{"c", "command", "s"}, {"ann", "annotation", "s"}, {"sm", "subMenu", "b"}, {"d", "divider", "b"}}),
-    runMenuItem);
+const Command menu("menu", withCommonFlags({{"ia", "itemArray"}}), runMenu);
+const Command menuItem("menuItem",
+                       withCommonFlags({{"c", "command", "s"},
+                                        {"sm", "subMenu", "b"},
+                                        // Without a window a divider shows nothing.
+                                        {"d", "divider", "b"}}),
+                       runMenuItem);
 const Command setParent("setParent", {{"m", "menu"}}, runSetParent);
-const Command deleteUi("deleteUI", {{"m", "menu"}, {"mi", "menuItem"}}, runDeleteUi);
+const Command deleteUi("deleteUI", {}, runDeleteUi);
 
 } // namespace
 } // namespace host::mel

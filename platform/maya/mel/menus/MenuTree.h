@@ -13,12 +13,9 @@ struct MenuEntry {
     std::string name;
     MenuEntry* parent = nullptr;
     std::string label;
-    std::string annotation;
     /// MEL to run when the item is chosen.
     std::string command;
     bool isMenu = false;
-    bool isDivider = false;
-    bool isEnabled = true;
     std::list<MenuEntry> children;
 };
 

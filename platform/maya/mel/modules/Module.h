@@ -25,8 +25,6 @@ public:
     std::filesystem::path file;
     void* library = nullptr;
 
-    std::string vendor;
-    std::string version;
     std::vector<std::string> commands;
     std::vector<Registered> nodeTypes;
     std::vector<Registered> dataTypes;

@@ -42,45 +42,21 @@ Value runUnloadPlugin(const Arguments& arguments)
 
 Value runPluginInfo(const Arguments& arguments)
 {
-    if (arguments.has("listPlugins")) {
-        Strings names;
-        for (const Ref<Module>& module : loadedModules())
-            names.push_back(module->name);
-        return names;
-    }
-    arguments.expectOperands(1);
-    const std::string name = arguments.names().front();
+    const std::string name = arguments.soleName();
     if (arguments.has("loaded"))
         return findModule(name) != nullptr;
 
     const Module& module = moduleNamed(name);
     if (arguments.has("dependNode"))
         return namesOf(module.nodeTypes);
-    if (arguments.has("data"))
-        return namesOf(module.dataTypes);
-    if (arguments.has("command"))
-        return module.commands;
-    if (arguments.has("vendor"))
-        return module.vendor;
-    if (arguments.has("version"))
-        return module.version;
-    if (arguments.has("path"))
-        return module.file.string();
-    fail("Nothing was asked for.");
+    if (!arguments.has("command"))
+        fail("Nothing was asked for.");
+    return module.commands;
 }
 
-const Command loadPlugin("loadPlugin", {{"qt", "quiet"}}, runLoadPlugin);
+const Command loadPlugin("loadPlugin", {}, runLoadPlugin);
 const Command unloadPlugin("unloadPlugin", {}, runUnloadPlugin);
-const Command pluginInfo("pluginInfo",
-                         {QueryFlag,
-                          {"ls", "listPlugins"},
-                          {"l", "loaded"},
-                          {"dn", "dependNode"},
-                          {"d", "data"},
-                          {"c", "command"},
-                          {"vd", "vendor"},
-                          {"v", "version"},
-                          {"p", "path"}},
+const Command pluginInfo("pluginInfo", {QueryFlag, {"l", "loaded"}, {"dn", "dependNode"}, {"c", "command"}},
                          runPluginInfo);
 
 } // namespace

@@ -86,6 +86,31 @@ void forget(Module& module)
     std::erase(modules, Ref<Module>(&module));
 }
 
+/// Maps the library and counts the module as loaded, before it has registered anything.
+Ref<Module> opened(const fs::path& file)
+{
+    scene();
+    const Ref<Module> module = makeRef<Module>();
+    module->name = file.stem();
+    module->file = file;
+    module->library = openLibrary(file);
+    modules.push_back(module);
+    lastFolders[module->name] = file.parent_path();
+    return module;
+}
+
+void initialize(Module& module)
+{
+    const Recording off(nullptr);
+    if (!enter(module, "initializePlugin")) {
+        const std::string reason = "initializePlugin failed in " + inQuotes(module.file.string()) + ".";
+        // The library stays mapped: a module that failed half way may have left callbacks behind.
+        forget(module);
+        fail(reason);
+    }
+    runUiProcedure(module.createUiProcedure);
+}
+
 bool uninitialize(Module& module)
 {
     const Recording off(nullptr);
@@ -104,21 +129,8 @@ Module& loadModule(const fs::path& nameOrPath)
             fail("Another plug-in named " + inQuotes(loaded->name) + " is loaded already.");
         return *loaded;
     }
-    scene();
-    const Ref<Module> module = makeRef<Module>();
-    module->name = file.stem();
-    module->file = file;
-    module->library = openLibrary(file);
-    modules.push_back(module);
-    lastFolders[module->name] = file.parent_path();
-
-    const Recording off(nullptr);
-    if (!enter(*module, "initializePlugin")) {
-        // The library stays mapped: a module that failed half way may have left callbacks behind.
-        forget(*module);
-        fail("initializePlugin failed in " + inQuotes(file.string()) + ".");
-    }
-    runUiProcedure(module->createUiProcedure);
+    const Ref<Module> module = opened(file);
+    initialize(*module);
     return *module;
 }
 
@@ -156,11 +168,6 @@ Module* findModule(const fs::path& nameOrPath)
         return module->name == nameOrPath.filename() || module->file.filename() == nameOrPath.filename();
     });
     return found == modules.end() ? nullptr : found->get();
-}
-
-const std::vector<Ref<Module>>& loadedModules()
-{
-    return modules;
 }
 
 } // namespace host::mel

@@ -15,6 +15,5 @@ void unloadAllModules();
 
 /// By name or path; null when it is not loaded.
 Module* findModule(const std::filesystem::path& nameOrPath);
-const std::vector<Ref<Module>>& loadedModules();
 
 } // namespace host::mel

@@ -40,6 +40,27 @@ Value run(const std::string& name, const std::shared_ptr<MPxCommand>& command, c
     return std::move(outcome.result);
 }
 
+/// Words that do not fit the syntax fail the call before any command object is made.
+void checkWords(const std::string& name, const std::optional<MSyntax>& syntax, const std::vector<Value>& words)
+{
+    try {
+        if (syntax)
+            SortedArguments(syntax->state(), words);
+    } catch (const Error& error) {
+        fail(name + ": " + error.what());
+    }
+}
+
+std::shared_ptr<MPxCommand> created(const std::string& name, void* (*creator)(), const std::optional<MSyntax>& syntax)
+{
+    const std::shared_ptr<MPxCommand> command(static_cast<MPxCommand*>(creator()));
+    if (!command)
+        fail(name + ": The command could not be created.");
+    if (syntax)
+        MPxCommandAccess::setSyntax(*command, *syntax);
+    return command;
+}
+
 } // namespace
 
 CommandBody pluginCommand(std::string name, void* (*creator)(), MSyntax (*makeSyntax)())
@@ -51,18 +72,8 @@ CommandBody pluginCommand(std::string name, void* (*creator)(), MSyntax (*makeSy
     return [name = std::move(name), creator, syntax](std::vector<Value> words) {
         MArgList arguments;
         arguments.state().words = flattened(std::move(words));
-        try {
-            if (syntax)
-                SortedArguments(syntax->state(), arguments.state().words);
-        } catch (const Error& error) {
-            fail(name + ": " + error.what());
-        }
-        const std::shared_ptr<MPxCommand> command(static_cast<MPxCommand*>(creator()));
-        if (!command)
-            fail(name + ": The command could not be created.");
-        if (syntax)
-            MPxCommandAccess::setSyntax(*command, *syntax);
-        return run(name, command, arguments);
+        checkWords(name, syntax, arguments.state().words);
+        return run(name, created(name, creator, syntax), arguments);
     };
 }
 
