@@ -72,6 +72,19 @@ std::vector<Node*> influencesGiven(const Arguments& arguments)
     return influences;
 }
 
+/// Leaves a pair that is already connected as it is.
+void connectOnce(Node& influence, Node& shape)
+{
+    if (connectionsBetween(shape, influence).empty())
+        (influence.hasFn(MFn::kField) ? connectField : connectEmitter)(influence, shape);
+}
+
+void disconnectAll(Node& influence, Node& shape)
+{
+    for (const Connection& connection : connectionsBetween(shape, influence))
+        edit::disconnect(connection.source, connection.destination);
+}
+
 mel::Value runConnectDynamic(const Arguments& arguments)
 {
     const std::vector<Node*> influences = influencesGiven(arguments);
@@ -79,18 +92,12 @@ mel::Value runConnectDynamic(const Arguments& arguments)
     for (const std::string& name : mel::targetNames(arguments))
         shapes.push_back(&particlesNamed(name));
 
+    const auto change = arguments.has("delete") ? disconnectAll : connectOnce;
     mel::Strings names;
     for (Node* shape : shapes) {
         names.push_back(shape->name());
-        for (Node* influence : influences) {
-            const std::vector<Connection> existing = connectionsBetween(*shape, *influence);
-            if (arguments.has("delete")) {
-                for (const Connection& connection : existing)
-                    edit::disconnect(connection.source, connection.destination);
-            } else if (existing.empty()) {
-                (influence->hasFn(MFn::kField) ? connectField : connectEmitter)(*influence, *shape);
-            }
-        }
+        for (Node* influence : influences)
+            change(*influence, *shape);
     }
     return names;
 }

@@ -29,20 +29,32 @@ std::span<float> valuesOf(Fluid::Voxel& voxel, const std::string& grid)
     fail("-attribute must be density, temperature, fuel or color.");
 }
 
-/// Visits the values of the voxels that the index flags pick; an axis without one is taken whole.
+/// The first and the last index on each axis, both included.
+struct VoxelBox {
+    Fluid::Index first = {};
+    Fluid::Index last = {};
+};
+
+/// The voxels that the index flags pick; an axis without one is taken whole.
+VoxelBox voxelsPicked(const Arguments& arguments, const Fluid::Index& sides)
+{
+    constexpr const char* IndexFlags[] = {"xIndex", "yIndex", "zIndex"};
+    VoxelBox box;
+    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
+        box.first[axis] = arguments.integer(IndexFlags[axis], 0);
+        box.last[axis] = arguments.integer(IndexFlags[axis], sides[axis] - 1);
+        if (box.first[axis] < 0 || box.last[axis] >= sides[axis])
+            fail("The voxel lies outside the fluid.");
+    }
+    return box;
+}
+
+/// Visits the values of the picked voxels, with x running fastest.
 template <class Visitor>
 void visitValues(Fluid& fluid, const Arguments& arguments, Visitor visit)
 {
-    constexpr const char* IndexFlags[] = {"xIndex", "yIndex", "zIndex"};
     const Fluid::Index sides = fluid.resolution();
-    Fluid::Index first = {}, last = {};
-    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
-        first[axis] = arguments.integer(IndexFlags[axis], 0);
-        last[axis] = arguments.integer(IndexFlags[axis], sides[axis] - 1);
-        if (first[axis] < 0 || last[axis] >= sides[axis])
-            fail("The voxel lies outside the fluid.");
-    }
-
+    const auto [first, last] = voxelsPicked(arguments, sides);
     const std::string grid = arguments.text("attribute");
     std::vector<Fluid::Voxel>& voxels = fluid.voxels();
     for (int z = first[2]; z <= last[2]; ++z)

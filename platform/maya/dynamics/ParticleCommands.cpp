@@ -1,5 +1,6 @@
 #include "dynamics/ParticleShape.h"
 #include "dynamics/ShapeNamed.h"
+#include "graph/Dag.h"
 #include "graph/Edits.h"
 #include "graph/Evaluation.h"
 #include "mel/Command.h"
@@ -109,9 +110,7 @@ mel::Value createParticles(const Arguments& arguments)
 {
     arguments.expectOperands(0);
     Node& transform = edit::createNode("transform", arguments.text("name", "particle#"));
-    const std::string& name = transform.name();
-    const std::size_t digits = name.find_last_not_of("0123456789") + 1;
-    Node& shape = edit::createNode("particle", name.substr(0, digits) + "Shape" + name.substr(digits), &transform);
+    Node& shape = edit::createNode("particle", shapeNameFor(transform.name()), &transform);
 
     const auto initial = makeRef<VectorArrayData>();
     itemsOf(initial->content) = positionsGiven(arguments);

@@ -2,6 +2,7 @@
 
 #include "geometry/ShapeNodes.h"
 #include "geometry/nurbs/Weighted.h"
+#include "graph/Dag.h"
 #include "graph/Error.h"
 #include "graph/Scene.h"
 

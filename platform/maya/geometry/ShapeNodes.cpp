@@ -64,9 +64,4 @@ void installGeometry()
     declareShape<NurbsCurve>({"create", "cr"}, {"local", "l"}, {"worldSpace", "ws"});
 }
 
-std::string shapeNameFor(const std::string& transformName)
-{
-    return std::string(transformName).insert(transformName.find_last_not_of("0123456789") + 1, "Shape");
-}
-
 } // namespace host

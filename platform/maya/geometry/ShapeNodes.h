@@ -15,7 +15,4 @@ struct ShapeAttributes {
 template <class Geometry>
 inline ShapeAttributes shapeAttributes;
 
-/// "wallShape" for "wall", "pCubeShape1" for "pCube1".
-std::string shapeNameFor(const std::string& transformName);
-
 } // namespace host

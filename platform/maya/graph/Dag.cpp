@@ -64,6 +64,11 @@ std::string partialPathName(const Node& node)
     return partialPathName(*parent) + (parent->apiType() == MFn::kUnderWorld ? "" : "|") + node.name();
 }
 
+std::string shapeNameFor(const std::string& transformName)
+{
+    return std::string(transformName).insert(transformName.find_last_not_of("0123456789") + 1, "Shape");
+}
+
 Node& dagRoot(Node& node)
 {
     Node* root = &node;

@@ -52,6 +52,8 @@ bool isVisible(Node& node);
 std::string fullPathName(const Node& node);
 /// The name, which is unique; "wallShape->curve1" in an underworld.
 std::string partialPathName(const Node& node);
+/// The name wanted for a new transform's shape: "wallShape" for "wall", "pCubeShape1" for "pCube1".
+std::string shapeNameFor(const std::string& transformName);
 
 /// The world, or the root of the underworld that the node lies in.
 Node& dagRoot(Node& node);

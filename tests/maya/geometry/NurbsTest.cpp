@@ -258,7 +258,6 @@ TEST_F(NurbsTest, PeriodicCurvesCountTheirRepeatedCVs)
         MPoint point;
         circle.getPointAtParam(knot, point);
         EXPECT_TRUE(isNear(point, outward * 2, 1e-12));
-        EXPECT_TRUE(isNear(circle.tangent(knot), MVector::zAxis ^ outward));
         EXPECT_TRUE(isNear(circle.closestPoint(outward * 9), point));
     }
 }

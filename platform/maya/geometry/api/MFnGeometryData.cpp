@@ -27,14 +27,6 @@ MFnGeometryData::MFnGeometryData(const MObject& object, MStatus* status)
     bind(object, status);
 }
 
-MStatus MFnGeometryData::setMatrix(const MMatrix& matrix)
-{
-    GeometryData* data = objectAs<GeometryData>(m_object);
-    if (data)
-        data->setMatrix(matrix);
-    return statusOf(data != nullptr);
-}
-
 MStatus MFnGeometryData::addObjectGroup(unsigned int id)
 {
     GeometryData* data = objectAs<GeometryData>(m_object);

@@ -36,11 +36,6 @@ MStatus MFnNurbsCurve::setObject(const MDagPath& path)
     return MFnDagNode::setObject(extendedToShape(path));
 }
 
-MObject MFnNurbsCurve::copy(const MObject& source, MObject& parentOrOwner, MStatus* status)
-{
-    return finishCopy<NurbsCurve>(*this, source, parentOrOwner, status);
-}
-
 MObject MFnNurbsCurve::create(const MPointArray& controlVertices, const MDoubleArray& knots, unsigned int degree,
                               Form form, bool create2D, bool createRational, MObject& parentOrOwner, MStatus* status)
 {
@@ -126,12 +121,6 @@ MStatus MFnNurbsCurve::getPointAtParam(double param, MPoint& point, MSpace::Spac
         return MS::kFailure;
     point = curve.point(curve->point(param));
     return MS::kSuccess;
-}
-
-MVector MFnNurbsCurve::tangent(double param, MSpace::Space space, MStatus* status) const
-{
-    const Curve curve(m_object, space);
-    return report(status, static_cast<bool>(curve)) ? curve.vector(curve->derivative(param)).normal() : MVector();
 }
 
 // The search is global and runs to full precision, so it needs neither a start nor a tolerance.

@@ -20,19 +20,6 @@ int MItMeshVertex::index(MStatus* status) const
     return m_element;
 }
 
-MPoint MItMeshVertex::position(MSpace::Space space, MStatus* status) const
-{
-    const MeshView view(m_source, space);
-    return report(status, view && view->hasVertex(m_element)) ? vertexPosition(view, m_element) : MPoint();
-}
-
-MStatus MItMeshVertex::getUV(float2& uv, const MString* uvSet) const
-{
-    const Mesh* current = mesh();
-    return statusOf(current && std::ranges::any_of(current->topology().facesAtVertex(m_element),
-                                                   [&](int face) { return !getUV(face, uv, uvSet).error(); }));
-}
-
 MStatus MItMeshVertex::getUV(int faceId, float2& uv, const MString* uvSet) const
 {
     const Mesh* current = mesh();

@@ -53,12 +53,6 @@ const Mesh* MeshIterator::mesh() const
     return m_element < elementCount(mesh, m_kind) ? mesh : nullptr;
 }
 
-int MeshIterator::count(MStatus* status) const
-{
-    report(status, !m_source.isNull());
-    return m_walksAll ? elementsInMesh() : static_cast<int>(m_chosen.size());
-}
-
 bool MeshIterator::isDone(MStatus* status) const
 {
     report(status, !m_source.isNull());

@@ -63,18 +63,22 @@ void bake(Node& shape, const MMatrix& matrix)
         edit::setValue(input, data->placedAt(matrix)->baked());
 }
 
+/// Takes what the parent's matrix no longer does into a shape's points; other nodes stay as they are.
+void bakeShape(Node& shape, const MMatrix& lost)
+{
+    if (lost.isEquivalent(MMatrix(), 1e-12))
+        return;
+    bake<Mesh>(shape, lost);
+    bake<NurbsSurface>(shape, lost);
+    bake<NurbsCurve>(shape, lost);
+}
+
 /// Resets the channels of the node and of all below it, and moves their points and pivots so that nothing changes its
 /// place in the world. `lost` is what the parent's matrix no longer does.
 void freeze(Node& node, const Channels& channels, const MMatrix& lost)
 {
-    if (!isTransform(node)) {
-        if (!lost.isEquivalent(MMatrix(), 1e-12)) {
-            bake<Mesh>(node, lost);
-            bake<NurbsSurface>(node, lost);
-            bake<NurbsCurve>(node, lost);
-        }
-        return;
-    }
+    if (!isTransform(node))
+        return bakeShape(node, lost);
 
     const BaseAttributes& base = baseAttributes();
     const bool inherits = node.plug(*base.inheritsTransform).value().flag();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/ShapeNodes.h"
+#include "graph/Dag.h"
 #include "graph/Edits.h"
 #include "mel/Command.h"
 

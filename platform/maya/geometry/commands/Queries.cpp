@@ -163,7 +163,7 @@ const Command polyEvaluate(
     "polyEvaluate",
     {{"v", "vertex"}, {"e", "edge"}, {"f", "face"}, {"uv", "uvcoord"}, {"t", "triangle"}, {"b", "boundingBox"}},
     runPolyEvaluate);
-const Command polyEditUV("polyEditUV", {QueryFlag, {"u", "uValue", "f"}, {"v", "vValue", "f"}}, runPolyEditUV);
+const Command polyEditUV("polyEditUV", {QueryFlag}, runPolyEditUV);
 
 } // namespace
 } // namespace host::mel

@@ -54,12 +54,6 @@ MPoint NurbsCurve::point(double t) const
     return evaluate<0>(m_basis.spanAt(t), t)[0];
 }
 
-MVector NurbsCurve::derivative(double t) const
-{
-    t = m_basis.clamp(t);
-    return evaluate<1>(m_basis.spanAt(t), t)[1];
-}
-
 std::vector<NurbsCurve::Arc> NurbsCurve::makeArcs() const
 {
     // Short enough to bend one way only, so that an arc has one closest point.

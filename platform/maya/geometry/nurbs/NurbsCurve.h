@@ -21,8 +21,6 @@ public:
     void transform(const MMatrix& matrix);
 
     MPoint point(double t) const;
-    /// dP/dt
-    MVector derivative(double t) const;
     double closestParameter(const MPoint& target) const;
 
 private:

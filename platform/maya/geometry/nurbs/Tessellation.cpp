@@ -14,6 +14,26 @@ constexpr double ChordHeight = 0.02;
 constexpr int PlainSteps = 4;
 constexpr int TrimmedSteps = 48;
 
+/// How far the piece strays from its chords along the other direction's CVs, as a share of a chord.
+/// `pointAt` takes the piece's parameter first.
+template <class PointAt>
+double bendOf(const Basis::Piece& piece, const Basis& other, PointAt pointAt)
+{
+    double bend = 0;
+    for (int cv = 0; cv < other.cvCount(); ++cv) {
+        const auto at = [&](double share) { return MVector(pointAt(piece.at(share), other.greville(cv))); };
+        const MVector start = at(0);
+        const MVector chord = at(1) - start;
+        // Two probes, as the middle of an S lies on its chord.
+        for (const double share : {1.0 / 3, 2.0 / 3}) {
+            const MVector offset = at(share) - start;
+            if (offset.length() > 1e-9 * start.length())
+                bend = std::max(bend, (offset ^ chord).length() / std::max(chord * chord, offset * offset));
+        }
+    }
+    return bend;
+}
+
 /// The parameters of the grid lines of one direction. `pointAt` takes this direction's parameter first.
 template <class PointAt>
 std::vector<double> gridLines(const Basis& basis, const Basis& other, int atLeast, PointAt pointAt)
@@ -22,18 +42,7 @@ std::vector<double> gridLines(const Basis& basis, const Basis& other, int atLeas
     const double mostCuts = std::clamp(128.0 / static_cast<double>(pieces.size()), 2.0, 16.0);
     std::vector<double> lines;
     for (const Basis::Piece& piece : pieces) {
-        double bend = 0;
-        for (int cv = 0; cv < other.cvCount(); ++cv) {
-            const auto at = [&](double share) { return MVector(pointAt(piece.at(share), other.greville(cv))); };
-            const MVector start = at(0);
-            const MVector chord = at(1) - start;
-            // Two probes, as the middle of an S lies on its chord.
-            for (const double share : {1.0 / 3, 2.0 / 3}) {
-                const MVector offset = at(share) - start;
-                if (offset.length() > 1e-9 * start.length())
-                    bend = std::max(bend, (offset ^ chord).length() / std::max(chord * chord, offset * offset));
-            }
-        }
+        const double bend = bendOf(piece, other, pointAt);
         const int cuts = static_cast<int>(std::clamp(std::ceil(bend / ChordHeight), 1.0, std::floor(mostCuts)));
         for (int cut = 0; cut < cuts; ++cut)
             lines.push_back(piece.at(1.0 * cut / cuts));

@@ -2,8 +2,6 @@
 
 #include <maya/MFnData.h>
 
-class MMatrix;
-
 /// What mesh and NURBS data have in common: a matrix into world space, and numbered groups of components.
 class MFnGeometryData : public MFnData {
 public:
@@ -11,8 +9,6 @@ public:
     MFnGeometryData(const MObject& object, MStatus* status = nullptr);
 
     MFn::Type type() const override { return MFn::kGeometryData; }
-
-    MStatus setMatrix(const MMatrix& matrix);
 
     MStatus addObjectGroup(unsigned int id);
     bool hasObjectGroup(unsigned int id, MStatus* status = nullptr) const;

@@ -30,15 +30,10 @@ public:
     MObject create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
                    const MIntArray& polygonConnects, MObject parentOrOwner = MObject::kNullObj,
                    MStatus* status = nullptr);
-    MObject create(int numVertices, int numPolygons, const MFloatPointArray& vertices, const MIntArray& polygonCounts,
-                   const MIntArray& polygonConnects, const MFloatArray& uArray, const MFloatArray& vArray,
-                   MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
-    MObject copy(const MObject& source, MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
 
     int numVertices(MStatus* status = nullptr) const;
     int numEdges(MStatus* status = nullptr) const;
     int numPolygons(MStatus* status = nullptr) const;
-    int polygonVertexCount(int polygonId, MStatus* status = nullptr) const;
 
     MStatus getPoints(MFloatPointArray& points, MSpace::Space space = MSpace::kObject) const;
     MStatus getPoints(MPointArray& points, MSpace::Space space = MSpace::kObject) const;

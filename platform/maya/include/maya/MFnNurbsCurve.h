@@ -28,7 +28,6 @@ public:
     MObject create(const MPointArray& controlVertices, const MDoubleArray& knots, unsigned int degree, Form form,
                    bool create2D, bool createRational, MObject& parentOrOwner = MObject::kNullObj,
                    MStatus* status = nullptr);
-    MObject copy(const MObject& source, MObject& parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
 
     int degree(MStatus* status = nullptr) const;
     Form form(MStatus* status = nullptr) const;
@@ -44,8 +43,6 @@ public:
     MStatus getKnotDomain(double& start, double& end) const;
 
     MStatus getPointAtParam(double param, MPoint& point, MSpace::Space space = MSpace::kObject) const;
-    /// Of unit length.
-    MVector tangent(double param, MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
     MPoint closestPoint(const MPoint& toThisPoint, double* param = nullptr, double tolerance = kMFnNurbsEpsilon,
                         MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
     MPoint closestPoint(const MPoint& toThisPoint, bool paramAsStart, double* param = nullptr,

@@ -14,7 +14,6 @@ class Mesh;
 /// What the three mesh iterators share: a walk over all elements of one kind, or over those of a component.
 class MeshIterator {
 public:
-    int count(MStatus* status = nullptr) const;
     bool isDone(MStatus* status = nullptr) const;
     MStatus next();
     MStatus reset();
