@@ -51,72 +51,99 @@ void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacemen
     joinPieces(SlabTexture(range, placement), true);
 }
 
+/// Two passes: the first numbers the mesh's vertices and counts every array, so that the second writes each entry
+/// in place, into arrays that keep their memory from one frame to the next.
 void RockMesh::joinPieces(const SlabTexture& texture, bool weld)
 {
-    clearArrays();
-    std::vector<int> meshVertices;
+    const ArraySizes sizes = numberVertices(weld);
+    resizeArrays(sizes);
+    ArraySizes at;
+    const int* pieceVertices = meshVertices.data();
     for (SlabPiece& piece : livePieces(pieces)) {
-        meshVertices.resize(piece.vertexCount());
-        for (int vertex = 0; vertex < piece.vertexCount(); ++vertex)
-            meshVertices[vertex] = weld ? weldVertex(piece, vertex) : appendVertex(piece, vertex);
-        appendFaces(piece, meshVertices);
-        appendUVs(piece, texture);
+        copyVertices(piece, pieceVertices, at);
+        copyFaces(piece, pieceVertices, at);
+        copyUVs(piece, texture, at);
+        pieceVertices += piece.vertexCount();
         piece.removed = piece.releasedNow;
     }
-    pointCount = static_cast<int>(points.length());
-    polygonCount = static_cast<int>(polygonCounts.length());
+    pointCount = sizes.points;
+    polygonCount = sizes.faces;
     uvCounts = polygonCounts;
 }
 
-void RockMesh::clearArrays()
+RockMesh::ArraySizes RockMesh::numberVertices(bool weld)
 {
-    for (MIntArray* array : {&polygonCounts, &polygonConnects, &uvIds, &faceIds, &faceVisibility, &kinds})
-        array->clear();
-    points.clear();
-    restVertexPoints.clear();
-    vertexNormals.clear();
-    uValues.clear();
-    vValues.clear();
-}
-
-int RockMesh::appendVertex(const SlabPiece& piece, int vertex)
-{
-    points.append(piece.points[vertex]);
-    restVertexPoints.append(piece.restPoints[vertex]);
-    vertexNormals.append(piece.normals[vertex]);
-    return static_cast<int>(points.length()) - 1;
+    ArraySizes sizes;
+    meshVertices.clear();
+    for (const SlabPiece& piece : livePieces(pieces)) {
+        for (int vertex = 0; vertex < piece.vertexCount(); ++vertex)
+            meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
+        sizes.faces += piece.faceCount();
+        sizes.corners += static_cast<int>(piece.faceVertices.size());
+        sizes.uvCorners += static_cast<int>(piece.faceUVIds.size());
+        sizes.uValues += static_cast<int>(piece.uValues.size());
+        sizes.vValues += static_cast<int>(piece.vValues.size());
+    }
+    return sizes;
 }
 
 /// The first piece to bring a shared vertex decides where it lies.
-int RockMesh::weldVertex(const SlabPiece& piece, int vertex)
+int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
 {
     const int id = piece.vertexSharedIds[vertex];
     if (id == SlabPiece::unshared)
-        return appendVertex(piece, vertex);
+        return nextPoint++;
     if (sharedVertexMap[id] == notYetOutput)
-        sharedVertexMap[id] = appendVertex(piece, vertex);
+        sharedVertexMap[id] = nextPoint++;
     return sharedVertexMap[id];
 }
 
-void RockMesh::appendFaces(const SlabPiece& piece, const std::vector<int>& meshVertices)
+void RockMesh::resizeArrays(const ArraySizes& sizes)
 {
-    for (int face = 0; face < piece.faceCount(); ++face) {
-        polygonCounts.append(piece.faceVertexCounts[face]);
-        faceIds.append(piece.firstFaceId + face);
-        faceVisibility.append(piece.faceFlags[face] && !piece.releasedNow);
-        kinds.append(static_cast<int>(piece.faceKinds[face]));
-    }
-    for (const int vertex : piece.faceVertices)
-        polygonConnects.append(meshVertices[vertex]);
+    for (MPointArray* array : {&points, &restVertexPoints})
+        array->setLength(sizes.points);
+    vertexNormals.setLength(sizes.points);
+    for (MIntArray* array : {&polygonCounts, &faceIds, &faceVisibility, &kinds})
+        array->setLength(sizes.faces);
+    polygonConnects.setLength(sizes.corners);
+    uvIds.setLength(sizes.uvCorners);
+    uValues.setLength(sizes.uValues);
+    vValues.setLength(sizes.vValues);
 }
 
-void RockMesh::appendUVs(const SlabPiece& piece, const SlabTexture& texture)
+/// Vertices are numbered in the order in which pieces bring them, so a vertex is new exactly when its number is the
+/// next one.
+void RockMesh::copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at)
 {
-    const int firstUV = static_cast<int>(uValues.length());
+    for (int vertex = 0; vertex < piece.vertexCount(); ++vertex) {
+        if (meshVertex[vertex] != at.points)
+            continue;
+        points[at.points] = piece.points[vertex];
+        restVertexPoints[at.points] = piece.restPoints[vertex];
+        vertexNormals[at.points] = piece.normals[vertex];
+        ++at.points;
+    }
+}
+
+void RockMesh::copyFaces(const SlabPiece& piece, const int* meshVertex, ArraySizes& at)
+{
+    for (int face = 0; face < piece.faceCount(); ++face, ++at.faces) {
+        polygonCounts[at.faces] = piece.faceVertexCounts[face];
+        faceIds[at.faces] = piece.firstFaceId + face;
+        faceVisibility[at.faces] = piece.faceFlags[face] && !piece.releasedNow;
+        kinds[at.faces] = static_cast<int>(piece.faceKinds[face]);
+    }
+    for (const int vertex : piece.faceVertices)
+        polygonConnects[at.corners++] = meshVertex[vertex];
+}
+
+void RockMesh::copyUVs(const SlabPiece& piece, const SlabTexture& texture, ArraySizes& at)
+{
+    const int firstUV = at.uValues;
     for (const int id : piece.faceUVIds)
-        uvIds.append(firstUV + id);
+        uvIds[at.uvCorners++] = firstUV + id;
     for (const float u : piece.uValues)
-        uValues.append(texture.placeU(u));
+        uValues[at.uValues++] = texture.placeU(u);
     for (const float v : piece.vValues)
-        vValues.append(texture.placeV(v));
+        vValues[at.vValues++] = texture.placeV(v);
 }

@@ -37,16 +37,29 @@ public:
     SlabPieces pieces;
 
 private:
+    /// Entries in each array, or where the next piece's entries go.
+    struct ArraySizes {
+        int points = 0;
+        int faces = 0;
+        int corners = 0;
+        int uvCorners = 0;
+        int uValues = 0;
+        int vValues = 0;
+    };
+
     void buildSharedVertexMap();
     void joinPieces(const SlabTexture& texture, bool weld);
-    void clearArrays();
-    int appendVertex(const SlabPiece& piece, int vertex);
-    int weldVertex(const SlabPiece& piece, int vertex);
-    void appendFaces(const SlabPiece& piece, const std::vector<int>& meshVertices);
-    void appendUVs(const SlabPiece& piece, const SlabTexture& texture);
+    ArraySizes numberVertices(bool weld);
+    int weldVertex(const SlabPiece& piece, int vertex, int& nextPoint);
+    void resizeArrays(const ArraySizes& sizes);
+    void copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at);
+    void copyFaces(const SlabPiece& piece, const int* meshVertex, ArraySizes& at);
+    void copyUVs(const SlabPiece& piece, const SlabTexture& texture, ArraySizes& at);
 
     /// Per shared id: its vertex in the mesh being built, or -1 until a piece has brought it.
     std::vector<int> sharedVertexMap;
+    /// Per vertex of each live piece in turn: its vertex in the mesh.
+    std::vector<int> meshVertices;
 
     MIntArray faceIds;
     MIntArray faceVisibility;
