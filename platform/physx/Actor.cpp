@@ -58,11 +58,7 @@ bool Actor::weigh(NxReal density)
 
     // Summed about a point near the shapes, as the moments about a distant origin would drown in rounding.
     const btVector3 reference = shapes.front()->localPose * shapes.front()->centre;
-    MassProperties total;
-    for (const auto& shape : shapes)
-        total += shape->solid.placedAt(
-            btTransform(shape->localPose.getBasis(), shape->localPose * shape->centre - reference));
-
+    const MassProperties total = solidAbout(reference);
     mass = total.volume * density;
     if (!std::isnormal(mass) || mass < 0)
         return false;
@@ -71,6 +67,15 @@ bool Actor::weigh(NxReal density)
     massFrame = principal.frame;
     massFrame.getOrigin() += reference;
     return std::isnormal(inertia.x()) && std::isnormal(inertia.y()) && std::isnormal(inertia.z());
+}
+
+MassProperties Actor::solidAbout(const btVector3& reference) const
+{
+    MassProperties total;
+    for (const auto& shape : shapes)
+        total += shape->solid.placedAt(
+            btTransform(shape->localPose.getBasis(), shape->localPose * shape->centre - reference));
+    return total;
 }
 
 void Actor::enterWorld(const NxActorDesc& desc)

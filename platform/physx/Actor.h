@@ -95,6 +95,8 @@ private:
 
     bool addShapes(const NxActorDesc& desc);
     bool weigh(NxReal density);
+    /// The shapes' solids together, about a point of the actor's frame.
+    MassProperties solidAbout(const btVector3& reference) const;
     void enterWorld(const NxActorDesc& desc);
     void setBodyFlags(NxU32 flags);
     void setActorFlags(NxU32 flags);
@@ -104,6 +106,7 @@ private:
     NxMat34 nextPose() const { return target.value_or(getGlobalPose()); }
     void place(const btTransform& pose);
     void approachTarget(int stepsLeft);
+    void settle();
 
     NxVec3 worldDirection(const NxVec3& local) const;
     NxVec3 worldPoint(const NxVec3& local) const;

@@ -166,13 +166,8 @@ void Actor::approachTarget(int stepsLeft)
 {
     const btTransform from = body->getWorldTransform();
     btTransform to = target ? toBullet(*target) * massFrame : from;
-    if (to == from) {
-        body->forceActivationState(ISLAND_SLEEPING);
-        body->setLinearVelocity({0, 0, 0});
-        body->setAngularVelocity({0, 0, 0});
-        target.reset();
-        return;
-    }
+    if (to == from)
+        return settle();
 
     if (stepsLeft > 1) {
         const btScalar share = 1 / static_cast<btScalar>(stepsLeft);
@@ -184,6 +179,15 @@ void Actor::approachTarget(int stepsLeft)
     body->forceActivationState(DISABLE_DEACTIVATION);
     body->setInterpolationWorldTransform(from);
     body->setWorldTransform(to);
+}
+
+/// At its target a kinematic actor stops, and sleeps so that it wakes nothing that touches it.
+void Actor::settle()
+{
+    body->forceActivationState(ISLAND_SLEEPING);
+    body->setLinearVelocity({0, 0, 0});
+    body->setAngularVelocity({0, 0, 0});
+    target.reset();
 }
 
 void Actor::limitSpin()

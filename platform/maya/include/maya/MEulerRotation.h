@@ -44,7 +44,6 @@ public:
     bool isEquivalent(const MEulerRotation& other, double tolerance = kEulerRotationEpsilon) const;
 
     MEulerRotation reorder(RotationOrder ord) const;
-    MEulerRotation& reorderIt(RotationOrder ord) { return *this = reorder(ord); }
 
     /// The other triple of the same rotation.
     MEulerRotation alternateSolution() const;
@@ -52,7 +51,6 @@ public:
     MEulerRotation closestCut(const MEulerRotation& target) const;
     /// The nearer of the closest cuts of both triples.
     MEulerRotation closestSolution(const MEulerRotation& target) const;
-    MEulerRotation& setToClosestSolution(const MEulerRotation& target) { return *this = closestSolution(target); }
 
     static const MEulerRotation identity;
 

@@ -13,19 +13,6 @@ public:
     constexpr MFloatPoint(const MFloatVector& source) : x(source.x), y(source.y), z(source.z) {}
     MFloatPoint(const MVector& source) : MFloatPoint(MFloatVector(source)) {}
 
-    MStatus setCast(const MVector& source)
-    {
-        *this = source;
-        return MStatus::kSuccess;
-    }
-
-    MStatus setCast(const MPoint& source)
-    {
-        *this = MVector(source);
-        w = static_cast<float>(source.w);
-        return MStatus::kSuccess;
-    }
-
     float& operator[](unsigned int i) { return i == 0 ? x : i == 1 ? y : i == 2 ? z : w; }
     float operator[](unsigned int i) const { return i == 0 ? x : i == 1 ? y : i == 2 ? z : w; }
     float& operator()(unsigned int i) { return (*this)[i]; }

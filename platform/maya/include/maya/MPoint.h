@@ -41,13 +41,6 @@ public:
 
     double distanceTo(const MPoint& other) const { return (*this - other).length(); }
 
-    MPoint& cartesianize()
-    {
-        if (w != 0)
-            *this = {x / w, y / w, z / w};
-        return *this;
-    }
-
     static const MPoint origin;
 
     double x = 0;

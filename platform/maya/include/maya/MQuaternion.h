@@ -23,11 +23,8 @@ public:
     MQuaternion operator*(const MQuaternion& other) const;
     MQuaternion& operator*=(const MQuaternion& other) { return *this = *this * other; }
     MQuaternion operator-() const { return {-x, -y, -z, -w}; }
-    MQuaternion conjugate() const { return {-x, -y, -z, w}; }
     MQuaternion inverse() const;
-    MQuaternion& invertIt() { return *this = inverse(); }
     MQuaternion normal() const;
-    MQuaternion& normalizeIt() { return *this = normal(); }
 
     bool operator==(const MQuaternion& other) const = default;
 

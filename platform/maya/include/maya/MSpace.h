@@ -1,4 +1,0 @@
-#pragma once
-
-// Maya declares MSpace among its basic types.
-#include <maya/MTypes.h>
