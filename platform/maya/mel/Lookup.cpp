@@ -45,22 +45,9 @@ Node& lookUpDagNode(const std::string& name)
     return node;
 }
 
-Plug findPlug(const std::string& name)
-{
-    const std::size_t dot = name.find('.');
-    Node* node = dot == std::string::npos ? nullptr : scene().findNode(std::string_view(name).substr(0, dot));
-    if (!node)
-        return {};
-    const std::string_view path = std::string_view(name).substr(dot + 1);
-    if (Plug plug = node->findPlug(path))
-        return plug;
-    Node* shape = node->isDag() ? shapeOf(*node) : nullptr;
-    return shape ? shape->findPlug(path) : Plug();
-}
-
 Plug lookUpPlug(const std::string& name)
 {
-    Plug plug = findPlug(name);
+    Plug plug = scene().findPlug(name);
     if (!plug)
         failUnknown(name);
     return plug;

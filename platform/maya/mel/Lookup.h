@@ -8,8 +8,7 @@ namespace host::mel {
 
 Node& lookUpNode(const std::string& name);
 Node& lookUpDagNode(const std::string& name);
-/// A transform also answers for its shape's attributes. Null when there is none.
-Plug findPlug(const std::string& name);
+/// A transform also answers for its shape's attributes.
 Plug lookUpPlug(const std::string& name);
 
 /// The nodes or components that a name or a pattern means; there may be none.

@@ -50,24 +50,30 @@ Code codeNamed(const Named<Code> (&table)[Count], const std::string& name)
 
 } // namespace
 
+double toUiUnits(AttributeKind kind, double number)
+{
+    if (kind == AttributeKind::Distance)
+        return MDistance::internalToUI(number);
+    return kind == AttributeKind::Angle ? MAngle::internalToUI(number) : number;
+}
+
+double fromUiUnits(AttributeKind kind, double number)
+{
+    if (kind == AttributeKind::Distance)
+        return MDistance::uiToInternal(number);
+    return kind == AttributeKind::Angle ? MAngle::uiToInternal(number) : number;
+}
+
 double toUiUnits(const Attribute& attribute, const host::Value& value)
 {
-    if (attribute.kind == AttributeKind::Distance)
-        return MDistance::internalToUI(value.number());
-    if (attribute.kind == AttributeKind::Angle)
-        return MAngle::internalToUI(value.number());
-    return value.number();
+    return toUiUnits(attribute.kind, value.number());
 }
 
 host::Value fromUiUnits(const Attribute& attribute, double number)
 {
-    if (attribute.kind == AttributeKind::Distance)
-        return MDistance::uiToInternal(number);
-    if (attribute.kind == AttributeKind::Angle)
-        return MAngle::uiToInternal(number);
     if (attribute.kind == AttributeKind::Time)
         return MTime(number, MTime::uiUnit());
-    return number;
+    return fromUiUnits(attribute.kind, number);
 }
 
 bool isIntegral(const Attribute& attribute)

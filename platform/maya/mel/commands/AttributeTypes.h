@@ -5,7 +5,11 @@
 /// How MEL sees an attribute: its type by name, its numbers in the UI units.
 namespace host::mel {
 
+/// Distances and angles between the API's units and the UI's; other numbers stay as they are.
+double toUiUnits(AttributeKind kind, double number);
+double fromUiUnits(AttributeKind kind, double number);
 double toUiUnits(const Attribute& attribute, const host::Value& value);
+/// Also makes a time of a number.
 host::Value fromUiUnits(const Attribute& attribute, double number);
 /// Booleans, enums and whole numbers.
 bool isIntegral(const Attribute& attribute);

@@ -85,7 +85,7 @@ Value runListConnections(const Arguments& arguments)
     if (arguments.operands().empty())
         addNodes({});
     for (const std::string& name : arguments.names()) {
-        if (const Plug plug = findPlug(name))
+        if (const Plug plug = scene().findPlug(name))
             list.addConnectionsOf(plug.node(), plug);
         else
             addNodes({name});

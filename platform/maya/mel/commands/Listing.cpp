@@ -93,7 +93,7 @@ Value runNodeType(const Arguments& arguments)
 Value runObjectExists(const Arguments& arguments)
 {
     const std::string name = arguments.soleName();
-    return findPlug(name) || !matchingItems(name).empty();
+    return scene().findPlug(name) || !matchingItems(name).empty();
 }
 
 const Command list("ls", {{"sl", "selection"}, {"typ", "type", "s"}, {"s", "shapes"}, {"l", "long"}}, runList);

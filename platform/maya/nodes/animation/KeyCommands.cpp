@@ -1,10 +1,8 @@
 #include "graph/Edits.h"
 #include "mel/Command.h"
 #include "mel/Objects.h"
+#include "mel/commands/AttributeTypes.h"
 #include "nodes/animation/AnimCurve.h"
-
-#include <maya/MAngle.h>
-#include <maya/MDistance.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +13,6 @@ namespace {
 
 using mel::Arguments;
 using mel::fail;
-
-double toInternal(AttributeKind kind, double value)
-{
-    if (kind == AttributeKind::Angle)
-        return MAngle::uiToInternal(value);
-    return kind == AttributeKind::Distance ? MDistance::uiToInternal(value) : value;
-}
-
-double toUi(AttributeKind kind, double value)
-{
-    if (kind == AttributeKind::Angle)
-        return MAngle::internalToUI(value);
-    return kind == AttributeKind::Distance ? MDistance::internalToUI(value) : value;
-}
 
 double inputAtUiTime(double time)
 {
@@ -164,12 +148,13 @@ mel::Value runSetKeyframe(const Arguments& arguments)
 
     for (const Plug& channel : plugs) {
         const Attribute& attribute = channel.attribute();
-        const double uiValue =
-            arguments.has("value") ? arguments.number("value", 0) : toUi(attribute.kind, channel.value().number());
+        const double uiValue = arguments.has("value") ? arguments.number("value", 0)
+                                                      : mel::toUiUnits(attribute.kind, channel.value().number());
         AnimCurve& curve = curveOf(channel) ? *curveOf(channel) : animate(channel);
         const bool steps = jumps(attribute) && !arguments.has("outTangentType");
         for (const double input : inputs)
-            setKeyUndoably(curve, {input, toInternal(curve.kind().output, uiValue), in, steps ? Tangent::Step : out});
+            setKeyUndoably(curve,
+                           {input, mel::fromUiUnits(curve.kind().output, uiValue), in, steps ? Tangent::Step : out});
     }
     return static_cast<int>(plugs.size() * inputs.size());
 }
@@ -213,7 +198,8 @@ InputRange rangeAskedFor(const Arguments& arguments)
 double evaluated(const AnimCurve& curve, const InputRange& range)
 {
     const bool hasInput = std::isfinite(range.first);
-    return toUi(curve.kind().output, hasInput ? curve.curve().evaluate(range.first) : curve.output().value().number());
+    return mel::toUiUnits(curve.kind().output,
+                          hasInput ? curve.curve().evaluate(range.first) : curve.output().value().number());
 }
 
 mel::Value runKeyframe(const Arguments& arguments)
@@ -241,7 +227,7 @@ mel::Value runKeyframe(const Arguments& arguments)
             if (wantsInputs)
                 numbers.push_back(curve->takesTime() ? MTime(key.input, MTime::kFilm).as(MTime::uiUnit()) : key.input);
             if (wantsValues)
-                numbers.push_back(toUi(curve->kind().output, key.value));
+                numbers.push_back(mel::toUiUnits(curve->kind().output, key.value));
         }
     }
 
