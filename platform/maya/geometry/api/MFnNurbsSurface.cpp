@@ -9,18 +9,6 @@ namespace {
 
 using Surface = View<NurbsSurface>;
 
-const Basis* basisInU(const MObject& object)
-{
-    const Surface surface(object);
-    return surface ? &surface->u() : nullptr;
-}
-
-const Basis* basisInV(const MObject& object)
-{
-    const Surface surface(object);
-    return surface ? &surface->v() : nullptr;
-}
-
 } // namespace
 
 const MTesselationParams MTesselationParams::fsDefaultTesselationParams;
@@ -105,22 +93,22 @@ int MFnNurbsSurface::numKnotsInV(MStatus* status) const
 
 double MFnNurbsSurface::knotInU(unsigned int index, MStatus* status) const
 {
-    return knotOf(basisInU(m_object), index, status);
+    return knotOf(basisOf(m_object, &NurbsSurface::u), index, status);
 }
 
 double MFnNurbsSurface::knotInV(unsigned int index, MStatus* status) const
 {
-    return knotOf(basisInV(m_object), index, status);
+    return knotOf(basisOf(m_object, &NurbsSurface::v), index, status);
 }
 
 MStatus MFnNurbsSurface::getKnotsInU(MDoubleArray& knots) const
 {
-    return copyKnots(basisInU(m_object), knots);
+    return copyKnots(basisOf(m_object, &NurbsSurface::u), knots);
 }
 
 MStatus MFnNurbsSurface::getKnotsInV(MDoubleArray& knots) const
 {
-    return copyKnots(basisInV(m_object), knots);
+    return copyKnots(basisOf(m_object, &NurbsSurface::v), knots);
 }
 
 MStatus MFnNurbsSurface::getKnotDomain(double& startU, double& endU, double& startV, double& endV) const
