@@ -129,9 +129,3 @@ MPoint MFnNurbsCurve::closestPoint(const MPoint& toThisPoint, double* param, dou
         *param = closest;
     return curve.point(curve->point(closest));
 }
-
-MPoint MFnNurbsCurve::closestPoint(const MPoint& toThisPoint, bool, double* param, double tolerance,
-                                   MSpace::Space space, MStatus* status) const
-{
-    return closestPoint(toThisPoint, param, tolerance, space, status);
-}

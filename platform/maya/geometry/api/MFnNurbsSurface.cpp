@@ -187,13 +187,6 @@ MPoint MFnNurbsSurface::closestPoint(const MPoint& toThisPoint, double* paramU, 
     return searched.point(place);
 }
 
-MPoint MFnNurbsSurface::closestPoint(const MPoint& toThisPoint, bool, double* paramU, double* paramV,
-                                     bool ignoreTrimBoundaries, double tolerance, MSpace::Space space,
-                                     MStatus* status) const
-{
-    return closestPoint(toThisPoint, paramU, paramV, ignoreTrimBoundaries, tolerance, space, status);
-}
-
 bool MFnNurbsSurface::isTrimmedSurface(MStatus* status) const
 {
     return ask<NurbsSurface>(m_object, status, [](const NurbsSurface& s) { return !s.trim().isWhole(); });
