@@ -35,7 +35,8 @@ MStatus MFnNurbsSurface::setObject(const MDagPath& path)
 
 MObject MFnNurbsSurface::copy(const MObject& source, MObject parentOrOwner, MStatus* status)
 {
-    return finishCopy<NurbsSurface>(*this, source, parentOrOwner, status);
+    const DataOf<NurbsSurface>* original = dataOf<NurbsSurface>(source);
+    return finishCreation(*this, original ? *original : DataOf<NurbsSurface>(), parentOrOwner, status);
 }
 
 MObject MFnNurbsSurface::create(const MPointArray& controlVertices, const MDoubleArray& uKnots,
