@@ -72,9 +72,7 @@ void Field::computeForces(const Plug& output) const
     const Plug input = m_node->plug("inputData").element(output.logicalIndex());
     const Value positions = input.child(FieldPositions).value();
     const Value masses = input.child(FieldMasses).value();
-    const auto forces = makeRef<VectorArrayData>();
-    itemsOf(forces->content) = forcesOn(vectorsIn(positions), numbersIn(masses));
-    output.write(forces);
+    output.write(arrayDataHolding<VectorArrayData>(forcesOn(vectorsIn(positions), numbersIn(masses))));
 }
 
 std::vector<MVector> Field::forcesOn(std::span<const MVector> positions, std::span<const double> masses) const

@@ -1,3 +1,4 @@
+#include "dynamics/FieldData.h"
 #include "dynamics/ParticleShape.h"
 #include "dynamics/ShapeNamed.h"
 #include "graph/Dag.h"
@@ -112,9 +113,8 @@ mel::Value createParticles(const Arguments& arguments)
     Node& transform = edit::createNode("transform", arguments.text("name", "particle#"));
     Node& shape = edit::createNode("particle", shapeNameFor(transform.name()), &transform);
 
-    const auto initial = makeRef<VectorArrayData>();
-    itemsOf(initial->content) = positionsGiven(arguments);
-    edit::setValue(shape.plug(*particleAttributes().position0), initial);
+    edit::setValue(shape.plug(*particleAttributes().position0),
+                   arrayDataHolding<VectorArrayData>(positionsGiven(arguments)));
     edit::connect(scene().timePlug(), shape.plug(*particleAttributes().currentTime));
     mel::selectOnly(transform.toMObject());
     return mel::Strings{transform.name(), shape.name()};

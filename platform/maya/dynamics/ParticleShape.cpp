@@ -17,14 +17,6 @@ namespace {
 
 ParticleAttributes attributes;
 
-template <class ArrayData, class Items>
-Ref<ArrayData> copyOf(const Items& items)
-{
-    const Ref<ArrayData> data = makeRef<ArrayData>();
-    itemsOf(data->content) = items;
-    return data;
-}
-
 const Attribute* addState(NodeType& type, const Ref<Attribute>& attribute)
 {
     type.add(attribute).computesOnEveryRead = true;
@@ -271,8 +263,9 @@ void ParticleShape::addEmitted()
 void ParticleShape::takeSnapshot()
 {
     const ParticleArrays particles(*m_node);
-    m_snapshot = {copyOf<VectorArrayData>(particles.positions()), copyOf<VectorArrayData>(particles.velocities()),
-                  copyOf<DoubleArrayData>(particles.masses())};
+    m_snapshot = {arrayDataHolding<VectorArrayData>(particles.positions()),
+                  arrayDataHolding<VectorArrayData>(particles.velocities()),
+                  arrayDataHolding<DoubleArrayData>(particles.masses())};
 }
 
 void ParticleShape::publish(const Attribute& attribute) const
@@ -285,7 +278,7 @@ void ParticleShape::publish(const Attribute& attribute) const
         state.child(FieldMasses).write(m_snapshot.masses);
         state.child(FieldDeltaTime).write(m_stepLength);
     } else if (&attribute == attributes.worldPosition) {
-        state.write(copyOf<VectorArrayData>(particles.positions()));
+        state.write(arrayDataHolding<VectorArrayData>(particles.positions()));
     } else if (&attribute == attributes.count) {
         state.write(static_cast<double>(particles.count()));
     }

@@ -26,13 +26,6 @@ MObject finishCreation(MFnBase& functionSet, const DataOf<Geometry>& made, const
     return delivery.result;
 }
 
-template <class Geometry>
-MObject finishCopy(MFnBase& functionSet, const MObject& source, const MObject& parentOrOwner, MStatus* status)
-{
-    const DataOf<Geometry>* original = dataOf<Geometry>(source);
-    return finishCreation(functionSet, original ? *original : DataOf<Geometry>(), parentOrOwner, status);
-}
-
 /// Asks the geometry a question. Without geometry the status fails and the answer is 0, false or kInvalid.
 template <class Geometry, class Question>
 auto ask(const MObject& object, MStatus* status, Question question)

@@ -8,12 +8,6 @@ namespace {
 
 using Curve = View<NurbsCurve>;
 
-const Basis* basisOf(const MObject& object)
-{
-    const Curve curve(object);
-    return curve ? &curve->basis() : nullptr;
-}
-
 } // namespace
 
 MFnNurbsCurve::MFnNurbsCurve(const MObject& object, MStatus* status)
@@ -96,17 +90,17 @@ MStatus MFnNurbsCurve::setCVs(const MPointArray& points, MSpace::Space space)
 
 double MFnNurbsCurve::knot(unsigned int index, MStatus* status) const
 {
-    return knotOf(basisOf(m_object), index, status);
+    return knotOf(basisOf(m_object, &NurbsCurve::basis), index, status);
 }
 
 MStatus MFnNurbsCurve::getKnots(MDoubleArray& knots) const
 {
-    return copyKnots(basisOf(m_object), knots);
+    return copyKnots(basisOf(m_object, &NurbsCurve::basis), knots);
 }
 
 MStatus MFnNurbsCurve::getKnotDomain(double& start, double& end) const
 {
-    const Basis* basis = basisOf(m_object);
+    const Basis* basis = basisOf(m_object, &NurbsCurve::basis);
     if (!basis)
         return MS::kFailure;
     start = basis->start();
@@ -134,10 +128,4 @@ MPoint MFnNurbsCurve::closestPoint(const MPoint& toThisPoint, double* param, dou
     if (param)
         *param = closest;
     return curve.point(curve->point(closest));
-}
-
-MPoint MFnNurbsCurve::closestPoint(const MPoint& toThisPoint, bool, double* param, double tolerance,
-                                   MSpace::Space space, MStatus* status) const
-{
-    return closestPoint(toThisPoint, param, tolerance, space, status);
 }

@@ -9,18 +9,6 @@ namespace {
 
 using Surface = View<NurbsSurface>;
 
-const Basis* basisInU(const MObject& object)
-{
-    const Surface surface(object);
-    return surface ? &surface->u() : nullptr;
-}
-
-const Basis* basisInV(const MObject& object)
-{
-    const Surface surface(object);
-    return surface ? &surface->v() : nullptr;
-}
-
 } // namespace
 
 const MTesselationParams MTesselationParams::fsDefaultTesselationParams;
@@ -47,7 +35,8 @@ MStatus MFnNurbsSurface::setObject(const MDagPath& path)
 
 MObject MFnNurbsSurface::copy(const MObject& source, MObject parentOrOwner, MStatus* status)
 {
-    return finishCopy<NurbsSurface>(*this, source, parentOrOwner, status);
+    const DataOf<NurbsSurface>* original = dataOf<NurbsSurface>(source);
+    return finishCreation(*this, original ? *original : DataOf<NurbsSurface>(), parentOrOwner, status);
 }
 
 MObject MFnNurbsSurface::create(const MPointArray& controlVertices, const MDoubleArray& uKnots,
@@ -105,22 +94,22 @@ int MFnNurbsSurface::numKnotsInV(MStatus* status) const
 
 double MFnNurbsSurface::knotInU(unsigned int index, MStatus* status) const
 {
-    return knotOf(basisInU(m_object), index, status);
+    return knotOf(basisOf(m_object, &NurbsSurface::u), index, status);
 }
 
 double MFnNurbsSurface::knotInV(unsigned int index, MStatus* status) const
 {
-    return knotOf(basisInV(m_object), index, status);
+    return knotOf(basisOf(m_object, &NurbsSurface::v), index, status);
 }
 
 MStatus MFnNurbsSurface::getKnotsInU(MDoubleArray& knots) const
 {
-    return copyKnots(basisInU(m_object), knots);
+    return copyKnots(basisOf(m_object, &NurbsSurface::u), knots);
 }
 
 MStatus MFnNurbsSurface::getKnotsInV(MDoubleArray& knots) const
 {
-    return copyKnots(basisInV(m_object), knots);
+    return copyKnots(basisOf(m_object, &NurbsSurface::v), knots);
 }
 
 MStatus MFnNurbsSurface::getKnotDomain(double& startU, double& endU, double& startV, double& endV) const
@@ -197,13 +186,6 @@ MPoint MFnNurbsSurface::closestPoint(const MPoint& toThisPoint, double* paramU, 
     if (paramV)
         *paramV = place.v;
     return searched.point(place);
-}
-
-MPoint MFnNurbsSurface::closestPoint(const MPoint& toThisPoint, bool, double* paramU, double* paramV,
-                                     bool ignoreTrimBoundaries, double tolerance, MSpace::Space space,
-                                     MStatus* status) const
-{
-    return closestPoint(toThisPoint, paramU, paramV, ignoreTrimBoundaries, tolerance, space, status);
 }
 
 bool MFnNurbsSurface::isTrimmedSurface(MStatus* status) const

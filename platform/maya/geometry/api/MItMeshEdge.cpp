@@ -4,10 +4,8 @@
 
 using namespace host;
 
-MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status) : MItMeshEdge(mesh, MObject(), status) {}
-
-MItMeshEdge::MItMeshEdge(const MObject& mesh, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshEdgeComponent, mesh, component, status)
+MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status)
+    : MeshIterator(MFn::kMeshEdgeComponent, mesh, MObject(), status)
 {
 }
 

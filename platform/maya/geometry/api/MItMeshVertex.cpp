@@ -9,11 +9,6 @@ MItMeshVertex::MItMeshVertex(const MObject& mesh, MStatus* status)
 {
 }
 
-MItMeshVertex::MItMeshVertex(const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshVertComponent, path, component, status)
-{
-}
-
 int MItMeshVertex::index(MStatus* status) const
 {
     report(status, !m_source.isNull());

@@ -12,6 +12,14 @@ std::optional<Basis> basisFrom(unsigned int degree, int form, const MDoubleArray
 /// Weights count only for rational geometry.
 std::vector<MPoint> cvsFrom(const MPointArray& points, bool isRational);
 
+/// The basis of the curve, or of one direction of the surface; null without geometry.
+template <class Nurbs>
+const Basis* basisOf(const MObject& object, const Basis& (Nurbs::*direction)() const)
+{
+    const View<Nurbs> nurbs(object);
+    return nurbs ? &(*nurbs.*direction)() : nullptr;
+}
+
 /// These take null for missing geometry.
 double knotOf(const Basis* basis, unsigned int index, MStatus* status);
 MStatus copyKnots(const Basis* basis, MDoubleArray& knots);

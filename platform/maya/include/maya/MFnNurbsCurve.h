@@ -45,9 +45,6 @@ public:
     MStatus getPointAtParam(double param, MPoint& point, MSpace::Space space = MSpace::kObject) const;
     MPoint closestPoint(const MPoint& toThisPoint, double* param = nullptr, double tolerance = kMFnNurbsEpsilon,
                         MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
-    MPoint closestPoint(const MPoint& toThisPoint, bool paramAsStart, double* param = nullptr,
-                        double tolerance = kMFnNurbsEpsilon, MSpace::Space space = MSpace::kObject,
-                        MStatus* status = nullptr) const;
 
 protected:
     bool accepts(const MObject& object) const override;

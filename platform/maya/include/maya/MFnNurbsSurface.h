@@ -61,9 +61,6 @@ public:
     MPoint closestPoint(const MPoint& toThisPoint, double* paramU = nullptr, double* paramV = nullptr,
                         bool ignoreTrimBoundaries = false, double tolerance = kMFnNurbsEpsilon,
                         MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
-    MPoint closestPoint(const MPoint& toThisPoint, bool paramAsStart, double* paramU, double* paramV,
-                        bool ignoreTrimBoundaries = false, double tolerance = kMFnNurbsEpsilon,
-                        MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
 
     bool isTrimmedSurface(MStatus* status = nullptr) const;
     /// True where the trims have left the surface standing.

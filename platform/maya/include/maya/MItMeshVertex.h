@@ -9,7 +9,6 @@ class MString;
 class MItMeshVertex : public host::MeshIterator {
 public:
     MItMeshVertex(const MObject& mesh, MStatus* status = nullptr);
-    MItMeshVertex(const MDagPath& path, const MObject& component = MObject::kNullObj, MStatus* status = nullptr);
 
     int index(MStatus* status = nullptr) const;
 
