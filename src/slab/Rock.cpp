@@ -60,7 +60,7 @@ MStatus Rock::setup()
     return MStatus::kSuccess;
 }
 
-MStatus Rock::update(DebrisData& released)
+MStatus Rock::update(DebrisData& released, BakeData& bake)
 {
     advanceTime();
     released.clear();
@@ -74,7 +74,7 @@ MStatus Rock::update(DebrisData& released)
         openCracks(launch);
     for (SlabPiece& piece : livePieces(mesh->pieces))
         stepPiece(piece, launch);
-    buildOutput(surfaces);
+    buildOutput(surfaces, bake);
     return MStatus::kSuccess;
 }
 
@@ -159,7 +159,7 @@ void Rock::stepPiece(SlabPiece& piece, SlabLaunch& launch) const
         release(piece, launch);
 }
 
-void Rock::buildOutput(const SlabLayers& surfaces) const
+void Rock::buildOutput(const SlabLayers& surfaces, BakeData& bake) const
 {
     if (settings.meshType == SlabMeshType::SoftQuads)
         unshareSoftEdges(mesh->pieces, surfaces, settings.motion.sharedTensile);
@@ -167,7 +167,7 @@ void Rock::buildOutput(const SlabLayers& surfaces) const
         unshareEdges(mesh->pieces);
 
     if (settings.useSharedVertices)
-        mesh->buildSharedMesh(grid.range, settings.texture);
+        mesh->buildSharedMesh(grid.range, settings.texture, bake);
     else
-        mesh->buildMesh(grid.range);
+        mesh->buildMesh(grid.range, bake);
 }

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class BakeData;
 class DebrisData;
 class RockMesh;
 class SlabRegions;
@@ -29,8 +30,9 @@ class Rock : public Effect {
 public:
     MStatus setup() override;
 
-    /// Brings the slab to `time`. Afterwards `released` holds the debris of this step and no other.
-    MStatus update(DebrisData& released);
+    /// Brings the slab to `time`. Afterwards `released` holds the debris of this step and no other, and the mesh
+    /// section of `bake` describes the mesh's faces and vertices.
+    MStatus update(DebrisData& released, BakeData& bake);
 
     MStatus beginFrame();
 
@@ -50,7 +52,7 @@ private:
     void sampleAnimatedRegions();
     void openCracks(SlabLaunch& launch) const;
     void stepPiece(SlabPiece& piece, SlabLaunch& launch) const;
-    void buildOutput(const SlabLayers& surfaces) const;
+    void buildOutput(const SlabLayers& surfaces, BakeData& bake) const;
 
     SlabGrid grid;
     ShuffledRandom random;

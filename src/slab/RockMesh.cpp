@@ -40,28 +40,29 @@ void RockMesh::buildSharedVertexMap()
     sharedVertexMap.resize(std::size_t{runs.size()} * runLength);
 }
 
-void RockMesh::buildMesh(const SlabRange& range)
+void RockMesh::buildMesh(const SlabRange& range, BakeData& bake)
 {
-    joinPieces(SlabTexture(range, SlabTexturePlacement()), false);
+    joinPieces(SlabTexture(range, SlabTexturePlacement()), false, bake);
 }
 
-void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacement& placement)
+void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacement& placement, BakeData& bake)
 {
     std::ranges::fill(sharedVertexMap, notYetOutput);
-    joinPieces(SlabTexture(range, placement), true);
+    joinPieces(SlabTexture(range, placement), true, bake);
 }
 
 /// Two passes: the first numbers the mesh's vertices and counts every array, so that the second writes each entry
-/// in place, into arrays that keep their memory from one frame to the next.
-void RockMesh::joinPieces(const SlabTexture& texture, bool weld)
+/// in place, into arrays that keep their memory from one frame to the next. What only the bake value needs is written
+/// there directly, for a mesh of a million faces is slow to copy.
+void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
 {
     const ArraySizes sizes = numberVertices(weld);
-    resizeArrays(sizes);
+    resizeArrays(sizes, bake);
     ArraySizes at;
     const int* pieceVertices = meshVertices.data();
     for (SlabPiece& piece : livePieces(pieces)) {
-        copyVertices(piece, pieceVertices, at);
-        copyFaces(piece, pieceVertices, at);
+        copyVertices(piece, pieceVertices, at, bake);
+        copyFaces(piece, pieceVertices, at, bake);
         copyUVs(piece, texture, at);
         pieceVertices += piece.vertexCount();
         piece.removed = piece.releasedNow;
@@ -98,12 +99,12 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
     return sharedVertexMap[id];
 }
 
-void RockMesh::resizeArrays(const ArraySizes& sizes)
+void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)
 {
-    for (MPointArray* array : {&points, &restVertexPoints})
+    for (MPointArray* array : {&points, &bake.meshPoints})
         array->setLength(sizes.points);
-    vertexNormals.setLength(sizes.points);
-    for (MIntArray* array : {&polygonCounts, &faceIds, &faceVisibility, &kinds})
+    bake.meshVectors.setLength(sizes.points);
+    for (MIntArray* array : {&polygonCounts, &bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})
         array->setLength(sizes.faces);
     polygonConnects.setLength(sizes.corners);
     uvIds.setLength(sizes.uvCorners);
@@ -113,25 +114,25 @@ void RockMesh::resizeArrays(const ArraySizes& sizes)
 
 /// Vertices are numbered in the order in which pieces bring them, so a vertex is new exactly when its number is the
 /// next one.
-void RockMesh::copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at)
+void RockMesh::copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at, BakeData& bake)
 {
     for (int vertex = 0; vertex < piece.vertexCount(); ++vertex) {
         if (meshVertex[vertex] != at.points)
             continue;
         points[at.points] = piece.points[vertex];
-        restVertexPoints[at.points] = piece.restPoints[vertex];
-        vertexNormals[at.points] = piece.normals[vertex];
+        bake.meshPoints[at.points] = piece.restPoints[vertex];
+        bake.meshVectors[at.points] = piece.normals[vertex];
         ++at.points;
     }
 }
 
-void RockMesh::copyFaces(const SlabPiece& piece, const int* meshVertex, ArraySizes& at)
+void RockMesh::copyFaces(const SlabPiece& piece, const int* meshVertex, ArraySizes& at, BakeData& bake)
 {
     for (int face = 0; face < piece.faceCount(); ++face, ++at.faces) {
         polygonCounts[at.faces] = piece.faceVertexCounts[face];
-        faceIds[at.faces] = piece.firstFaceId + face;
-        faceVisibility[at.faces] = piece.faceFlags[face] && !piece.releasedNow;
-        kinds[at.faces] = static_cast<int>(piece.faceKinds[face]);
+        bake.meshFaceInts[at.faces] = piece.firstFaceId + face;
+        bake.meshFaceFlags[at.faces] = piece.faceFlags[face] && !piece.releasedNow;
+        bake.meshFaceKinds[at.faces] = static_cast<int>(piece.faceKinds[face]);
     }
     for (const int vertex : piece.faceVertices)
         polygonConnects[at.corners++] = meshVertex[vertex];

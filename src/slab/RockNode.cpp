@@ -114,26 +114,16 @@ void RockNode::stepFrame(MDataBlock& block)
 {
     rock.currentTransform = MTransformationMatrix(targetModels[0]->geometryMatrix);
     rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
-    rock.update(DebrisData::onOutput(block.outputValue(NewDebris)));
+    BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
+    rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
 
     rockMesh->readHandle(block.outputValue(OutMesh));
     const MObject mesh = rockMesh->polygonCount > 0 ? rockMesh->create() : MFnMeshData().create();
     rock.assignOutputUVs(mesh);
     rockMesh->handle.set(mesh);
-    writeBakeInfo(block);
+    bake.meshValid = true;
 
     rock.beginFrame();
-}
-
-void RockNode::writeBakeInfo(MDataBlock& block) const
-{
-    BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
-    bake.meshFaceInts = rockMesh->faceInts();
-    bake.meshFaceFlags = rockMesh->faceFlags();
-    bake.meshFaceKinds = rockMesh->faceKinds();
-    bake.meshPoints = rockMesh->vertexPoints();
-    bake.meshVectors = rockMesh->vertexVectors();
-    bake.meshValid = true;
 }
 
 /// What a slab without pieces publishes.
@@ -143,5 +133,10 @@ void RockNode::writeEmptyOutputs(MDataBlock& block)
     rock.mesh = rockMesh.get();
     rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
-    writeBakeInfo(block);
+    BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
+    for (MIntArray* array : {&bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})
+        array->clear();
+    bake.meshPoints.clear();
+    bake.meshVectors.clear();
+    bake.meshValid = true;
 }

@@ -33,7 +33,6 @@ private:
     bool rereadGeometry(MDataBlock& block);
     void rebuild(MDataBlock& block);
     void stepFrame(MDataBlock& block);
-    void writeBakeInfo(MDataBlock& block) const;
     void writeEmptyOutputs(MDataBlock& block);
 
     Rock rock;

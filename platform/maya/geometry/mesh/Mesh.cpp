@@ -111,21 +111,30 @@ bool Mesh::setUVs(std::vector<UV> uvs)
     return true;
 }
 
+/// Checked whole before the first id is written, so that a refused assignment leaves the mesh as it was.
 bool Mesh::assignUVs(std::span<const int> counts, std::span<const int> ids)
 {
     if (std::ssize(counts) != faceCount() || !allBelow(ids, m_uvs.size()))
         return false;
-    std::vector<int> cornerUVs(m_cornerVertices.size(), -1);
+    std::size_t assigned = 0;
     for (int face = 0; face < faceCount(); ++face) {
-        const int count = counts[face];
-        if ((count != 0 && count != faceSize(face)) || count > std::ssize(ids))
+        if (counts[face] != 0 && counts[face] != faceSize(face))
             return false;
-        std::copy_n(ids.begin(), count, cornerUVs.begin() + firstCorner(face));
-        ids = ids.subspan(count);
+        assigned += counts[face];
     }
-    if (!ids.empty())
+    if (assigned != ids.size())
         return false;
-    m_cornerUVs = std::move(cornerUVs);
+
+    m_cornerUVs.clear();
+    m_cornerUVs.reserve(m_cornerVertices.size());
+    for (int face = 0; face < faceCount(); ++face) {
+        if (counts[face] == 0) {
+            m_cornerUVs.insert(m_cornerUVs.end(), faceSize(face), -1);
+        } else {
+            m_cornerUVs.insert(m_cornerUVs.end(), ids.begin(), ids.begin() + counts[face]);
+            ids = ids.subspan(counts[face]);
+        }
+    }
     return true;
 }
 
