@@ -105,14 +105,6 @@ MStatus MFnComponentListData::add(const MObject& component)
     return MS::kSuccess;
 }
 
-MStatus MFnComponentListData::clear()
-{
-    ComponentListData* list = objectAs<ComponentListData>(m_object);
-    if (list)
-        list->content.clear();
-    return statusOf(list != nullptr);
-}
-
 unsigned int MFnComponentListData::length(MStatus* status) const
 {
     const ComponentListData* list = objectAs<ComponentListData>(m_object);

@@ -4,9 +4,7 @@
 #include <maya/MFnArrayAttrsData.h>
 #include <maya/MFnDoubleArrayData.h>
 #include <maya/MFnIntArrayData.h>
-#include <maya/MFnMatrixData.h>
 #include <maya/MFnPluginData.h>
-#include <maya/MFnStringData.h>
 #include <maya/MFnVectorArrayData.h>
 
 using namespace host;
@@ -82,11 +80,6 @@ int& MFnIntArrayData::operator[](unsigned int index)
     return elementOf<IntArrayData>(m_object, index);
 }
 
-MStatus MFnIntArrayData::set(const MIntArray& elements)
-{
-    return tell<IntArrayData>(m_object, [&](IntArrayData& data) { data.content = elements; });
-}
-
 MStatus MFnIntArrayData::copyTo(MIntArray& elements) const
 {
     return tell<IntArrayData>(m_object, [&](const IntArrayData& data) { elements = data.content; });
@@ -120,11 +113,6 @@ double MFnDoubleArrayData::operator[](unsigned int index) const
 double& MFnDoubleArrayData::operator[](unsigned int index)
 {
     return elementOf<DoubleArrayData>(m_object, index);
-}
-
-MStatus MFnDoubleArrayData::set(const MDoubleArray& elements)
-{
-    return tell<DoubleArrayData>(m_object, [&](DoubleArrayData& data) { data.content = elements; });
 }
 
 MStatus MFnDoubleArrayData::copyTo(MDoubleArray& elements) const
@@ -162,11 +150,6 @@ MVector& MFnVectorArrayData::operator[](unsigned int index)
     return elementOf<VectorArrayData>(m_object, index);
 }
 
-MStatus MFnVectorArrayData::set(const MVectorArray& elements)
-{
-    return tell<VectorArrayData>(m_object, [&](VectorArrayData& data) { data.content = elements; });
-}
-
 MStatus MFnVectorArrayData::copyTo(MVectorArray& elements) const
 {
     return tell<VectorArrayData>(m_object, [&](const VectorArrayData& data) { elements = data.content; });
@@ -181,23 +164,6 @@ MObject MFnArrayAttrsData::create(MStatus* status)
 {
     bind(toMObject(makeRef<ArrayAttrsData>()), status);
     return m_object;
-}
-
-MStatus MFnArrayAttrsData::clear()
-{
-    // The arrays are emptied and stay, for aliases may refer to them.
-    return tell<ArrayAttrsData>(m_object, [](ArrayAttrsData& data) {
-        for (auto& [name, vectors] : data.vectors)
-            vectors.clear();
-        for (auto& [name, doubles] : data.doubles)
-            doubles.clear();
-    });
-}
-
-unsigned int MFnArrayAttrsData::count() const
-{
-    const ArrayAttrsData* data = bound<ArrayAttrsData>(m_object);
-    return data ? static_cast<unsigned>(data->vectors.size() + data->doubles.size()) : 0;
 }
 
 bool MFnArrayAttrsData::checkArrayExist(const MString& name, MFnArrayAttrsData::Type& arrayType, MStatus* status)
@@ -224,26 +190,6 @@ MDoubleArray MFnArrayAttrsData::doubleArray(const MString& name, MStatus* status
     if (!report(status, data && !data->vectors.contains(name.asChar())))
         return {};
     return aliasOf(data->doubles[name.asChar()], m_object);
-}
-
-MObject MFnStringData::create(const MString& text, MStatus* status)
-{
-    return createData<StringData>(*this, text, status);
-}
-
-MString MFnStringData::string(MStatus* status) const
-{
-    return ask<StringData>(m_object, status, [](const StringData& data) { return data.content; });
-}
-
-MObject MFnMatrixData::create(const MMatrix& matrix, MStatus* status)
-{
-    return createData<MatrixData>(*this, matrix, status);
-}
-
-const MMatrix& MFnMatrixData::matrix(MStatus* status) const
-{
-    return report(status, !m_object.isNull()) ? bound<MatrixData>(m_object)->content : MMatrix::identity;
 }
 
 MObject MFnPluginData::create(const MTypeId& id, MStatus* status)

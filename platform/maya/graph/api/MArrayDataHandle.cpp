@@ -118,16 +118,6 @@ MDataHandle MArrayDataBuilder::addElement(unsigned int index, MStatus* status)
     return MDataHandle(array->element(static_cast<int>(index)).toMObject());
 }
 
-MStatus MArrayDataBuilder::removeElement(unsigned int index)
-{
-    Slot* array = liveSlot(m_slot);
-    const Slot* element = array ? array->findElement(static_cast<int>(index)) : nullptr;
-    if (!element || element->hasConnectionsWithin())
-        return MS::kFailure;
-    array->removeElement(static_cast<int>(index));
-    return MS::kSuccess;
-}
-
 unsigned int MArrayDataBuilder::elementCount(MStatus* status) const
 {
     return countOf(m_slot, status);

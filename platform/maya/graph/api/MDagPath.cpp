@@ -18,12 +18,6 @@ MDagPath MDagPath::getAPathTo(const MObject& node, MStatus* status)
     return path;
 }
 
-MStatus MDagPath::set(const MDagPath& other)
-{
-    *this = other;
-    return MS::kSuccess;
-}
-
 bool MDagPath::isValid(MStatus* status) const
 {
     report(status, MS::kSuccess);
@@ -86,14 +80,6 @@ MStatus MDagPath::extendToShape()
     if (shape)
         m_node = shape->toMObject();
     return statusOf(shape != nullptr);
-}
-
-MStatus MDagPath::push(const MObject& child)
-{
-    return tell<Node>(m_node, [&](Node& node) {
-        require(child.hasFn(MFn::kDagNode) && objectAs<Node>(child)->parent() == &node);
-        m_node = child;
-    });
 }
 
 MStatus MDagPath::pop(unsigned int count)

@@ -92,15 +92,3 @@ MStatus MDataBlock::setClean(const MObject& attribute)
 {
     return clean(plugOf(m_node, attribute));
 }
-
-bool MDataBlock::isClean(const MPlug& plug)
-{
-    const Plug own = plugOf(m_node, plug);
-    return own && !own.isDirty();
-}
-
-bool MDataBlock::isClean(const MObject& attribute, MStatus* status)
-{
-    const Plug own = plugOf(m_node, attribute);
-    return report(status, !own.isNull()) && !own.isDirty();
-}

@@ -62,18 +62,6 @@ bool write(Slot* slot, const Value& value)
     return true;
 }
 
-bool copyTree(const Slot& source, Slot& destination)
-{
-    if (source.isLeaf())
-        return write(&destination, source.value);
-    if (source.isArray() || destination.isArray() || source.members.size() != destination.members.size())
-        return false;
-    bool copied = true;
-    for (std::size_t position = 0; position < source.members.size(); ++position)
-        copied &= copyTree(*source.members[position], *destination.members[position]);
-    return copied;
-}
-
 } // namespace
 
 bool MDataHandle::isNumeric() const
@@ -240,16 +228,6 @@ void MDataHandle::set(const MTime& value)
     write(liveSlot(m_slot), value);
 }
 
-void MDataHandle::set(const MString& value)
-{
-    write(liveSlot(m_slot), makeRef<StringData>(value));
-}
-
-void MDataHandle::set(const MMatrix& value)
-{
-    write(liveSlot(m_slot), value);
-}
-
 MStatus MDataHandle::set(const MObject& data)
 {
     const Ref<Data> content = objectAs<Data>(data);
@@ -264,13 +242,6 @@ MStatus MDataHandle::set(MPxData* data)
         return MS::kFailure;
     writeValue(*slot, PluginData::adopt(data));
     return MS::kSuccess;
-}
-
-MStatus MDataHandle::copy(const MDataHandle& source)
-{
-    const Slot* from = liveSlot(source.m_slot);
-    Slot* to = liveSlot(m_slot);
-    return statusOf(from && to && copyTree(*from, *to));
 }
 
 void MDataHandle::setClean()

@@ -12,14 +12,6 @@ MVector vectorOf(Node& node, const Attribute* attribute)
     return node.plug(*attribute).vector();
 }
 
-void assign(Node& node, const Attribute* attribute, const MVector& vector)
-{
-    const Plug plug = node.plug(*attribute);
-    for (unsigned axis = 0; axis < 3; ++axis)
-        require(!plug.child(axis).isLocked());
-    plug.setVector(vector);
-}
-
 } // namespace
 
 MFnTransform::MFnTransform(const MDagPath& path, MStatus* status)
@@ -92,24 +84,4 @@ MPoint MFnTransform::rotatePivot(MSpace::Space space, MStatus* status) const
         const MPoint moved = pivot + vectorOf(node, baseAttributes().translate);
         return moved * parentMatrix(node);
     });
-}
-
-MStatus MFnTransform::setTranslation(const MVector& translation, MSpace::Space space)
-{
-    return tell<Node>(m_object, [&](Node& node) {
-        const MMatrix toLocal = space == MSpace::kWorld ? parentMatrix(node).inverse() : MMatrix();
-        assign(node, baseAttributes().translate, MPoint(translation) * toLocal);
-    });
-}
-
-MStatus MFnTransform::setRotation(const MEulerRotation& rotation)
-{
-    return tell<Node>(m_object, [&](Node& node) {
-        assign(node, baseAttributes().rotate, rotation.reorder(MEulerRotation::kXYZ).asVector());
-    });
-}
-
-MStatus MFnTransform::setScale(const double scale[3])
-{
-    return tell<Node>(m_object, [&](Node& node) { assign(node, baseAttributes().scale, scale); });
 }

@@ -71,19 +71,6 @@ MStatus MDGModifier::deleteNode(const MObject& node)
     return queueOnNode(*m_queue, node, [](Node& target) { edit::deleteNodes({&target}); });
 }
 
-MStatus MDGModifier::renameNode(const MObject& node, const MString& newName)
-{
-    return queueOnNode(*m_queue, node, [newName](Node& target) { edit::rename(target, newName.asChar()); });
-}
-
-MStatus MDGModifier::addAttribute(const MObject& node, const MObject& attribute)
-{
-    const Ref<Attribute> added = objectAs<Attribute>(attribute);
-    if (!added)
-        return MS::kInvalidParameter;
-    return queueOnNode(*m_queue, node, [added](Node& target) { edit::addAttribute(target, added); });
-}
-
 MStatus MDGModifier::connect(const MPlug& source, const MPlug& destination)
 {
     return queueOnPlugs(*m_queue, source, destination,

@@ -1,7 +1,5 @@
 #include "graph/api/AttributeCreation.h"
 
-#include <maya/MAngle.h>
-#include <maya/MDistance.h>
 #include <maya/MFnNumericAttribute.h>
 #include <maya/MFnUnitAttribute.h>
 
@@ -196,37 +194,10 @@ MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefNa
     });
 }
 
-MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefName, const MAngle& defaultValue,
-                                 MStatus* status)
-{
-    return create(fullName, briefName, kAngle, defaultValue.asRadians(), status);
-}
-
-MObject MFnUnitAttribute::create(const MString& fullName, const MString& briefName, const MDistance& defaultValue,
-                                 MStatus* status)
-{
-    return create(fullName, briefName, kDistance, defaultValue.asCentimeters(), status);
-}
-
 MFnUnitAttribute::Type MFnUnitAttribute::unitType(MStatus* status) const
 {
     return ask<Attribute>(m_object, status,
                           [](const Attribute& attribute) { return typeOf(unitKinds, attribute.kind); });
-}
-
-MStatus MFnUnitAttribute::setDefault(double value)
-{
-    if (unitType() == kTime)
-        return setDefault(MTime(value, MTime::kFilm));
-    return tell<Attribute>(m_object, [&](Attribute& attribute) { attribute.defaultValue = value; });
-}
-
-MStatus MFnUnitAttribute::setDefault(const MTime& value)
-{
-    return tell<Attribute>(m_object, [&](Attribute& attribute) {
-        require(attribute.kind == AttributeKind::Time);
-        attribute.defaultValue = value;
-    });
 }
 
 MStatus MFnUnitAttribute::setMin(double value)

@@ -42,11 +42,6 @@ MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefN
     });
 }
 
-MStatus MFnTypedAttribute::setDefault(const MObject& defaultData)
-{
-    return tell<Attribute>(m_object, [&](Attribute& attribute) { setDefaultData(attribute, defaultData); });
-}
-
 MObject MFnEnumAttribute::create(const MString& fullName, const MString& briefName, short defaultValue, MStatus* status)
 {
     return createAttribute(*this, fullName, briefName, status, [&](const char* name, const char* shortName) {
@@ -61,21 +56,6 @@ MStatus MFnEnumAttribute::addField(const MString& label, short index)
     });
 }
 
-MString MFnEnumAttribute::fieldName(short index, MStatus* status) const
-{
-    return ask<Attribute>(m_object, status, [&](const Attribute& attribute) {
-        for (const EnumField& field : attribute.fields)
-            if (field.value == index)
-                return field.label.c_str();
-        throw Error("The value has no field.");
-    });
-}
-
-MStatus MFnEnumAttribute::setDefault(short index)
-{
-    return tell<Attribute>(m_object, [&](Attribute& attribute) { attribute.defaultValue = index; });
-}
-
 MObject MFnCompoundAttribute::create(const MString& fullName, const MString& briefName, MStatus* status)
 {
     return createAttribute(*this, fullName, briefName, status, [&](const char* name, const char* shortName) {
@@ -88,19 +68,6 @@ MStatus MFnCompoundAttribute::addChild(const MObject& child)
     return tell<Attribute>(m_object, [&](Attribute& attribute) {
         require(child.hasFn(MFn::kAttribute) && !attribute.isTuple);
         attribute.addChild(objectAs<Attribute>(child));
-    });
-}
-
-unsigned int MFnCompoundAttribute::numChildren(MStatus* status) const
-{
-    return ask<Attribute>(m_object, status, [](const Attribute& attribute) { return attribute.children.size(); });
-}
-
-MObject MFnCompoundAttribute::child(unsigned int index, MStatus* status) const
-{
-    return ask<Attribute>(m_object, status, [&](const Attribute& attribute) {
-        require(index < attribute.children.size());
-        return attribute.child(index).toMObject();
     });
 }
 

@@ -9,8 +9,6 @@ class MArrayDataBuilder {
 public:
     /// Gives the element that is there, if there is one.
     MDataHandle addElement(unsigned int index, MStatus* status = nullptr);
-    /// A connected element stays.
-    MStatus removeElement(unsigned int index);
     unsigned int elementCount(MStatus* status = nullptr) const;
 
 private:

@@ -23,8 +23,6 @@ public:
     MObject createNode(const MTypeId& typeId, MStatus* status = nullptr);
     MObject createNode(const MString& typeName, MStatus* status = nullptr);
     MStatus deleteNode(const MObject& node);
-    MStatus renameNode(const MObject& node, const MString& newName);
-    MStatus addAttribute(const MObject& node, const MObject& attribute);
 
     MStatus connect(const MPlug& source, const MPlug& destination);
     MStatus connect(const MObject& sourceNode, const MObject& sourceAttribute, const MObject& destinationNode,

@@ -15,7 +15,6 @@ public:
     static MDagPath getAPathTo(const MObject& node, MStatus* status = nullptr);
 
     bool operator==(const MDagPath& other) const = default;
-    MStatus set(const MDagPath& other);
     bool isValid(MStatus* status = nullptr) const;
     bool hasFn(MFn::Type type, MStatus* status = nullptr) const;
     MFn::Type apiType(MStatus* status = nullptr) const;
@@ -29,7 +28,6 @@ public:
 
     /// Succeeds on a shape, or with exactly one shape that is not intermediate; otherwise the path stays.
     MStatus extendToShape();
-    MStatus push(const MObject& child);
     MStatus pop(unsigned int count = 1);
 
     MString fullPathName(MStatus* status = nullptr) const;

@@ -23,8 +23,6 @@ public:
     /// Cleans the elements and children too.
     MStatus setClean(const MPlug& plug);
     MStatus setClean(const MObject& attribute);
-    bool isClean(const MPlug& plug);
-    bool isClean(const MObject& attribute, MStatus* status = nullptr);
 
 private:
     friend class host::PluginBehaviour;

@@ -15,8 +15,6 @@ public:
     MFn::Type type() const override { return MFn::kDynArrayAttrsData; }
 
     MObject create(MStatus* status = nullptr);
-    MStatus clear();
-    unsigned int count() const;
     bool checkArrayExist(const MString& name, MFnArrayAttrsData::Type& arrayType, MStatus* status = nullptr);
 
     /// These make the array if need be. No copy: an array initialised with the result edits the data itself.

@@ -11,7 +11,6 @@ public:
 
     MObject create(MStatus* status = nullptr);
     MStatus add(const MObject& component);
-    MStatus clear();
     unsigned int length(MStatus* status = nullptr) const;
     MObject operator[](unsigned int index) const;
 };

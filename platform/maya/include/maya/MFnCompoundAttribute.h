@@ -10,6 +10,4 @@ public:
 
     MObject create(const MString& fullName, const MString& briefName, MStatus* status = nullptr);
     MStatus addChild(const MObject& child);
-    unsigned int numChildren(MStatus* status = nullptr) const;
-    MObject child(unsigned int index, MStatus* status = nullptr) const;
 };

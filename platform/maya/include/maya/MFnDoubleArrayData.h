@@ -15,7 +15,6 @@ public:
     unsigned int length(MStatus* status = nullptr) const;
     double operator[](unsigned int index) const;
     double& operator[](unsigned int index);
-    MStatus set(const MDoubleArray& elements);
     MStatus copyTo(MDoubleArray& elements) const;
     /// No copy: an array initialised with the result edits the data itself.
     MDoubleArray array(MStatus* status = nullptr);

@@ -12,6 +12,4 @@ public:
     MObject create(const MString& fullName, const MString& briefName, short defaultValue = 0,
                    MStatus* status = nullptr);
     MStatus addField(const MString& label, short index);
-    MString fieldName(short index, MStatus* status = nullptr) const;
-    MStatus setDefault(short index);
 };

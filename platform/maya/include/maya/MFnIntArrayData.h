@@ -15,7 +15,6 @@ public:
     unsigned int length(MStatus* status = nullptr) const;
     int operator[](unsigned int index) const;
     int& operator[](unsigned int index);
-    MStatus set(const MIntArray& elements);
     MStatus copyTo(MIntArray& elements) const;
     /// No copy: an array initialised with the result edits the data itself.
     MIntArray array(MStatus* status = nullptr);

@@ -21,8 +21,4 @@ public:
     MStatus getRotation(double angles[3], MTransformationMatrix::RotationOrder& order) const;
     MStatus getScale(double scale[3]) const;
     MPoint rotatePivot(MSpace::Space space, MStatus* status = nullptr) const;
-
-    MStatus setTranslation(const MVector& translation, MSpace::Space space);
-    MStatus setRotation(const MEulerRotation& rotation);
-    MStatus setScale(const double scale[3]);
 };

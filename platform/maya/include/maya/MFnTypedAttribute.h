@@ -14,5 +14,4 @@ public:
                    MObject defaultData = MObject::kNullObj, MStatus* status = nullptr);
     MObject create(const MString& fullName, const MString& briefName, MFnData::Type dataType,
                    MObject defaultData = MObject::kNullObj, MStatus* status = nullptr);
-    MStatus setDefault(const MObject& defaultData);
 };

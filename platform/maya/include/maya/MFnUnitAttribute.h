@@ -2,8 +2,6 @@
 
 #include <maya/MFnAttribute.h>
 
-class MAngle;
-class MDistance;
 class MTime;
 
 /// Times, angles and distances. Plain numbers are film frames, radians and centimetres.
@@ -19,14 +17,8 @@ public:
                    double defaultValue = 0, MStatus* status = nullptr);
     MObject create(const MString& fullName, const MString& briefName, const MTime& defaultValue,
                    MStatus* status = nullptr);
-    MObject create(const MString& fullName, const MString& briefName, const MAngle& defaultValue,
-                   MStatus* status = nullptr);
-    MObject create(const MString& fullName, const MString& briefName, const MDistance& defaultValue,
-                   MStatus* status = nullptr);
     MFnUnitAttribute::Type unitType(MStatus* status = nullptr) const;
 
-    MStatus setDefault(double value);
-    MStatus setDefault(const MTime& value);
     MStatus setMin(double value);
     MStatus setMax(double value);
     MStatus setSoftMin(double value);

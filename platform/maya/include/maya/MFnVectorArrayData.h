@@ -15,7 +15,6 @@ public:
     unsigned int length(MStatus* status = nullptr) const;
     MVector operator[](unsigned int index) const;
     MVector& operator[](unsigned int index);
-    MStatus set(const MVectorArray& elements);
     MStatus copyTo(MVectorArray& elements) const;
     /// No copy: an array initialised with the result edits the data itself.
     MVectorArray array(MStatus* status = nullptr);
