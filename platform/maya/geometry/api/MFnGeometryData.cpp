@@ -27,14 +27,6 @@ MFnGeometryData::MFnGeometryData(const MObject& object, MStatus* status)
     bind(object, status);
 }
 
-MStatus MFnGeometryData::setMatrix(const MMatrix& matrix)
-{
-    GeometryData* data = objectAs<GeometryData>(m_object);
-    if (data)
-        data->setMatrix(matrix);
-    return statusOf(data != nullptr);
-}
-
 MStatus MFnGeometryData::addObjectGroup(unsigned int id)
 {
     GeometryData* data = objectAs<GeometryData>(m_object);
@@ -46,12 +38,6 @@ MStatus MFnGeometryData::addObjectGroup(unsigned int id)
 bool MFnGeometryData::hasObjectGroup(unsigned int id, MStatus* status) const
 {
     return report(status, !m_object.isNull()) && findGroup(m_object, id);
-}
-
-unsigned int MFnGeometryData::objectGroup(unsigned int index, MStatus* status) const
-{
-    const GeometryData* data = objectAs<GeometryData>(m_object);
-    return report(status, data && index < data->groups.size()) ? data->groups[index].id : 0;
 }
 
 MObject MFnGeometryData::objectGroupComponent(unsigned int id, MStatus* status) const

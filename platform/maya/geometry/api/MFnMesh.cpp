@@ -85,17 +85,13 @@ MStatus MFnMesh::setObject(const MDagPath& path)
     return MFnDagNode::setObject(extendedToShape(path));
 }
 
-MObject MFnMesh::copy(const MObject& source, MObject parentOrOwner, MStatus* status)
-{
-    return finishCopy<Mesh>(*this, source, parentOrOwner, status);
-}
-
 MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& vertices,
                         const MIntArray& polygonCounts, const MIntArray& polygonConnects, MObject parentOrOwner,
                         MStatus* status)
 {
-    return create(numVertices, numPolygons, vertices, polygonCounts, polygonConnects, MFloatArray(), MFloatArray(),
-                  parentOrOwner, status);
+    std::optional<Mesh> mesh =
+        meshFrom(numVertices, numPolygons, itemsOf(vertices), itemsOf(polygonCounts), itemsOf(polygonConnects));
+    return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
 }
 
 MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
@@ -103,17 +99,6 @@ MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& ver
 {
     std::optional<Mesh> mesh =
         meshFrom(numVertices, numPolygons, itemsOf(vertices), itemsOf(polygonCounts), itemsOf(polygonConnects));
-    return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
-}
-
-MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& vertices,
-                        const MIntArray& polygonCounts, const MIntArray& polygonConnects, const MFloatArray& uArray,
-                        const MFloatArray& vArray, MObject parentOrOwner, MStatus* status)
-{
-    std::optional<Mesh> mesh =
-        meshFrom(numVertices, numPolygons, itemsOf(vertices), itemsOf(polygonCounts), itemsOf(polygonConnects));
-    if (mesh && !replaceUVs(*mesh, uArray, vArray))
-        mesh.reset();
     return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
 }
 

@@ -36,11 +36,6 @@ MStatus MFnNurbsCurve::setObject(const MDagPath& path)
     return MFnDagNode::setObject(extendedToShape(path));
 }
 
-MObject MFnNurbsCurve::copy(const MObject& source, MObject& parentOrOwner, MStatus* status)
-{
-    return finishCopy<NurbsCurve>(*this, source, parentOrOwner, status);
-}
-
 MObject MFnNurbsCurve::create(const MPointArray& controlVertices, const MDoubleArray& knots, unsigned int degree,
                               Form form, bool create2D, bool createRational, MObject& parentOrOwner, MStatus* status)
 {

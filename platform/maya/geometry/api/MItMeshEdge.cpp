@@ -4,15 +4,10 @@
 
 using namespace host;
 
-MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status) : MItMeshEdge(mesh, MObject(), status) {}
+MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status) : MeshIterator(MFn::kMeshEdgeComponent, mesh, status) {}
 
-MItMeshEdge::MItMeshEdge(const MObject& mesh, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshEdgeComponent, mesh, component, status)
-{
-}
-
-MItMeshEdge::MItMeshEdge(const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshEdgeComponent, path, component, status)
+MItMeshEdge::MItMeshEdge(const MDagPath& path, MStatus* status)
+    : MeshIterator(MFn::kMeshEdgeComponent, path, status)
 {
 }
 

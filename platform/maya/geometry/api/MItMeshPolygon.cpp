@@ -1,7 +1,6 @@
 #include "geometry/api/MeshQueries.h"
 #include "geometry/mesh/Triangulation.h"
 
-#include <maya/MFloatArray.h>
 #include <maya/MItMeshPolygon.h>
 #include <maya/MPointArray.h>
 
@@ -19,18 +18,13 @@ void copyPositions(const MeshView& mesh, std::span<const int> vertices, MPointAr
 } // namespace
 
 MItMeshPolygon::MItMeshPolygon(const MObject& mesh, MStatus* status)
-    : MeshIterator(MFn::kMeshPolygonComponent, mesh, MObject(), status)
+    : MeshIterator(MFn::kMeshPolygonComponent, mesh, status)
 {
 }
 
-MItMeshPolygon::MItMeshPolygon(const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshPolygonComponent, path, component, status)
+MItMeshPolygon::MItMeshPolygon(const MDagPath& path, MStatus* status)
+    : MeshIterator(MFn::kMeshPolygonComponent, path, status)
 {
-}
-
-unsigned int MItMeshPolygon::count(MStatus* status) const
-{
-    return MeshIterator::count(status);
 }
 
 unsigned int MItMeshPolygon::index(MStatus* status) const
@@ -43,13 +37,6 @@ unsigned int MItMeshPolygon::polygonVertexCount(MStatus* status) const
 {
     const Mesh* current = mesh();
     return report(status, current != nullptr) ? current->faceSize(m_element) : 0;
-}
-
-unsigned int MItMeshPolygon::vertexIndex(int vertex, MStatus* status) const
-{
-    const Mesh* current = mesh();
-    const std::optional<int> corner = cornerOf(current, m_element, vertex);
-    return report(status, corner.has_value()) ? current->cornerVertices()[*corner] : 0;
 }
 
 MStatus MItMeshPolygon::getVertices(MIntArray& vertices) const
@@ -111,28 +98,10 @@ MStatus MItMeshPolygon::getTriangles(MPointArray& points, MIntArray& vertexList,
     return MS::kSuccess;
 }
 
-bool MItMeshPolygon::hasUVs(MStatus* status) const
-{
-    const Mesh* current = mesh();
-    return report(status, current != nullptr) && current->uvId(current->firstCorner(m_element)) >= 0;
-}
-
 MStatus MItMeshPolygon::getUV(int vertex, float2& uv, const MString* uvSet) const
 {
     const Mesh* current = mesh();
     return readUV(current, cornerOf(current, m_element, vertex), uvSet, uv[0], uv[1]);
-}
-
-MStatus MItMeshPolygon::getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString* uvSet) const
-{
-    if (!hasUVs() || !isKnownUVSet(uvSet))
-        return MS::kFailure;
-    const Mesh* current = mesh();
-    uArray.setLength(current->faceSize(m_element));
-    vArray.setLength(current->faceSize(m_element));
-    for (int place = 0; place < current->faceSize(m_element); ++place)
-        readUV(current, current->firstCorner(m_element) + place, nullptr, uArray[place], vArray[place]);
-    return MS::kSuccess;
 }
 
 MStatus MItMeshPolygon::getEdges(MIntArray& edges) const

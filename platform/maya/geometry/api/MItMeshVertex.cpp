@@ -5,12 +5,12 @@
 using namespace host;
 
 MItMeshVertex::MItMeshVertex(const MObject& mesh, MStatus* status)
-    : MeshIterator(MFn::kMeshVertComponent, mesh, MObject(), status)
+    : MeshIterator(MFn::kMeshVertComponent, mesh, status)
 {
 }
 
-MItMeshVertex::MItMeshVertex(const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshVertComponent, path, component, status)
+MItMeshVertex::MItMeshVertex(const MDagPath& path, MStatus* status)
+    : MeshIterator(MFn::kMeshVertComponent, path, status)
 {
 }
 
@@ -18,19 +18,6 @@ int MItMeshVertex::index(MStatus* status) const
 {
     report(status, !m_source.isNull());
     return m_element;
-}
-
-MPoint MItMeshVertex::position(MSpace::Space space, MStatus* status) const
-{
-    const MeshView view(m_source, space);
-    return report(status, view && view->hasVertex(m_element)) ? vertexPosition(view, m_element) : MPoint();
-}
-
-MStatus MItMeshVertex::getUV(float2& uv, const MString* uvSet) const
-{
-    const Mesh* current = mesh();
-    return statusOf(current && std::ranges::any_of(current->topology().facesAtVertex(m_element),
-                                                   [&](int face) { return !getUV(face, uv, uvSet).error(); }));
 }
 
 MStatus MItMeshVertex::getUV(int faceId, float2& uv, const MString* uvSet) const

@@ -30,10 +30,6 @@ public:
     MObject create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
                    const MIntArray& polygonConnects, MObject parentOrOwner = MObject::kNullObj,
                    MStatus* status = nullptr);
-    MObject create(int numVertices, int numPolygons, const MFloatPointArray& vertices, const MIntArray& polygonCounts,
-                   const MIntArray& polygonConnects, const MFloatArray& uArray, const MFloatArray& vArray,
-                   MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
-    MObject copy(const MObject& source, MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
 
     int numVertices(MStatus* status = nullptr) const;
     int numEdges(MStatus* status = nullptr) const;

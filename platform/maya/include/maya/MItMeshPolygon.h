@@ -3,7 +3,6 @@
 #include <maya/MPoint.h>
 #include <maya/detail/MeshIterator.h>
 
-class MFloatArray;
 class MIntArray;
 class MPointArray;
 class MString;
@@ -12,13 +11,11 @@ class MString;
 class MItMeshPolygon : public host::MeshIterator {
 public:
     MItMeshPolygon(const MObject& mesh, MStatus* status = nullptr);
-    MItMeshPolygon(const MDagPath& path, const MObject& component = MObject::kNullObj, MStatus* status = nullptr);
+    MItMeshPolygon(const MDagPath& path, MStatus* status = nullptr);
 
-    unsigned int count(MStatus* status = nullptr) const;
     unsigned int index(MStatus* status = nullptr) const;
 
     unsigned int polygonVertexCount(MStatus* status = nullptr) const;
-    unsigned int vertexIndex(int vertex, MStatus* status = nullptr) const;
     MStatus getVertices(MIntArray& vertices) const;
     MPoint point(int vertex, MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
     void getPoints(MPointArray& points, MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
@@ -29,9 +26,7 @@ public:
     /// Three points and three of the mesh's vertex ids for each triangle, in the face's winding.
     MStatus getTriangles(MPointArray& points, MIntArray& vertexList, MSpace::Space space = MSpace::kObject) const;
 
-    bool hasUVs(MStatus* status = nullptr) const;
     MStatus getUV(int vertex, float2& uv, const MString* uvSet = nullptr) const;
-    MStatus getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString* uvSet = nullptr) const;
 
     MStatus getEdges(MIntArray& edges) const;
     /// The faces that share an edge with this one, each once.

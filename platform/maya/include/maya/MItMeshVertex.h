@@ -9,13 +9,10 @@ class MString;
 class MItMeshVertex : public host::MeshIterator {
 public:
     MItMeshVertex(const MObject& mesh, MStatus* status = nullptr);
-    MItMeshVertex(const MDagPath& path, const MObject& component = MObject::kNullObj, MStatus* status = nullptr);
+    MItMeshVertex(const MDagPath& path, MStatus* status = nullptr);
 
     int index(MStatus* status = nullptr) const;
-    MPoint position(MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
 
-    /// From the first face that gives the vertex a UV.
-    MStatus getUV(float2& uv, const MString* uvSet = nullptr) const;
     MStatus getUV(int faceId, float2& uv, const MString* uvSet = nullptr) const;
 
     /// In ascending order.
