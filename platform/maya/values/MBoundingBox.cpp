@@ -1,5 +1,4 @@
 #include <maya/MBoundingBox.h>
-#include <maya/MMatrix.h>
 
 #include <algorithm>
 
@@ -16,18 +15,4 @@ void MBoundingBox::expand(const MPoint& point)
         m_max[axis] = m_empty ? point[axis] : std::max(m_max[axis], point[axis]);
     }
     m_empty = false;
-}
-
-void MBoundingBox::expand(const MBoundingBox& box)
-{
-    if (box.m_empty)
-        return;
-    expand(box.m_min);
-    expand(box.m_max);
-}
-
-bool MBoundingBox::contains(const MPoint& point) const
-{
-    const auto within = [&](unsigned int axis) { return m_min[axis] <= point[axis] && point[axis] <= m_max[axis]; };
-    return !m_empty && within(0) && within(1) && within(2);
 }

@@ -73,11 +73,6 @@ MQuaternion MEulerRotation::asQuaternion() const
     return fromImath(toEuler(*this).toQuat());
 }
 
-MEulerRotation MEulerRotation::operator*(const MEulerRotation& other) const
-{
-    return decompose(asMatrix() * other.asMatrix(), order);
-}
-
 MEulerRotation MEulerRotation::operator*(const MQuaternion& other) const
 {
     return decompose(asMatrix() * other.asMatrix(), order);
@@ -86,11 +81,6 @@ MEulerRotation MEulerRotation::operator*(const MQuaternion& other) const
 bool MEulerRotation::isEquivalent(const MEulerRotation& other, double tolerance) const
 {
     return order == other.order && asVector().isEquivalent(other.asVector(), tolerance);
-}
-
-MEulerRotation MEulerRotation::inverse() const
-{
-    return decompose(asMatrix().transpose(), order);
 }
 
 MEulerRotation MEulerRotation::reorder(RotationOrder ord) const

@@ -1,8 +1,6 @@
 #include "values/Axes.h"
 #include "values/ImathBridge.h"
 
-#include <ImathMatrixAlgo.h>
-
 #include <numbers>
 
 using host::fromImath;
@@ -33,24 +31,9 @@ MQuaternion::MQuaternion(const MVector& from, const MVector& to, double angleFac
         setAxisAngle(host::perpendicularTo(a), std::numbers::pi * angleFactor);
 }
 
-MQuaternion& MQuaternion::operator=(const MMatrix& matrix)
-{
-    return *this = fromImath(Imath::extractQuat(toImath(host::splitLinearPart(matrix).rotation)));
-}
-
-MQuaternion& MQuaternion::operator=(const MEulerRotation& rotation)
-{
-    return *this = rotation.asQuaternion();
-}
-
 MMatrix MQuaternion::asMatrix() const
 {
     return fromImath(toImath(normal()).toMatrix44());
-}
-
-MQuaternion::operator MMatrix() const
-{
-    return asMatrix();
 }
 
 MEulerRotation MQuaternion::asEulerRotation() const
@@ -88,9 +71,4 @@ MQuaternion MQuaternion::inverse() const
 MQuaternion MQuaternion::normal() const
 {
     return fromImath(toImath(*this).normalized());
-}
-
-bool MQuaternion::isEquivalent(const MQuaternion& other, double tolerance) const
-{
-    return (toImath(*this) - toImath(other)).length() <= tolerance;
 }

@@ -88,22 +88,10 @@ MQuaternion MTransformationMatrix::rotation() const
     return m_rotation.asQuaternion();
 }
 
-MTransformationMatrix& MTransformationMatrix::rotateTo(const MQuaternion& rotation)
-{
-    m_rotation = rotation;
-    return *this;
-}
-
 MTransformationMatrix& MTransformationMatrix::rotateTo(const MEulerRotation& rotation)
 {
     m_rotation = rotation;
     return *this;
-}
-
-MTransformationMatrix& MTransformationMatrix::rotateBy(const MQuaternion& rotation, MSpace::Space space,
-                                                       MStatus* status)
-{
-    return rotateBy(rotation.asEulerRotation(), space, status);
 }
 
 MTransformationMatrix& MTransformationMatrix::rotateBy(const MEulerRotation& rotation, MSpace::Space space,

@@ -6,13 +6,12 @@
 namespace {
 
 template <class From, class To>
-MStatus copyElements(const From source[4][4], To destination[4][4])
+void copyElements(const From source[4][4], To destination[4][4])
 {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column)
             destination[row][column] = static_cast<To>(source[row][column]);
     }
-    return MStatus::kSuccess;
 }
 
 Imath::M44d imath(const MMatrix& m)
@@ -39,16 +38,6 @@ MMatrix::MMatrix(const float source[4][4])
     copyElements(source, matrix);
 }
 
-MStatus MMatrix::get(double destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
-MStatus MMatrix::get(float destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
 MMatrix MMatrix::operator*(const MMatrix& right) const
 {
     return (imath(*this) * imath(right)).x;
@@ -57,16 +46,6 @@ MMatrix MMatrix::operator*(const MMatrix& right) const
 MMatrix MMatrix::operator*(double scalar) const
 {
     return (imath(*this) * scalar).x;
-}
-
-MMatrix MMatrix::operator+(const MMatrix& right) const
-{
-    return (imath(*this) + imath(right)).x;
-}
-
-MMatrix MMatrix::operator-(const MMatrix& right) const
-{
-    return (imath(*this) - imath(right)).x;
 }
 
 bool MMatrix::isEquivalent(const MMatrix& other, double tolerance) const
@@ -104,39 +83,9 @@ MFloatMatrix::MFloatMatrix(const float source[4][4])
     copyElements(source, matrix);
 }
 
-MStatus MFloatMatrix::get(double destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
-MStatus MFloatMatrix::get(float destination[4][4]) const
-{
-    return copyElements(matrix, destination);
-}
-
 MFloatMatrix MFloatMatrix::operator*(const MFloatMatrix& right) const
 {
     return (imath(*this) * imath(right)).x;
-}
-
-MFloatMatrix MFloatMatrix::operator*(float scalar) const
-{
-    return (imath(*this) * scalar).x;
-}
-
-MFloatMatrix MFloatMatrix::operator+(const MFloatMatrix& right) const
-{
-    return (imath(*this) + imath(right)).x;
-}
-
-MFloatMatrix MFloatMatrix::operator-(const MFloatMatrix& right) const
-{
-    return (imath(*this) - imath(right)).x;
-}
-
-bool MFloatMatrix::isEquivalent(const MFloatMatrix& other, float tolerance) const
-{
-    return imath(*this).equalWithAbsError(imath(other), tolerance);
 }
 
 MFloatMatrix MFloatMatrix::transpose() const
@@ -147,14 +96,4 @@ MFloatMatrix MFloatMatrix::transpose() const
 MFloatMatrix MFloatMatrix::inverse() const
 {
     return imath(*this).inverse().x;
-}
-
-float MFloatMatrix::det3x3() const
-{
-    return imath(*this).fastMinor(0, 1, 2, 0, 1, 2);
-}
-
-float MFloatMatrix::det4x4() const
-{
-    return imath(*this).determinant();
 }

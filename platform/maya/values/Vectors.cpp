@@ -53,13 +53,3 @@ MVector MVector::rotateBy(Axis axis, double angle) const
 {
     return rotateBy(MQuaternion(angle, MVector(axis == kXaxis, axis == kYaxis, axis == kZaxis)));
 }
-
-MVector MVector::rotateBy(double qx, double qy, double qz, double qw) const
-{
-    return rotateBy(MQuaternion(qx, qy, qz, qw));
-}
-
-MQuaternion MVector::rotateTo(const MVector& other) const
-{
-    return {*this, other};
-}

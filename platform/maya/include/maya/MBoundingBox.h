@@ -10,8 +10,6 @@ public:
 
     void clear() { *this = {}; }
     void expand(const MPoint& point);
-    void expand(const MBoundingBox& box);
-    bool contains(const MPoint& point) const;
 
     MPoint min() const { return m_min; }
     MPoint max() const { return m_max; }

@@ -37,15 +37,12 @@ public:
     double operator[](unsigned int i) const { return i == 0 ? x : i == 1 ? y : z; }
 
     /// This rotation first, then the other.
-    MEulerRotation operator*(const MEulerRotation& other) const;
     MEulerRotation operator*(const MQuaternion& other) const;
-    MEulerRotation& operator*=(const MEulerRotation& other) { return *this = *this * other; }
     MEulerRotation& operator*=(const MQuaternion& other) { return *this = *this * other; }
 
     bool operator==(const MEulerRotation& other) const = default;
     bool isEquivalent(const MEulerRotation& other, double tolerance = kEulerRotationEpsilon) const;
 
-    MEulerRotation inverse() const;
     MEulerRotation reorder(RotationOrder ord) const;
     MEulerRotation& reorderIt(RotationOrder ord) { return *this = reorder(ord); }
 

@@ -3,8 +3,6 @@
 #include <maya/MFloatPoint.h>
 #include <maya/MFloatVector.h>
 
-inline constexpr float MFloatMatrix_kTol = 1.0e-5f;
-
 /// Transforms row vectors, so the translation is row 3 and `a * b` applies `a` first. Starts as the identity.
 class MFloatMatrix {
 public:
@@ -16,27 +14,16 @@ public:
     float operator()(unsigned int row, unsigned int column) const { return matrix[row][column]; }
     float* operator[](unsigned int row) { return matrix[row]; }
     const float* operator[](unsigned int row) const { return matrix[row]; }
-    MStatus get(double destination[4][4]) const;
-    MStatus get(float destination[4][4]) const;
 
     MFloatMatrix operator*(const MFloatMatrix& right) const;
-    MFloatMatrix operator*(float scalar) const;
-    MFloatMatrix operator+(const MFloatMatrix& right) const;
-    MFloatMatrix operator-(const MFloatMatrix& right) const;
     MFloatMatrix& operator*=(const MFloatMatrix& right) { return *this = *this * right; }
-    MFloatMatrix& operator*=(float scalar) { return *this = *this * scalar; }
-    MFloatMatrix& operator+=(const MFloatMatrix& right) { return *this = *this + right; }
-    MFloatMatrix& operator-=(const MFloatMatrix& right) { return *this = *this - right; }
 
     bool operator==(const MFloatMatrix& other) const = default;
-    bool isEquivalent(const MFloatMatrix& other, float tolerance = MFloatMatrix_kTol) const;
 
     MFloatMatrix& setToIdentity() { return *this = MFloatMatrix(); }
     MFloatMatrix transpose() const;
     /// The identity for a singular matrix.
     MFloatMatrix inverse() const;
-    float det3x3() const;
-    float det4x4() const;
 
     float matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 };

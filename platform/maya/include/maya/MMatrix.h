@@ -16,17 +16,11 @@ public:
     double operator()(unsigned int row, unsigned int column) const { return matrix[row][column]; }
     double* operator[](unsigned int row) { return matrix[row]; }
     const double* operator[](unsigned int row) const { return matrix[row]; }
-    MStatus get(double destination[4][4]) const;
-    MStatus get(float destination[4][4]) const;
 
     MMatrix operator*(const MMatrix& right) const;
     MMatrix operator*(double scalar) const;
-    MMatrix operator+(const MMatrix& right) const;
-    MMatrix operator-(const MMatrix& right) const;
     MMatrix& operator*=(const MMatrix& right) { return *this = *this * right; }
     MMatrix& operator*=(double scalar) { return *this = *this * scalar; }
-    MMatrix& operator+=(const MMatrix& right) { return *this = *this + right; }
-    MMatrix& operator-=(const MMatrix& right) { return *this = *this - right; }
 
     bool operator==(const MMatrix& other) const = default;
     bool isEquivalent(const MMatrix& other, double tolerance = MMatrix_kTol) const;

@@ -2,8 +2,6 @@
 
 #include <maya/MVector.h>
 
-inline constexpr double kQuaternionEpsilon = 1.0e-10;
-
 /// A rotation. As with matrices, `a * b` turns by `a` first.
 class MQuaternion {
 public:
@@ -15,11 +13,8 @@ public:
     /// identity; an opposite pair turns about some perpendicular.
     MQuaternion(const MVector& from, const MVector& to, double angleFactor = 1.0);
 
-    MQuaternion& operator=(const MMatrix& matrix);
-    MQuaternion& operator=(const MEulerRotation& rotation);
 
     MMatrix asMatrix() const;
-    operator MMatrix() const;
     MEulerRotation asEulerRotation() const;
 
     MQuaternion& setAxisAngle(const MVector& axis, double theta);
@@ -36,7 +31,6 @@ public:
     MQuaternion& normalizeIt() { return *this = normal(); }
 
     bool operator==(const MQuaternion& other) const = default;
-    bool isEquivalent(const MQuaternion& other, double tolerance = kQuaternionEpsilon) const;
 
     static const MQuaternion identity;
 

@@ -27,9 +27,7 @@ public:
 
     MQuaternion rotation() const;
     MEulerRotation eulerRotation() const { return m_rotation; }
-    MTransformationMatrix& rotateTo(const MQuaternion& rotation);
     MTransformationMatrix& rotateTo(const MEulerRotation& rotation);
-    MTransformationMatrix& rotateBy(const MQuaternion& rotation, MSpace::Space space, MStatus* status = nullptr);
     MTransformationMatrix& rotateBy(const MEulerRotation& rotation, MSpace::Space space, MStatus* status = nullptr);
 
     RotationOrder rotationOrder() const;

@@ -92,8 +92,6 @@ public:
     MVector rotateBy(const MQuaternion& rotation) const;
     MVector rotateBy(const MEulerRotation& rotation) const;
     MVector rotateBy(Axis axis, double angle) const;
-    MVector rotateBy(double qx, double qy, double qz, double qw) const;
-    MQuaternion rotateTo(const MVector& other) const;
 
     MStatus get(double destination[3]) const
     {
