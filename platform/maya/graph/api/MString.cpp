@@ -1,9 +1,7 @@
 #include <maya/MString.h>
-#include <maya/MStringArray.h>
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <ostream>
 
 namespace {
@@ -13,15 +11,6 @@ void appendNumber(std::string& text, Number value)
 {
     char digits[32];
     text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
-}
-
-template <class Number>
-std::optional<Number> parseNumber(const std::string& text)
-{
-    Number value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -36,24 +25,6 @@ MString& MString::operator=(const char* text)
 {
     m_text = text ? text : "";
     return *this;
-}
-
-MString& MString::operator=(double value)
-{
-    clear();
-    return *this += value;
-}
-
-MStatus MString::set(const char* text)
-{
-    *this = text;
-    return MS::kSuccess;
-}
-
-MStatus MString::set(double value)
-{
-    *this = value;
-    return MS::kSuccess;
 }
 
 MString& MString::operator+=(const MString& other)
@@ -80,23 +51,6 @@ MString& MString::operator+=(double value)
         m_text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::scientific).ptr);
     } else
         appendNumber(m_text, value);
-    return *this;
-}
-
-MString& MString::operator+=(float value)
-{
-    return *this += static_cast<double>(value);
-}
-
-MString& MString::operator+=(int value)
-{
-    appendNumber(m_text, value);
-    return *this;
-}
-
-MString& MString::operator+=(unsigned int value)
-{
-    appendNumber(m_text, value);
     return *this;
 }
 
@@ -131,37 +85,6 @@ MString MString::substring(int start, int end) const
     start = std::max(start, 0);
     end = std::min(end, static_cast<int>(length()) - 1);
     return start <= end ? MString(asChar() + start, end - start + 1) : MString();
-}
-
-int MString::index(char character) const
-{
-    return static_cast<int>(m_text.find(character));
-}
-
-MStatus MString::split(char separator, MStringArray& pieces) const
-{
-    for (std::size_t start = 0; start < m_text.size();) {
-        const std::size_t end = std::min(m_text.find(separator, start), m_text.size());
-        if (end > start)
-            pieces.append(MString(asChar() + start, static_cast<int>(end - start)));
-        start = end + 1;
-    }
-    return MS::kSuccess;
-}
-
-int MString::asInt() const
-{
-    return parseNumber<int>(m_text).value_or(0);
-}
-
-float MString::asFloat() const
-{
-    return parseNumber<float>(m_text).value_or(0);
-}
-
-double MString::asDouble() const
-{
-    return parseNumber<double>(m_text).value_or(0);
 }
 
 std::ostream& operator<<(std::ostream& stream, const MString& text)

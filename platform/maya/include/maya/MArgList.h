@@ -19,10 +19,6 @@ public:
     double asDouble(unsigned int index, MStatus* status = nullptr) const;
     MString asString(unsigned int index, MStatus* status = nullptr) const;
 
-    MStatus addArg(int value);
-    MStatus addArg(double value);
-    MStatus addArg(const MString& value);
-
     struct State;
     State& state() const { return *m_state; }
 

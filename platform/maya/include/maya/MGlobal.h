@@ -3,8 +3,6 @@
 #include <maya/MStatus.h>
 
 class MDoubleArray;
-class MIntArray;
-class MObject;
 class MSelectionList;
 class MString;
 class MStringArray;
@@ -18,8 +16,6 @@ public:
     static MStatus executeCommand(const MString& command, bool displayEnabled = false, bool undoEnabled = false);
     static MStatus executeCommand(const MString& command, int& result, bool displayEnabled = false,
                                   bool undoEnabled = false);
-    static MStatus executeCommand(const MString& command, MIntArray& result, bool displayEnabled = false,
-                                  bool undoEnabled = false);
     static MStatus executeCommand(const MString& command, double& result, bool displayEnabled = false,
                                   bool undoEnabled = false);
     static MStatus executeCommand(const MString& command, MDoubleArray& result, bool displayEnabled = false,
@@ -30,10 +26,8 @@ public:
                                   bool undoEnabled = false);
 
     static MStatus getActiveSelectionList(MSelectionList& destination);
-    static MStatus setActiveSelectionList(const MSelectionList& source, ListAdjustment adjustment = kReplaceList);
-    static MStatus select(MObject& object, ListAdjustment adjustment = kAddToList);
     static MStatus selectByName(const MString& name, ListAdjustment adjustment = kAddToList);
-    /// Like setActiveSelectionList, but undoable.
+    /// Changes the active selection, undoably.
     static MStatus selectCommand(const MSelectionList& source, ListAdjustment adjustment = kReplaceList);
     static MStatus clearSelectionList();
 

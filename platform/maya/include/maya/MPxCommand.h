@@ -24,8 +24,6 @@ public:
     /// The syntax that the command was registered with.
     MSyntax syntax() const;
 
-    static void displayInfo(const MString& message);
-    static void displayWarning(const MString& message, bool showLineNumber = false);
     static void displayError(const MString& message, bool showLineNumber = false);
 
     static void setResult(bool value);

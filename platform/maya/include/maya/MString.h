@@ -5,8 +5,6 @@
 #include <iosfwd>
 #include <string>
 
-class MStringArray;
-
 /// Text. Numbers are written in the shortest form that reads back as the same number.
 class MString {
 public:
@@ -15,17 +13,11 @@ public:
     MString(const char* text, int length);
 
     MString& operator=(const char* text);
-    MString& operator=(double value);
-    MStatus set(const char* text);
-    MStatus set(double value);
     void clear() { m_text.clear(); }
 
     MString& operator+=(const MString& other);
     MString& operator+=(const char* text);
     MString& operator+=(double value);
-    MString& operator+=(float value);
-    MString& operator+=(int value);
-    MString& operator+=(unsigned int value);
     MString operator+(const MString& other) const;
     MString operator+(const char* text) const;
     MString operator+(double value) const;
@@ -39,14 +31,6 @@ public:
 
     /// The characters from start to end, both included.
     MString substring(int start, int end) const;
-    /// The position of the first or last such character, or -1.
-    int index(char character) const;
-    /// Appends the non-empty runs between the separators.
-    MStatus split(char separator, MStringArray& pieces) const;
-
-    int asInt() const;
-    float asFloat() const;
-    double asDouble() const;
 
     friend std::ostream& operator<<(std::ostream& stream, const MString& text);
 

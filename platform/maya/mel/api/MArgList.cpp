@@ -43,21 +43,3 @@ MString MArgList::asString(unsigned int index, MStatus* status) const
 {
     return report(status, index < length()) ? m_state->words[index].toString().c_str() : MString();
 }
-
-MStatus MArgList::addArg(int value)
-{
-    m_state->words.emplace_back(value);
-    return MS::kSuccess;
-}
-
-MStatus MArgList::addArg(double value)
-{
-    m_state->words.emplace_back(value);
-    return MS::kSuccess;
-}
-
-MStatus MArgList::addArg(const MString& value)
-{
-    m_state->words.emplace_back(value.asChar());
-    return MS::kSuccess;
-}

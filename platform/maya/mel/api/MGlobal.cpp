@@ -9,7 +9,6 @@
 
 #include <maya/MDoubleArray.h>
 #include <maya/MGlobal.h>
-#include <maya/MIntArray.h>
 #include <maya/MSelectionList.h>
 #include <maya/MStringArray.h>
 
@@ -82,15 +81,6 @@ MStatus MGlobal::executeCommand(const MString& command, MString& result, bool, b
     return MS::kSuccess;
 }
 
-MStatus MGlobal::executeCommand(const MString& command, MIntArray& result, bool, bool undoEnabled)
-{
-    const auto value = run(command, undoEnabled);
-    if (!holdsNumbers(value))
-        return MS::kFailure;
-    itemsOf(result) = value->toInts();
-    return MS::kSuccess;
-}
-
 MStatus MGlobal::executeCommand(const MString& command, MDoubleArray& result, bool, bool undoEnabled)
 {
     const auto value = run(command, undoEnabled);
@@ -119,21 +109,6 @@ MStatus MGlobal::getActiveSelectionList(MSelectionList& destination)
         const Node* shape = item.component.empty() ? nullptr : shapeOf(*item.node);
         destination.add(toMObject(shape ? shape : item.node.get()), shape != nullptr);
     }
-    return MS::kSuccess;
-}
-
-MStatus MGlobal::setActiveSelectionList(const MSelectionList& source, ListAdjustment adjustment)
-{
-    scene().select(mel::adjustedSelection(toSelection(source), adjustment));
-    return MS::kSuccess;
-}
-
-MStatus MGlobal::select(MObject& object, ListAdjustment adjustment)
-{
-    Node* node = objectAs<Node>(object);
-    if (!node || node->isDeleted())
-        return MS::kFailure;
-    scene().select(mel::adjustedSelection({{node}}, adjustment));
     return MS::kSuccess;
 }
 

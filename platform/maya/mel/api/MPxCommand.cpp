@@ -64,16 +64,6 @@ MSyntax MPxCommand::syntax() const
     return m_syntax;
 }
 
-void MPxCommand::displayInfo(const MString& message)
-{
-    MGlobal::displayInfo(message);
-}
-
-void MPxCommand::displayWarning(const MString& message, bool)
-{
-    MGlobal::displayWarning(message);
-}
-
 void MPxCommand::displayError(const MString& message, bool)
 {
     MGlobal::displayError(message);
