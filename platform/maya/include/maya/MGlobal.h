@@ -32,6 +32,5 @@ public:
     static MStatus clearSelectionList();
 
     static void displayInfo(const MString& message);
-    static void displayWarning(const MString& message);
     static void displayError(const MString& message);
 };

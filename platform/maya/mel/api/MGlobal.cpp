@@ -139,11 +139,6 @@ void MGlobal::displayInfo(const MString& message)
     mel::printOutput(text.ends_with('\n') ? text : text + '\n');
 }
 
-void MGlobal::displayWarning(const MString& message)
-{
-    mel::printWarning(message.asChar());
-}
-
 void MGlobal::displayError(const MString& message)
 {
     mel::printError(message.asChar());
