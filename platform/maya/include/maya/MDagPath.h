@@ -33,7 +33,7 @@ public:
     MString fullPathName(MStatus* status = nullptr) const;
     MString partialPathName(MStatus* status = nullptr) const;
 
-    /// The world matrix with and without the last node's own transformation.
+    /// The world matrix of the last node, its own transformation included.
     MMatrix inclusiveMatrix(MStatus* status = nullptr) const;
 
 private:
