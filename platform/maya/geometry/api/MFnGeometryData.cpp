@@ -40,12 +40,6 @@ bool MFnGeometryData::hasObjectGroup(unsigned int id, MStatus* status) const
     return report(status, !m_object.isNull()) && findGroup(m_object, id);
 }
 
-unsigned int MFnGeometryData::objectGroup(unsigned int index, MStatus* status) const
-{
-    const GeometryData* data = objectAs<GeometryData>(m_object);
-    return report(status, data && index < data->groups.size()) ? data->groups[index].id : 0;
-}
-
 MObject MFnGeometryData::objectGroupComponent(unsigned int id, MStatus* status) const
 {
     const GeometryData::Group* group = findGroup(m_object, id);

@@ -4,15 +4,9 @@
 
 using namespace host;
 
-MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status)
-    : MeshIterator(MFn::kMeshEdgeComponent, mesh, MObject(), status)
-{
-}
+MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status) : MeshIterator(MFn::kMeshEdgeComponent, mesh, status) {}
 
-MItMeshEdge::MItMeshEdge(const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshEdgeComponent, path, component, status)
-{
-}
+MItMeshEdge::MItMeshEdge(const MDagPath& path, MStatus* status) : MeshIterator(MFn::kMeshEdgeComponent, path, status) {}
 
 int MItMeshEdge::index(MStatus* status) const
 {

@@ -18,12 +18,12 @@ void copyPositions(const MeshView& mesh, std::span<const int> vertices, MPointAr
 } // namespace
 
 MItMeshPolygon::MItMeshPolygon(const MObject& mesh, MStatus* status)
-    : MeshIterator(MFn::kMeshPolygonComponent, mesh, MObject(), status)
+    : MeshIterator(MFn::kMeshPolygonComponent, mesh, status)
 {
 }
 
-MItMeshPolygon::MItMeshPolygon(const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(MFn::kMeshPolygonComponent, path, component, status)
+MItMeshPolygon::MItMeshPolygon(const MDagPath& path, MStatus* status)
+    : MeshIterator(MFn::kMeshPolygonComponent, path, status)
 {
 }
 

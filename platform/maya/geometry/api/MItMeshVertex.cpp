@@ -4,8 +4,7 @@
 
 using namespace host;
 
-MItMeshVertex::MItMeshVertex(const MObject& mesh, MStatus* status)
-    : MeshIterator(MFn::kMeshVertComponent, mesh, MObject(), status)
+MItMeshVertex::MItMeshVertex(const MObject& mesh, MStatus* status) : MeshIterator(MFn::kMeshVertComponent, mesh, status)
 {
 }
 

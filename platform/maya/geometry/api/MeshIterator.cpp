@@ -2,13 +2,8 @@
 
 #include <maya/detail/MeshIterator.h>
 
-#include <limits>
-
 namespace host {
 namespace {
-
-/// Where a walk over a component stands when it is over.
-constexpr int PastTheEnd = std::numeric_limits<int>::max();
 
 int elementCount(const Mesh* mesh, MFn::Type kind)
 {
@@ -21,24 +16,16 @@ int elementCount(const Mesh* mesh, MFn::Type kind)
 
 } // namespace
 
-MeshIterator::MeshIterator(MFn::Type kind, const MObject& mesh, const MObject& component, MStatus* status)
-    : m_kind(kind), m_walksAll(component.isNull())
+MeshIterator::MeshIterator(MFn::Type kind, const MObject& mesh, MStatus* status) : m_kind(kind)
 {
-    const bool fits = holdsKind<Mesh>(mesh) && (m_walksAll || component.apiType() == kind);
+    const bool fits = holdsKind<Mesh>(mesh);
     report(status, fits ? MS::kSuccess : MS::kInvalidParameter);
-    if (!fits)
-        return;
-    m_source = mesh;
-    if (!m_walksAll) {
-        m_chosen = objectAs<Component>(component)->elements();
-        std::erase_if(m_chosen, [count = elementsInMesh()](int element) { return element >= count; });
-        std::ranges::sort(m_chosen);
-    }
-    reset();
+    if (fits)
+        m_source = mesh;
 }
 
-MeshIterator::MeshIterator(MFn::Type kind, const MDagPath& path, const MObject& component, MStatus* status)
-    : MeshIterator(kind, extendedToShape(path).node(), component, status)
+MeshIterator::MeshIterator(MFn::Type kind, const MDagPath& path, MStatus* status)
+    : MeshIterator(kind, extendedToShape(path).node(), status)
 {
 }
 
@@ -63,18 +50,13 @@ MStatus MeshIterator::next()
 {
     if (!mesh())
         return MS::kFailure;
-    if (m_walksAll) {
-        ++m_element;
-    } else {
-        const auto following = std::ranges::upper_bound(m_chosen, m_element);
-        m_element = following == m_chosen.end() ? PastTheEnd : *following;
-    }
+    ++m_element;
     return MS::kSuccess;
 }
 
 MStatus MeshIterator::reset()
 {
-    m_element = m_walksAll ? 0 : m_chosen.empty() ? PastTheEnd : m_chosen.front();
+    m_element = 0;
     return statusOf(!m_source.isNull());
 }
 

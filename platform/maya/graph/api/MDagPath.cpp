@@ -18,12 +18,6 @@ MDagPath MDagPath::getAPathTo(const MObject& node, MStatus* status)
     return path;
 }
 
-MStatus MDagPath::set(const MDagPath& other)
-{
-    *this = other;
-    return MS::kSuccess;
-}
-
 bool MDagPath::isValid(MStatus* status) const
 {
     report(status, MS::kSuccess);

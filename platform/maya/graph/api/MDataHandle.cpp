@@ -228,16 +228,6 @@ void MDataHandle::set(const MTime& value)
     write(liveSlot(m_slot), value);
 }
 
-void MDataHandle::set(const MString& value)
-{
-    write(liveSlot(m_slot), makeRef<StringData>(value));
-}
-
-void MDataHandle::set(const MMatrix& value)
-{
-    write(liveSlot(m_slot), value);
-}
-
 MStatus MDataHandle::set(const MObject& data)
 {
     const Ref<Data> content = objectAs<Data>(data);

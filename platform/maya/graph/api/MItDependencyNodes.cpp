@@ -5,14 +5,13 @@
 
 using namespace host;
 
-MItDependencyNodes::MItDependencyNodes(MFn::Type filter, MStatus* status)
+MItDependencyNodes::MItDependencyNodes(MStatus* status)
 {
-    report(status, reset(filter));
+    report(status, reset());
 }
 
-MStatus MItDependencyNodes::reset(MFn::Type filter)
+MStatus MItDependencyNodes::reset()
 {
-    m_filter = filter;
     m_lastSerial = scene().lastSerial();
     advanceFrom(0);
     return MS::kSuccess;
@@ -38,7 +37,5 @@ MObject MItDependencyNodes::item(MStatus* status) const
 void MItDependencyNodes::advanceFrom(std::uint64_t serial)
 {
     const Node* node = scene().nodeAfter(serial);
-    while (node && m_filter != MFn::kInvalid && !node->hasFn(m_filter))
-        node = scene().nodeAfter(node->serial());
     m_current = node && node->serial() <= m_lastSerial ? node->toMObject() : MObject();
 }

@@ -142,16 +142,6 @@ bool MPlug::isLocked(MStatus* status) const
     return askPlug(*this, status, [](const Plug& plug) { return plug.isLocked(); });
 }
 
-MStatus MPlug::setLocked(bool locked)
-{
-    return tellPlug(*this, [&](const Plug& plug) { plug.setLocked(locked); });
-}
-
-unsigned int MPlug::numChildren(MStatus* status) const
-{
-    return askPlug(*this, status, [](const Plug& plug) { return plug.attribute().children.size(); });
-}
-
 MPlug MPlug::child(const MObject& attribute, MStatus* status) const
 {
     return relative(*this, status, [&](const Plug& plug) {

@@ -28,14 +28,6 @@ MStatus MSelectionList::add(const MDagPath& path, const MObject& component, bool
     return component.isNull() ? add(path.node(), mergeWithExisting) : MS::kNotImplemented;
 }
 
-MStatus MSelectionList::remove(unsigned int index)
-{
-    if (index >= length())
-        return MS::kInvalidParameter;
-    m_nodes.erase(m_nodes.begin() + index);
-    return MS::kSuccess;
-}
-
 MStatus MSelectionList::clear()
 {
     m_nodes.clear();

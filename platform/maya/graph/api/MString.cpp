@@ -27,24 +27,6 @@ MString& MString::operator=(const char* text)
     return *this;
 }
 
-MString& MString::operator=(double value)
-{
-    clear();
-    return *this += value;
-}
-
-MStatus MString::set(const char* text)
-{
-    *this = text;
-    return MS::kSuccess;
-}
-
-MStatus MString::set(double value)
-{
-    *this = value;
-    return MS::kSuccess;
-}
-
 MString& MString::operator+=(const MString& other)
 {
     m_text += other.m_text;
@@ -69,23 +51,6 @@ MString& MString::operator+=(double value)
         m_text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::scientific).ptr);
     } else
         appendNumber(m_text, value);
-    return *this;
-}
-
-MString& MString::operator+=(float value)
-{
-    return *this += static_cast<double>(value);
-}
-
-MString& MString::operator+=(int value)
-{
-    appendNumber(m_text, value);
-    return *this;
-}
-
-MString& MString::operator+=(unsigned int value)
-{
-    appendNumber(m_text, value);
     return *this;
 }
 

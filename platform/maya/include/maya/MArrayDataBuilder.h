@@ -9,7 +9,6 @@ class MArrayDataBuilder {
 public:
     /// Gives the element that is there, if there is one.
     MDataHandle addElement(unsigned int index, MStatus* status = nullptr);
-    /// A connected element stays.
 
 private:
     friend class MArrayDataHandle;

@@ -15,7 +15,6 @@ public:
     static MDagPath getAPathTo(const MObject& node, MStatus* status = nullptr);
 
     bool operator==(const MDagPath& other) const = default;
-    MStatus set(const MDagPath& other);
     bool isValid(MStatus* status = nullptr) const;
     MFn::Type apiType(MStatus* status = nullptr) const;
 
@@ -33,7 +32,7 @@ public:
     MString fullPathName(MStatus* status = nullptr) const;
     MString partialPathName(MStatus* status = nullptr) const;
 
-    /// The world matrix with and without the last node's own transformation.
+    /// The world matrix of the last node, its own transformation included.
     MMatrix inclusiveMatrix(MStatus* status = nullptr) const;
 
 private:

@@ -56,12 +56,9 @@ public:
     void set(const MVector& value);
     void set(const MFloatVector& value);
     void set(const MTime& value);
-    void set(const MString& value);
-    void set(const MMatrix& value);
     MStatus set(const MObject& data);
     /// Takes ownership. The same pointer may be set again and again.
     MStatus set(MPxData* data);
-    /// Takes the other handle's value, child by child for a compound.
     void setClean();
 
 private:

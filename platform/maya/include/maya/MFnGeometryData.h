@@ -2,7 +2,7 @@
 
 #include <maya/MFnData.h>
 
-/// What mesh and NURBS data have in common: a matrix into world space, and numbered groups of components.
+/// What mesh and NURBS data have in common: numbered groups of components.
 class MFnGeometryData : public MFnData {
 public:
     MFnGeometryData() = default;
@@ -12,8 +12,6 @@ public:
 
     MStatus addObjectGroup(unsigned int id);
     bool hasObjectGroup(unsigned int id, MStatus* status = nullptr) const;
-    /// The id of a group, counted in the order of adding.
-    unsigned int objectGroup(unsigned int index, MStatus* status = nullptr) const;
     MObject objectGroupComponent(unsigned int id, MStatus* status = nullptr) const;
     MStatus setObjectGroupComponent(unsigned int id, const MObject& component);
     /// Joins the component's elements to those that the group has.

@@ -3,7 +3,6 @@
 #include <maya/MStatus.h>
 
 class MDoubleArray;
-class MIntArray;
 class MSelectionList;
 class MString;
 class MStringArray;
@@ -16,8 +15,6 @@ public:
     /// Runs MEL in the global scope. An error is printed and gives kFailure, as does a result of another type.
     static MStatus executeCommand(const MString& command, bool displayEnabled = false, bool undoEnabled = false);
     static MStatus executeCommand(const MString& command, int& result, bool displayEnabled = false,
-                                  bool undoEnabled = false);
-    static MStatus executeCommand(const MString& command, MIntArray& result, bool displayEnabled = false,
                                   bool undoEnabled = false);
     static MStatus executeCommand(const MString& command, double& result, bool displayEnabled = false,
                                   bool undoEnabled = false);

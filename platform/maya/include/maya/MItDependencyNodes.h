@@ -8,9 +8,9 @@
 /// Walks the scene's nodes in creation order. Nodes may be deleted meanwhile; new ones are not met.
 class MItDependencyNodes {
 public:
-    MItDependencyNodes(MFn::Type filter = MFn::kInvalid, MStatus* status = nullptr);
+    MItDependencyNodes(MStatus* status = nullptr);
 
-    MStatus reset(MFn::Type filter = MFn::kInvalid);
+    MStatus reset();
     MStatus next();
     bool isDone(MStatus* status = nullptr) const;
     MObject item(MStatus* status = nullptr) const;
@@ -19,7 +19,6 @@ public:
 private:
     void advanceFrom(std::uint64_t serial);
 
-    MFn::Type m_filter = MFn::kInvalid;
     std::uint64_t m_lastSerial = 0;
     MObject m_current;
 };

@@ -9,7 +9,7 @@ class MIntArray;
 class MItMeshEdge : public host::MeshIterator {
 public:
     MItMeshEdge(const MObject& mesh, MStatus* status = nullptr);
-    MItMeshEdge(const MDagPath& path, const MObject& component = MObject::kNullObj, MStatus* status = nullptr);
+    MItMeshEdge(const MDagPath& path, MStatus* status = nullptr);
 
     /// The edge's own number.
     int index(MStatus* status = nullptr) const;

@@ -11,7 +11,7 @@ class MString;
 class MItMeshPolygon : public host::MeshIterator {
 public:
     MItMeshPolygon(const MObject& mesh, MStatus* status = nullptr);
-    MItMeshPolygon(const MDagPath& path, const MObject& component = MObject::kNullObj, MStatus* status = nullptr);
+    MItMeshPolygon(const MDagPath& path, MStatus* status = nullptr);
 
     unsigned int index(MStatus* status = nullptr) const;
 

@@ -34,9 +34,7 @@ public:
     bool isCompound(MStatus* status = nullptr) const;
     bool isChild(MStatus* status = nullptr) const;
     bool isLocked(MStatus* status = nullptr) const;
-    MStatus setLocked(bool locked);
 
-    unsigned int numChildren(MStatus* status = nullptr) const;
     MPlug child(const MObject& attribute, MStatus* status = nullptr) const;
     MPlug child(unsigned int index, MStatus* status = nullptr) const;
     MPlug parent(MStatus* status = nullptr) const;

@@ -16,7 +16,6 @@ public:
     MStatus add(const MString& name);
     MStatus add(const MObject& node, bool mergeWithExisting = false);
     MStatus add(const MDagPath& path, const MObject& component = MObject::kNullObj, bool mergeWithExisting = false);
-    MStatus remove(unsigned int index);
     MStatus clear();
 
     unsigned int length(MStatus* status = nullptr) const;

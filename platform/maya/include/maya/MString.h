@@ -13,17 +13,11 @@ public:
     MString(const char* text, int length);
 
     MString& operator=(const char* text);
-    MString& operator=(double value);
-    MStatus set(const char* text);
-    MStatus set(double value);
     void clear() { m_text.clear(); }
 
     MString& operator+=(const MString& other);
     MString& operator+=(const char* text);
     MString& operator+=(double value);
-    MString& operator+=(float value);
-    MString& operator+=(int value);
-    MString& operator+=(unsigned int value);
     MString operator+(const MString& other) const;
     MString operator+(const char* text) const;
     MString operator+(double value) const;

@@ -9,7 +9,6 @@
 
 #include <maya/MDoubleArray.h>
 #include <maya/MGlobal.h>
-#include <maya/MIntArray.h>
 #include <maya/MSelectionList.h>
 #include <maya/MStringArray.h>
 
@@ -87,15 +86,6 @@ MStatus MGlobal::executeCommand(const MString& command, MString& result, bool, b
     if (!value || value->type() != Type::String)
         return MS::kFailure;
     result = value->toString().c_str();
-    return MS::kSuccess;
-}
-
-MStatus MGlobal::executeCommand(const MString& command, MIntArray& result, bool, bool undoEnabled)
-{
-    const auto value = run(command, undoEnabled);
-    if (!holdsNumbers(value))
-        return MS::kFailure;
-    itemsOf(result) = value->toInts();
     return MS::kSuccess;
 }
 

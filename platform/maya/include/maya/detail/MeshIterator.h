@@ -3,15 +3,13 @@
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
 
-#include <vector>
-
 class MDagPath;
 
 namespace host {
 
 class Mesh;
 
-/// What the three mesh iterators share: a walk over all elements of one kind, or over those of a component.
+/// What the three mesh iterators share: a walk over all elements of one kind.
 class MeshIterator {
 public:
     bool isDone(MStatus* status = nullptr) const;
@@ -21,8 +19,8 @@ public:
     MStatus setIndex(int index, int& previousIndex);
 
 protected:
-    MeshIterator(MFn::Type kind, const MObject& mesh, const MObject& component, MStatus* status);
-    MeshIterator(MFn::Type kind, const MDagPath& path, const MObject& component, MStatus* status);
+    MeshIterator(MFn::Type kind, const MObject& mesh, MStatus* status);
+    MeshIterator(MFn::Type kind, const MDagPath& path, MStatus* status);
 
     /// Null when the walk is over.
     const Mesh* mesh() const;
@@ -34,8 +32,6 @@ private:
     int elementsInMesh() const;
 
     MFn::Type m_kind = MFn::kInvalid;
-    bool m_walksAll = true;
-    std::vector<int> m_chosen; ///< The component's elements, ascending.
 };
 
 } // namespace host
