@@ -47,11 +47,6 @@ Euler toEuler(const MEulerRotation& rotation)
 
 const MEulerRotation MEulerRotation::identity;
 
-MEulerRotation& MEulerRotation::operator=(const MQuaternion& rotation)
-{
-    return *this = rotation.asMatrix();
-}
-
 MEulerRotation MEulerRotation::decompose(const MMatrix& matrix, RotationOrder ord)
 {
     const Euler euler(toImath(host::splitLinearPart(matrix).rotation), imathOrder(ord));
@@ -81,11 +76,6 @@ MEulerRotation MEulerRotation::operator*(const MQuaternion& other) const
 bool MEulerRotation::isEquivalent(const MEulerRotation& other, double tolerance) const
 {
     return order == other.order && asVector().isEquivalent(other.asVector(), tolerance);
-}
-
-MEulerRotation MEulerRotation::reorder(RotationOrder ord) const
-{
-    return ord == order ? *this : decompose(asMatrix(), ord);
 }
 
 MEulerRotation MEulerRotation::alternateSolution() const

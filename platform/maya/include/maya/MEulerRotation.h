@@ -19,7 +19,6 @@ public:
     /// These keep the order.
     MEulerRotation& operator=(const MVector& angles) { return *this = MEulerRotation(angles, order); }
     MEulerRotation& operator=(const MMatrix& matrix) { return *this = decompose(matrix, order); }
-    MEulerRotation& operator=(const MQuaternion& rotation);
 
     MEulerRotation& setValue(double xx, double yy, double zz, RotationOrder ord = kXYZ)
     {
@@ -42,8 +41,6 @@ public:
 
     bool operator==(const MEulerRotation& other) const = default;
     bool isEquivalent(const MEulerRotation& other, double tolerance = kEulerRotationEpsilon) const;
-
-    MEulerRotation reorder(RotationOrder ord) const;
 
     /// The other triple of the same rotation.
     MEulerRotation alternateSolution() const;
