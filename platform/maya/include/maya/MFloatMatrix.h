@@ -43,4 +43,3 @@ inline MFloatPoint& MFloatPoint::operator*=(const MFloatMatrix& matrix)
 {
     return *this = *this * matrix;
 }
-
