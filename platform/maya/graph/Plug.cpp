@@ -270,13 +270,6 @@ void Plug::set(const Value& value) const
     assignValue(slotFor(*this, value), value);
 }
 
-void Plug::setVector(const MVector& vector) const
-{
-    requireTriple(*this);
-    for (unsigned axis = 0; axis < 3; ++axis)
-        child(axis).set(vector[axis]);
-}
-
 void Plug::write(const Value& value) const
 {
     writeValue(slotFor(*this, value), value);

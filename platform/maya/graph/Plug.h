@@ -87,7 +87,6 @@ public:
     /// Sets as the user does and dirties all that depends on the plug. Throws for a value of the wrong type, but
     /// minds neither locks nor limits: `edit::setValue` does.
     void set(const Value& value) const;
-    void setVector(const MVector& vector) const;
 
     /// Sets as compute does: cleans the plug and causes no compute.
     void write(const Value& value) const;

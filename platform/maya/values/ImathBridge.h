@@ -1,6 +1,7 @@
 #pragma once
 
 #include <maya/MEulerRotation.h>
+#include <maya/MFloatMatrix.h>
 #include <maya/MMatrix.h>
 #include <maya/MQuaternion.h>
 
@@ -18,6 +19,11 @@ inline Imath::V3d toImath(const MVector& v)
 inline Imath::M44d toImath(const MMatrix& m)
 {
     return Imath::M44d(m.matrix);
+}
+
+inline Imath::M44f toImath(const MFloatMatrix& m)
+{
+    return Imath::M44f(m.matrix);
 }
 
 inline Imath::Quatd toImath(const MQuaternion& q)

@@ -7,12 +7,13 @@ using host::toImath;
 namespace {
 
 template <class From, class To>
-void copyElements(const From source[4][4], To destination[4][4])
+MStatus copyElements(const From source[4][4], To destination[4][4])
 {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column)
             destination[row][column] = static_cast<To>(source[row][column]);
     }
+    return MStatus::kSuccess;
 }
 
 } // namespace
@@ -27,6 +28,16 @@ MMatrix::MMatrix(const double source[4][4])
 MMatrix::MMatrix(const float source[4][4])
 {
     copyElements(source, matrix);
+}
+
+MStatus MMatrix::get(double destination[4][4]) const
+{
+    return copyElements(matrix, destination);
+}
+
+MStatus MMatrix::get(float destination[4][4]) const
+{
+    return copyElements(matrix, destination);
 }
 
 MMatrix MMatrix::operator*(const MMatrix& right) const
@@ -67,4 +78,34 @@ double MMatrix::det4x4() const
 MFloatMatrix::MFloatMatrix(const double source[4][4])
 {
     copyElements(source, matrix);
+}
+
+MFloatMatrix::MFloatMatrix(const float source[4][4])
+{
+    copyElements(source, matrix);
+}
+
+MStatus MFloatMatrix::get(double destination[4][4]) const
+{
+    return copyElements(matrix, destination);
+}
+
+MStatus MFloatMatrix::get(float destination[4][4]) const
+{
+    return copyElements(matrix, destination);
+}
+
+MFloatMatrix MFloatMatrix::operator*(const MFloatMatrix& right) const
+{
+    return (toImath(*this) * toImath(right)).x;
+}
+
+MFloatMatrix MFloatMatrix::transpose() const
+{
+    return toImath(*this).transposed().x;
+}
+
+MFloatMatrix MFloatMatrix::inverse() const
+{
+    return toImath(*this).inverse().x;
 }

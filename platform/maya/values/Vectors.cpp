@@ -48,3 +48,8 @@ MVector MVector::rotateBy(const MEulerRotation& rotation) const
 {
     return *this * rotation.asMatrix();
 }
+
+MVector MVector::rotateBy(Axis axis, double angle) const
+{
+    return rotateBy(MQuaternion(angle, MVector(axis == kXaxis, axis == kYaxis, axis == kZaxis)));
+}

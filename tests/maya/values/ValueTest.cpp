@@ -1,8 +1,11 @@
 #include "support/SceneTest.h"
 
 #include <maya/MDistance.h>
+#include <maya/MFloatMatrix.h>
 #include <maya/MIntArray.h>
 #include <maya/MMatrix.h>
+#include <maya/MQuaternion.h>
+#include <maya/MString.h>
 #include <maya/MTime.h>
 
 #include <numbers>
@@ -24,6 +27,12 @@ TEST(Vector, DegenerateCasesAreExact)
     EXPECT_FALSE(v.isParallel({0.1, -0.7, 0.31}));
 }
 
+TEST(Vector, TurnsAboutAnAxisCounterclockwise)
+{
+    EXPECT_TRUE(MVector(1, 2, 3).rotateBy(MVector::kZaxis, pi / 2).isEquivalent({-2, 1, 3}));
+    EXPECT_TRUE(MVector(1, 2, 3).rotateBy(MVector::kXaxis, pi).isEquivalent({1, -2, -3}));
+}
+
 TEST(Matrix, VectorsAreRowsAndOnlyPointsAreTranslated)
 {
     const double elements[4][4] = {{0, 2, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {10, 20, 30, 1}};
@@ -33,6 +42,20 @@ TEST(Matrix, VectorsAreRowsAndOnlyPointsAreTranslated)
     EXPECT_EQ(matrix * MVector(1, 0, 0), MVector(0, -1, 0));
     EXPECT_TRUE(isNear(MPoint(10, 22, 30) * matrix.inverse(), {1, 0, 0}));
     EXPECT_TRUE(std::isfinite((matrix * 0.0).inverse().det4x4()));
+}
+
+TEST(Matrix, SinglePrecisionAppliesTheLeftFactorFirstAndInverts)
+{
+    const float turn[4][4] = {{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    const float move[4][4] = {{2, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {5, 0, 0, 1}};
+    const MFloatMatrix product = MFloatMatrix(turn) * MFloatMatrix(move);
+    EXPECT_EQ(MFloatPoint(1, 0, 0) * product, MFloatPoint(5, 1, 0));
+    EXPECT_LT((MFloatPoint(5, 1, 0) * product.inverse()).distanceTo({1, 0, 0}), 1e-6f);
+    EXPECT_EQ(product * MFloatVector(0, 1, 0), MFloatVector(1, 0, 0));
+
+    double copied[4][4];
+    product.get(copied);
+    EXPECT_EQ(MMatrix(copied)[3][0], 5);
 }
 
 TEST(Time, WholeFramesStayExactAcrossUnits)
@@ -56,6 +79,16 @@ TEST(Distance, TheUiUnitConvertsToCentimetres)
     EXPECT_DOUBLE_EQ(MDistance::uiToInternal(2), 60.96);
     EXPECT_DOUBLE_EQ(MDistance::internalToUI(15.24), 0.5);
     MDistance::setUIUnit(MDistance::kCentimeters);
+}
+
+TEST(String, SubstringIncludesBothEndsAndKeepsWithinTheText)
+{
+    const MString text("abcdef");
+    EXPECT_EQ(text.substring(1, 3), "bcd");
+    EXPECT_EQ(text.substring(-2, 0), "a");
+    EXPECT_EQ(text.substring(4, 99), "ef");
+    EXPECT_EQ(text.substring(3, 2), "");
+    EXPECT_EQ(MString().substring(0, 0), "");
 }
 
 TEST(Array, InsertsByValueThenIndexAndRefusesWhatIsOutOfRange)

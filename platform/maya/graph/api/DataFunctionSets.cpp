@@ -55,6 +55,11 @@ auto arrayOf(const MObject& object, MStatus* status)
 
 } // namespace
 
+MObject MFnIntArrayData::create(MStatus* status)
+{
+    return create(MIntArray(), status);
+}
+
 MObject MFnIntArrayData::create(const MIntArray& elements, MStatus* status)
 {
     return createData<IntArrayData>(*this, elements, status);
@@ -70,9 +75,24 @@ int MFnIntArrayData::operator[](unsigned int index) const
     return elementOf<IntArrayData>(m_object, index);
 }
 
+int& MFnIntArrayData::operator[](unsigned int index)
+{
+    return elementOf<IntArrayData>(m_object, index);
+}
+
 MStatus MFnIntArrayData::copyTo(MIntArray& elements) const
 {
     return tell<IntArrayData>(m_object, [&](const IntArrayData& data) { elements = data.content; });
+}
+
+MIntArray MFnIntArrayData::array(MStatus* status)
+{
+    return arrayOf<IntArrayData>(m_object, status);
+}
+
+MObject MFnDoubleArrayData::create(MStatus* status)
+{
+    return create(MDoubleArray(), status);
 }
 
 MObject MFnDoubleArrayData::create(const MDoubleArray& elements, MStatus* status)
@@ -90,9 +110,19 @@ double MFnDoubleArrayData::operator[](unsigned int index) const
     return elementOf<DoubleArrayData>(m_object, index);
 }
 
+double& MFnDoubleArrayData::operator[](unsigned int index)
+{
+    return elementOf<DoubleArrayData>(m_object, index);
+}
+
 MStatus MFnDoubleArrayData::copyTo(MDoubleArray& elements) const
 {
     return tell<DoubleArrayData>(m_object, [&](const DoubleArrayData& data) { elements = data.content; });
+}
+
+MDoubleArray MFnDoubleArrayData::array(MStatus* status)
+{
+    return arrayOf<DoubleArrayData>(m_object, status);
 }
 
 MObject MFnVectorArrayData::create(MStatus* status)

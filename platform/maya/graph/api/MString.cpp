@@ -1,5 +1,6 @@
 #include <maya/MString.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <ostream>
@@ -78,6 +79,13 @@ MString MString::operator+(double value) const
 MString operator+(const char* text, const MString& other)
 {
     return MString(text) + other;
+}
+
+MString MString::substring(int start, int end) const
+{
+    start = std::max(start, 0);
+    end = std::min(end, static_cast<int>(length()) - 1);
+    return start <= end ? MString(asChar() + start, end - start + 1) : MString();
 }
 
 std::ostream& operator<<(std::ostream& stream, const MString& text)

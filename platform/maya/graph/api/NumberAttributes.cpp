@@ -96,6 +96,26 @@ MObject MFnNumericAttribute::child(unsigned int index, MStatus* status)
     });
 }
 
+MStatus MFnNumericAttribute::setDefault(bool value)
+{
+    return setDefault(static_cast<double>(value));
+}
+
+MStatus MFnNumericAttribute::setDefault(int value)
+{
+    return setDefault(static_cast<double>(value));
+}
+
+MStatus MFnNumericAttribute::setDefault(float value)
+{
+    return setDefault(static_cast<double>(value));
+}
+
+MStatus MFnNumericAttribute::setDefault(double value)
+{
+    return setDefault(value, value, value);
+}
+
 MStatus MFnNumericAttribute::setDefault(float x, float y, float z)
 {
     return setDefault(double{x}, double{y}, double{z});

@@ -3,20 +3,29 @@
 #include <maya/MFloatPoint.h>
 #include <maya/MFloatVector.h>
 
-/// Transforms row vectors, so the translation is row 3. Starts as the identity.
+/// Transforms row vectors, so the translation is row 3 and `a * b` applies `a` first. Starts as the identity.
 class MFloatMatrix {
 public:
     constexpr MFloatMatrix() = default;
     MFloatMatrix(const double source[4][4]);
+    MFloatMatrix(const float source[4][4]);
 
     float& operator()(unsigned int row, unsigned int column) { return matrix[row][column]; }
     float operator()(unsigned int row, unsigned int column) const { return matrix[row][column]; }
     float* operator[](unsigned int row) { return matrix[row]; }
     const float* operator[](unsigned int row) const { return matrix[row]; }
+    MStatus get(double destination[4][4]) const;
+    MStatus get(float destination[4][4]) const;
+
+    MFloatMatrix operator*(const MFloatMatrix& right) const;
+    MFloatMatrix& operator*=(const MFloatMatrix& right) { return *this = *this * right; }
 
     bool operator==(const MFloatMatrix& other) const = default;
 
     MFloatMatrix& setToIdentity() { return *this = MFloatMatrix(); }
+    MFloatMatrix transpose() const;
+    /// The identity for a singular matrix.
+    MFloatMatrix inverse() const;
 
     float matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 };
@@ -42,4 +51,15 @@ inline MFloatPoint MFloatPoint::operator*(const MFloatMatrix& m) const
 inline MFloatPoint& MFloatPoint::operator*=(const MFloatMatrix& matrix)
 {
     return *this = *this * matrix;
+}
+
+/// The column products.
+inline MFloatVector operator*(const MFloatMatrix& matrix, const MFloatVector& column)
+{
+    return column * matrix.transpose();
+}
+
+inline MFloatPoint operator*(const MFloatMatrix& matrix, const MFloatPoint& column)
+{
+    return column * matrix.transpose();
 }

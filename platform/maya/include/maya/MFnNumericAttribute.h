@@ -18,6 +18,10 @@ public:
     MObject createColor(const MString& fullName, const MString& briefName, MStatus* status = nullptr);
     MObject child(unsigned int index, MStatus* status = nullptr);
 
+    MStatus setDefault(bool value);
+    MStatus setDefault(int value);
+    MStatus setDefault(float value);
+    MStatus setDefault(double value);
     MStatus setDefault(float x, float y, float z);
     MStatus setDefault(double x, double y, double z);
 

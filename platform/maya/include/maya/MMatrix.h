@@ -16,6 +16,8 @@ public:
     double operator()(unsigned int row, unsigned int column) const { return matrix[row][column]; }
     double* operator[](unsigned int row) { return matrix[row]; }
     const double* operator[](unsigned int row) const { return matrix[row]; }
+    MStatus get(double destination[4][4]) const;
+    MStatus get(float destination[4][4]) const;
 
     MMatrix operator*(const MMatrix& right) const;
     MMatrix operator*(double scalar) const;

@@ -29,6 +29,9 @@ public:
     const char* asChar() const { return m_text.c_str(); }
     unsigned int length() const { return static_cast<unsigned int>(m_text.size()); }
 
+    /// The characters from start to end, both included.
+    MString substring(int start, int end) const;
+
     friend std::ostream& operator<<(std::ostream& stream, const MString& text);
 
 private:

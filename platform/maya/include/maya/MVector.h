@@ -91,6 +91,7 @@ public:
 
     MVector rotateBy(const MQuaternion& rotation) const;
     MVector rotateBy(const MEulerRotation& rotation) const;
+    MVector rotateBy(Axis axis, double angle) const;
 
     MStatus get(double destination[3]) const
     {

@@ -89,6 +89,9 @@ public:
         return MStatus::kSuccess;
     }
 
+    /// Only a hint, and not taken: growing by a fixed step would make appending quadratic.
+    void setSizeIncrement(unsigned int) {}
+
     /// The stand-in's own way to the elements; no part of the API.
     friend const std::vector<T>& itemsOf(const Array& array) { return *array.m_items; }
     friend std::vector<T>& itemsOf(Array& array) { return *array.m_items; }
