@@ -57,22 +57,39 @@ void requireRepeat(const MPoint& cv, const MPoint& original)
         fail("Periodic geometry must end by repeating as many of its first CVs as its degree.");
 }
 
+void requireRepeats(const NurbsCurve& curve)
+{
+    const Basis& basis = curve.basis();
+    for (int cv = 0; cv < basis.cvCount(); ++cv)
+        requireRepeat(curve.cvs()[cv], curve.cvs()[cv % basis.distinctCVCount()]);
+}
+
+void requireRepeats(const NurbsSurface& surface)
+{
+    const Basis& u = surface.u();
+    const Basis& v = surface.v();
+    const auto cv = [&](int i, int j) { return surface.cvs()[surface.cvIndex(i, j)]; };
+    for (int i = 0; i < u.cvCount(); ++i) {
+        for (int j = 0; j < v.cvCount(); ++j)
+            requireRepeat(cv(i, j), cv(i % u.distinctCVCount(), j % v.distinctCVCount()));
+    }
+}
+
 NurbsCurve readCurve(const Arguments& arguments)
 {
     const int degree = degreeFrom(arguments, "degree");
     const Form form = arguments.boolean("periodic", false) ? Form::Periodic : Form::Open;
-    const std::vector<MPoint> cvs = readCVs(arguments);
+    std::vector<MPoint> cvs = readCVs(arguments);
     const int spans = static_cast<int>(cvs.size()) - degree;
     if (spans < 1)
         fail("A curve needs more points than its degree.");
 
     const Basis basis = arguments.has("knot") ? checkedBasis(degree, form, readKnots(arguments, "knot"))
                                               : Basis::uniform(degree, form, spans, spans);
-    std::optional<NurbsCurve> curve = NurbsCurve::create(basis, cvs);
+    std::optional<NurbsCurve> curve = NurbsCurve::create(basis, std::move(cvs));
     if (!curve)
         fail("The knots must number points + degree - 1, and the weights be positive.");
-    for (int cv = 0; cv < basis.cvCount(); ++cv)
-        requireRepeat(cvs[cv], cvs[cv % basis.distinctCVCount()]);
+    requireRepeats(*curve);
     return std::move(*curve);
 }
 
@@ -102,12 +119,7 @@ Value runSurface(const Arguments& arguments)
     if (!surface)
         fail("These knots need " + std::to_string(u.cvCount()) + " x " + std::to_string(v.cvCount()) +
              " points, with positive weights.");
-
-    const auto cv = [&](int i, int j) { return surface->cvs()[surface->cvIndex(i, j)]; };
-    for (int i = 0; i < u.cvCount(); ++i) {
-        for (int j = 0; j < v.cvCount(); ++j)
-            requireRepeat(cv(i, j), cv(i % u.distinctCVCount(), j % v.distinctCVCount()));
-    }
+    requireRepeats(*surface);
     return addShape(arguments, "surface", std::move(*surface)).name();
 }
 

@@ -31,6 +31,20 @@ double deviation(const ArcSettings& arc)
     return std::abs(MVector(makeArc(arc).point(0.5)).length() - arc.radius);
 }
 
+/// The fewest sections that keep the curve within the tolerance, if one is to be used, or else the number given.
+int sectionsFor(const Arguments& arguments, ArcSettings arc)
+{
+    const int least = arc.isWholeTurn() ? 3 : 1;
+    if (!arguments.boolean("useTolerance", false))
+        return divisions(arguments, "sections", 8, least);
+    const double tolerance = positiveLength(arguments, "tolerance", 0.01);
+    for (arc.sections = least; deviation(arc) > tolerance; ++arc.sections) {
+        if (arc.sections == 1000)
+            fail("The tolerance is too fine.");
+    }
+    return arc.sections;
+}
+
 ArcSettings readArc(const Arguments& arguments, double startAngle, double sweep)
 {
     ArcSettings arc{positiveLength(arguments, "radius", 1), startAngle, sweep, arguments.integer("degree", 3)};
@@ -38,17 +52,7 @@ ArcSettings readArc(const Arguments& arguments, double startAngle, double sweep)
         fail("The degree must be 1 or 3.");
     if (!(sweep > 0 && sweep <= 2 * pi + 1e-9))
         fail("The sweep must be more than nothing and at most a whole turn.");
-
-    const int least = arc.isWholeTurn() ? 3 : 1;
-    if (arguments.boolean("useTolerance", false)) {
-        const double tolerance = positiveLength(arguments, "tolerance", 0.01);
-        for (arc.sections = least; deviation(arc) > tolerance; ++arc.sections) {
-            if (arc.sections == 1000)
-                fail("The tolerance is too fine.");
-        }
-    } else {
-        arc.sections = divisions(arguments, "sections", 8, least);
-    }
+    arc.sections = sectionsFor(arguments, arc);
     return arc;
 }
 

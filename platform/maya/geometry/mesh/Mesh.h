@@ -29,7 +29,6 @@ public:
     int vertexCount() const { return static_cast<int>(m_points.size()); }
     int faceCount() const { return static_cast<int>(m_faceStarts.size()) - 1; }
     int cornerCount() const { return static_cast<int>(m_cornerVertices.size()); }
-    bool hasVertex(int vertex) const { return vertex >= 0 && vertex < vertexCount(); }
     bool hasFace(int face) const { return face >= 0 && face < faceCount(); }
 
     const std::vector<MFloatVector>& points() const { return m_points; }
