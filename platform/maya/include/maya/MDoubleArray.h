@@ -2,16 +2,8 @@
 
 #include <maya/detail/Array.h>
 
-class MDoubleArray : public host::Array<double> {
+class MDoubleArray : public host::NumberArray<double> {
 public:
-    using Array::Array;
+    using NumberArray::NumberArray;
     MDoubleArray() = default;
-    MDoubleArray(const double source[], unsigned int count) : Array(std::vector<double>(source, source + count)) {}
-
-    MStatus get(double destination[]) const
-    {
-        for (const double element : itemsOf(*this))
-            *destination++ = element;
-        return MStatus::kSuccess;
-    }
 };

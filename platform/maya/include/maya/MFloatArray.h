@@ -2,16 +2,8 @@
 
 #include <maya/detail/Array.h>
 
-class MFloatArray : public host::Array<float> {
+class MFloatArray : public host::NumberArray<float> {
 public:
-    using Array::Array;
+    using NumberArray::NumberArray;
     MFloatArray() = default;
-    MFloatArray(const float source[], unsigned int count) : Array(std::vector<float>(source, source + count)) {}
-
-    MStatus get(float destination[]) const
-    {
-        for (const float element : itemsOf(*this))
-            *destination++ = element;
-        return MStatus::kSuccess;
-    }
 };

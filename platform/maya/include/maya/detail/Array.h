@@ -2,6 +2,7 @@
 
 #include <maya/MStatus.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -107,6 +108,38 @@ private:
     std::vector<T> m_owned;
     SharedItems<T> m_shared;
     std::vector<T>* m_items = &m_owned;
+};
+
+/// An array of plain numbers, which also copies from and to a C array.
+template <class T>
+class NumberArray : public Array<T> {
+public:
+    using Array<T>::Array;
+    NumberArray() = default;
+    NumberArray(const T source[], unsigned int count) : Array<T>(std::vector<T>(source, source + count)) {}
+
+    MStatus get(T destination[]) const
+    {
+        std::ranges::copy(itemsOf(*this), destination);
+        return MStatus::kSuccess;
+    }
+};
+
+/// An array of points, which also takes their coordinates one by one.
+template <class Point, class Coordinate>
+class PointArray : public Array<Point> {
+public:
+    using Array<Point>::Array;
+    PointArray() = default;
+
+    using Array<Point>::append;
+    MStatus append(Coordinate x, Coordinate y, Coordinate z = 0, Coordinate w = 1) { return append(Point(x, y, z, w)); }
+
+    using Array<Point>::set;
+    MStatus set(unsigned int index, Coordinate x, Coordinate y, Coordinate z = 0, Coordinate w = 1)
+    {
+        return set(Point(x, y, z, w), index);
+    }
 };
 
 } // namespace host
