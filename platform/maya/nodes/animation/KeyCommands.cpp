@@ -202,32 +202,50 @@ double evaluated(const AnimCurve& curve, const InputRange& range)
                           hasInput ? curve.curve().evaluate(range.first) : curve.output().value().number());
 }
 
+/// What is listed of each key.
+struct KeyColumns {
+    bool inputs = true;
+    bool values = false;
+};
+
+KeyColumns columnsAskedFor(const Arguments& arguments)
+{
+    const bool values = arguments.has("valueChange");
+    return {!values || arguments.has("timeChange") || arguments.has("floatChange"), values};
+}
+
+/// Appends the columns of each key in the range, key by key, and returns how many keys there were.
+int listKeys(const AnimCurve& curve, const InputRange& range, KeyColumns columns, mel::Floats& numbers)
+{
+    int count = 0;
+    for (const Key& key : curve.curve().keys()) {
+        if (!range.holds(key.input))
+            continue;
+        ++count;
+        if (columns.inputs)
+            numbers.push_back(curve.takesTime() ? MTime(key.input, MTime::kFilm).as(MTime::uiUnit()) : key.input);
+        if (columns.values)
+            numbers.push_back(mel::toUiUnits(curve.kind().output, key.value));
+    }
+    return count;
+}
+
 mel::Value runKeyframe(const Arguments& arguments)
 {
     if (!arguments.isQuery())
         fail("keyframe only answers queries here; set keys with setKeyframe.");
     const InputRange range = rangeAskedFor(arguments);
-    const bool wantsValues = arguments.has("valueChange");
-    const bool wantsInputs = !wantsValues || arguments.has("timeChange") || arguments.has("floatChange");
+    const KeyColumns columns = columnsAskedFor(arguments);
 
     mel::Strings names;
     mel::Floats evaluations, numbers;
     int count = 0;
     for (const Plug& channel : channels(arguments)) {
-        const AnimCurve* curve = curveOf(channel);
-        if (!curve)
-            continue;
-        names.push_back(curve->node().name());
-        if (arguments.has("eval"))
-            evaluations.push_back(evaluated(*curve, range));
-        for (const Key& key : curve->curve().keys()) {
-            if (!range.holds(key.input))
-                continue;
-            ++count;
-            if (wantsInputs)
-                numbers.push_back(curve->takesTime() ? MTime(key.input, MTime::kFilm).as(MTime::uiUnit()) : key.input);
-            if (wantsValues)
-                numbers.push_back(mel::toUiUnits(curve->kind().output, key.value));
+        if (const AnimCurve* curve = curveOf(channel)) {
+            names.push_back(curve->node().name());
+            if (arguments.has("eval"))
+                evaluations.push_back(evaluated(*curve, range));
+            count += listKeys(*curve, range, columns, numbers);
         }
     }
 
