@@ -237,20 +237,16 @@ mel::Value runKeyframe(const Arguments& arguments)
     const InputRange range = rangeAskedFor(arguments);
     const KeyColumns columns = columnsAskedFor(arguments);
 
-    mel::Strings names;
     mel::Floats evaluations, numbers;
     int count = 0;
     for (const Plug& channel : channels(arguments)) {
         if (const AnimCurve* curve = curveOf(channel)) {
-            names.push_back(curve->node().name());
             if (arguments.has("eval"))
                 evaluations.push_back(evaluated(*curve, range));
             count += listKeys(*curve, range, columns, numbers);
         }
     }
 
-    if (arguments.has("name"))
-        return names;
     if (arguments.has("keyframeCount"))
         return count;
     return arguments.has("eval") ? evaluations : numbers;
@@ -265,8 +261,7 @@ const mel::Command keyframe("keyframe",
                              {"fc", "floatChange"},
                              {"vc", "valueChange"},
                              {"kc", "keyframeCount"},
-                             {"ev", "eval"},
-                             {"n", "name"}},
+                             {"ev", "eval"}},
                             runKeyframe);
 
 } // namespace

@@ -15,15 +15,14 @@ using mel::fail;
 mel::Value runShadingNode(const Arguments& arguments)
 {
     arguments.expectOperands(1);
-    if (!arguments.has("asShader") && !arguments.has("asTexture") && !arguments.has("asUtility"))
-        fail("One of -asShader, -asTexture and -asUtility is needed.");
+    if (!arguments.has("asShader") && !arguments.has("asTexture"))
+        fail("-asShader or -asTexture is needed.");
     Node& node = edit::createNode(arguments.names()[0], arguments.text("name"));
     mel::selectOnly(node.toMObject());
     return node.name();
 }
 
-const mel::Command shadingNode("shadingNode",
-                               {{"as", "asShader"}, {"at", "asTexture"}, {"au", "asUtility"}, {"n", "name", "s"}},
+const mel::Command shadingNode("shadingNode", {{"as", "asShader"}, {"at", "asTexture"}, {"n", "name", "s"}},
                                runShadingNode);
 
 Node& setNamed(const std::string& name)
