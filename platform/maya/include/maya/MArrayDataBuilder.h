@@ -4,7 +4,7 @@
 
 class MArrayDataHandle;
 
-/// Adds to and removes from an array attribute, in place.
+/// Adds elements to an array attribute, in place.
 class MArrayDataBuilder {
 public:
     /// Gives the element that is there, if there is one.
