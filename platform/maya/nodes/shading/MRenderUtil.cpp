@@ -16,6 +16,22 @@ MFloatVector narrowed(const MVector& color)
     return {static_cast<float>(color.x), static_cast<float>(color.y), static_cast<float>(color.z)};
 }
 
+struct ShadingMaps {
+    ColorMap color;
+    ColorMap transparency;
+};
+
+/// Throws unless the plug is the colour output of a material or texture.
+ShadingMaps mapsOf(const std::string& outputName)
+{
+    const Plug output = scene().plug(outputName);
+    Shader* shader = output.node().as<Shader>();
+    ColorMap color = shader ? shader->outputMap(output.attribute()) : nullptr;
+    if (!color)
+        throw Error(output.name() + " is not the output of a material or texture.");
+    return {std::move(color), shader->outputMap(output.node().type().attribute("outTransparency"))};
+}
+
 } // namespace
 
 // Every texture here lies in (u, v), so the samples' places in space play no part.
@@ -32,18 +48,12 @@ MStatus MRenderUtil::sampleShadingNetwork(MString shadingNodeName, int numSample
         return MS::kFailure;
 
     return attempt([&] {
-        const Plug output = scene().plug(shadingNodeName.asChar());
-        Shader* shader = output.node().as<Shader>();
-        const ColorMap color = shader ? shader->outputMap(output.attribute()) : nullptr;
-        if (!color)
-            throw Error(output.name() + " is not the output of a material or texture.");
-        const ColorMap transparency = shader->outputMap(output.node().type().attribute("outTransparency"));
-
+        const ShadingMaps maps = mapsOf(shadingNodeName.asChar());
         for (unsigned int sample = 0; sample < count; ++sample) {
             const float u = uCoords ? (*uCoords)[sample] : 0;
             const float v = vCoords ? (*vCoords)[sample] : 0;
-            resultColors.append(narrowed(color(u, v)));
-            resultTransparencies.append(narrowed(transparency(u, v)));
+            resultColors.append(narrowed(maps.color(u, v)));
+            resultTransparencies.append(narrowed(maps.transparency(u, v)));
         }
     });
 }

@@ -112,16 +112,21 @@ private:
 
         return [entries, shape = plug("type").value().integer(), blends = number("interpolation") != 0](double u,
                                                                                                         double v) {
-            const double position = positionOf(shape, wrapped(u), wrapped(v));
-            const auto above = std::ranges::upper_bound(entries, position, {}, &Entry::position);
-            if (above == entries.begin())
-                return above->color(u, v);
-            const Entry& below = *(above - 1);
-            if (above == entries.end() || !blends)
-                return below.color(u, v);
-            const double share = (position - below.position) / (above->position - below.position);
-            return below.color(u, v) * (1 - share) + above->color(u, v) * share;
+            return colorAt(entries, positionOf(shape, wrapped(u), wrapped(v)), blends, u, v);
         };
+    }
+
+    /// The colour of the entry at or below the position, blended towards the next one above if asked.
+    static MVector colorAt(const std::vector<Entry>& entries, double position, bool blends, double u, double v)
+    {
+        const auto above = std::ranges::upper_bound(entries, position, {}, &Entry::position);
+        if (above == entries.begin())
+            return above->color(u, v);
+        const Entry& below = *(above - 1);
+        if (above == entries.end() || !blends)
+            return below.color(u, v);
+        const double share = (position - below.position) / (above->position - below.position);
+        return below.color(u, v) * (1 - share) + above->color(u, v) * share;
     }
 
     static double positionOf(int shape, double u, double v)
