@@ -135,10 +135,4 @@ Ref<PluginData> createPluginData(MTypeId id)
     return type == dataTypes.end() ? nullptr : PluginData::adopt(static_cast<MPxData*>(type->second.creator()));
 }
 
-std::string pluginDataName(MTypeId id)
-{
-    const auto type = dataTypes.find(id.id());
-    return type == dataTypes.end() ? "" : type->second.name;
-}
-
 } // namespace host

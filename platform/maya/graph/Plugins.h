@@ -53,7 +53,5 @@ void registerPluginData(const std::string& name, MTypeId id, void* (*creator)())
 void deregisterPluginData(MTypeId id);
 /// Null when there is no such type.
 Ref<PluginData> createPluginData(MTypeId id);
-/// The name it was registered under; empty when there is no such type.
-std::string pluginDataName(MTypeId id);
 
 } // namespace host

@@ -7,8 +7,8 @@
 namespace host {
 
 Slot::Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
-    : node(node), attribute(&attribute), parent(parent), logicalIndex(logicalIndex),
-      computed(node && node->type().isComputed(attribute)), dirty(computed && startsDirty)
+    : computed(node && node->type().isComputed(attribute)), dirty(computed && startsDirty), node(node),
+      attribute(&attribute), parent(parent), logicalIndex(logicalIndex)
 {
     if (isLeaf())
         value = attribute.defaultValue;

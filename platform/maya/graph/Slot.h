@@ -52,24 +52,7 @@ public:
             member->visit(visitor);
     }
 
-    /// Null once the slot is orphaned.
-    Node* node = nullptr;
-    const Ref<const Attribute> attribute;
-    Slot* parent = nullptr;
-    const int logicalIndex = noIndex;
-
-    Value value;
-    /// Children by position, or elements by ascending logical index.
-    std::vector<Ref<Slot>> members;
-
-    Slot* source = nullptr;
-    /// Sorted by their `connectionOrder`.
-    std::vector<Slot*> destinations;
-    std::uint64_t connectionOrder = 0;
-    /// Where the node lists this slot among its inputs.
-    std::size_t inputPosition = 0;
-    /// Of an array: how many elements are connected themselves.
-    unsigned connectedElements = 0;
+    // What a pull or a pass of dirt reads of every slot it passes comes first, to share as few cache lines as can be.
 
     /// Whether pulling it can reach compute.
     bool computed = false;
@@ -78,7 +61,25 @@ public:
     /// False only when nothing within it is dirty.
     bool dirtyWithin = false;
     bool evaluating = false;
+
+    /// Null once the slot is orphaned.
+    Node* node = nullptr;
+    const Ref<const Attribute> attribute;
+    Slot* parent = nullptr;
+    Slot* source = nullptr;
+    /// Children by position, or elements by ascending logical index.
+    std::vector<Ref<Slot>> members;
+    Value value;
+    const int logicalIndex = noIndex;
     bool locked = false;
+
+    /// Sorted by their `connectionOrder`.
+    std::vector<Slot*> destinations;
+    std::uint64_t connectionOrder = 0;
+    /// Where the node lists this slot among its inputs.
+    std::size_t inputPosition = 0;
+    /// Of an array: how many elements are connected themselves.
+    unsigned connectedElements = 0;
     std::uint64_t stamp = 0;
 
     /// The three children side by side, for the data handle calls that return references.
