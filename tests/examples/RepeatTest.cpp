@@ -53,16 +53,24 @@ protected:
                std::to_string(GetParam().module == "physx") + ";";
     }
 
-    /// Of every frame, one after the other.
-    std::vector<double> playCoordinates()
-    {
+    /// The visible meshes of every frame, one after the other.
+    struct Take {
         std::vector<double> coordinates;
+        std::vector<int> faces;
+        bool operator==(const Take&) const = default;
+    };
+
+    Take playTake()
+    {
+        Take take;
         for (int frame = 1; frame <= lastFrame; ++frame) {
             goTo(frame);
             for (const MPoint& point : support::visiblePoints())
-                coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
+                take.coordinates.insert(take.coordinates.end(), {point.x, point.y, point.z});
+            const std::vector<int> faces = support::visibleFaces();
+            take.faces.insert(take.faces.end(), faces.begin(), faces.end());
         }
-        return coordinates;
+        return take;
     }
 
     std::string playInHost()
@@ -77,9 +85,10 @@ TEST_P(EveryExample, RepeatsExactlyAfterARewind)
     loadPlugin(GetParam().module);
     sourceExample(GetParam().example);
     mel(engineScript());
-    const std::vector<double> first = playCoordinates();
-    EXPECT_GT(first.size(), 1000u);
-    EXPECT_TRUE(playCoordinates() == first);
+    const Take first = playTake();
+    EXPECT_GT(first.coordinates.size(), 1000u);
+    EXPECT_GT(first.faces.size(), 1000u);
+    EXPECT_TRUE(playTake() == first);
     play(lastFrame + 1, integer("playbackOptions -q -max"));
     EXPECT_EQ(takeErrors(), "");
 }

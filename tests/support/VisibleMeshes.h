@@ -4,6 +4,7 @@
 
 #include <maya/MFnDagNode.h>
 #include <maya/MFnMesh.h>
+#include <maya/MIntArray.h>
 #include <maya/MItDag.h>
 #include <maya/MPointArray.h>
 
@@ -27,6 +28,22 @@ inline std::vector<MPoint> visiblePoints()
         if (walk.getPath(path) && isVisible(path) && MFnMesh(path).getPoints(points, MSpace::kWorld))
             for (unsigned i = 0; i < points.length(); ++i)
                 all.push_back(points[i]);
+    }
+    return all;
+}
+
+/// The faces of the same meshes: for each mesh its corner counts, then its vertex indices.
+inline std::vector<int> visibleFaces()
+{
+    std::vector<int> all;
+    for (MItDag walk(MItDag::kDepthFirst, MFn::kMesh); !walk.isDone(); walk.next()) {
+        MDagPath path;
+        MIntArray counts;
+        MIntArray corners;
+        if (walk.getPath(path) && isVisible(path) && MFnMesh(path).getVertices(counts, corners))
+            for (const MIntArray* list : {&counts, &corners})
+                for (unsigned i = 0; i < list->length(); ++i)
+                    all.push_back((*list)[i]);
     }
     return all;
 }
