@@ -43,9 +43,10 @@ bool replaceUVs(Mesh& mesh, const MFloatArray& uArray, const MFloatArray& vArray
 {
     if (uArray.length() != vArray.length())
         return false;
-    std::vector<Mesh::UV> uvs(uArray.length());
+    std::vector<Mesh::UV> uvs;
+    uvs.reserve(uArray.length());
     for (unsigned int i = 0; i < uArray.length(); ++i)
-        uvs[i] = {uArray[i], vArray[i]};
+        uvs.push_back({uArray[i], vArray[i]});
     return mesh.setUVs(std::move(uvs));
 }
 
