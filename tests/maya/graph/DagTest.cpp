@@ -92,6 +92,23 @@ TEST_F(DagTest, PathsLeadIntoAShapesUnderworld)
     EXPECT_EQ(list.length(), 1u);
     for (const char* name : {"", "|", "|skin", "wall|rail", "nowhere|wall"})
         EXPECT_FALSE(list.add(name)) << name;
+    MDagPath listed;
+    ASSERT_TRUE(list.getDagPath(0, listed));
+    EXPECT_EQ(listed.fullPathName(), curve.fullPathName());
+    EXPECT_FALSE(list.getDagPath(1, listed));
+
+    MSelectionList copied;
+    copied.add("wall");
+    copied.add("time1");
+    ASSERT_TRUE(copied.copy(list));
+    MObject first;
+    ASSERT_TRUE(copied.getDependNode(0, first));
+    EXPECT_EQ(copied.length(), 1u);
+    EXPECT_EQ(first, curve.object());
+    list.clear();
+    EXPECT_EQ(copied.length(), 1u);
+    list.add("time1");
+    EXPECT_FALSE(list.getDagPath(0, listed));
 
     mel("delete wall");
     EXPECT_FALSE(exists("rail"));
