@@ -82,6 +82,11 @@ TEST_F(DagTest, PathsLeadIntoAShapesUnderworld)
     const MFnDagNode curve(host::scene().createNode("transform", "rail", &host::scene().node("skin")).toMObject());
     EXPECT_TRUE(curve.inUnderWorld());
     EXPECT_EQ(MFnDagNode(node("skin")).childCount(), 0u);
+    EXPECT_EQ(curve.parentCount(), 1u);
+    EXPECT_EQ(MFnDagNode(node("wall")).parentCount(), 1u);
+    MStatus status;
+    MFnDagNode(node("time1")).parentCount(&status);
+    EXPECT_FALSE(status);
     MDagPath above = MDagPath::getAPathTo(curve.dagRoot());
     above.pop();
     EXPECT_EQ(above.node(), node("skin"));
