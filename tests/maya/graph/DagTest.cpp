@@ -82,6 +82,11 @@ TEST_F(DagTest, PathsLeadIntoAShapesUnderworld)
     const MFnDagNode curve(host::scene().createNode("transform", "rail", &host::scene().node("skin")).toMObject());
     EXPECT_TRUE(curve.inUnderWorld());
     EXPECT_EQ(MFnDagNode(node("skin")).childCount(), 0u);
+    EXPECT_EQ(curve.parentCount(), 1u);
+    EXPECT_EQ(MFnDagNode(node("wall")).parentCount(), 1u);
+    MStatus status;
+    MFnDagNode(node("time1")).parentCount(&status);
+    EXPECT_FALSE(status);
     MDagPath above = MDagPath::getAPathTo(curve.dagRoot());
     above.pop();
     EXPECT_EQ(above.node(), node("skin"));
@@ -92,6 +97,23 @@ TEST_F(DagTest, PathsLeadIntoAShapesUnderworld)
     EXPECT_EQ(list.length(), 1u);
     for (const char* name : {"", "|", "|skin", "wall|rail", "nowhere|wall"})
         EXPECT_FALSE(list.add(name)) << name;
+    MDagPath listed;
+    ASSERT_TRUE(list.getDagPath(0, listed));
+    EXPECT_EQ(listed.fullPathName(), curve.fullPathName());
+    EXPECT_FALSE(list.getDagPath(1, listed));
+
+    MSelectionList copied;
+    copied.add("wall");
+    copied.add("time1");
+    ASSERT_TRUE(copied.copy(list));
+    MObject first;
+    ASSERT_TRUE(copied.getDependNode(0, first));
+    EXPECT_EQ(copied.length(), 1u);
+    EXPECT_EQ(first, curve.object());
+    list.clear();
+    EXPECT_EQ(copied.length(), 1u);
+    list.add("time1");
+    EXPECT_FALSE(list.getDagPath(0, listed));
 
     mel("delete wall");
     EXPECT_FALSE(exists("rail"));

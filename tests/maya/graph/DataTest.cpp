@@ -21,6 +21,7 @@ TEST_F(DataTest, HandlesWalkSparseArraysInOrderWhileTheyGrow)
         for (unsigned index = 0; index < 4; ++index)
             list.builder().addElement(index).set(1.0);
         EXPECT_EQ(four.asShort(), 40);
+        EXPECT_EQ(four.asLong(), 40);
         EXPECT_EQ(list.builder().addElement(9).asDouble(), 90);
         EXPECT_FALSE(list.jumpToElement(5));
         EXPECT_EQ(list.elementIndex(), 4u);
@@ -30,6 +31,23 @@ TEST_F(DataTest, HandlesWalkSparseArraysInOrderWhileTheyGrow)
     };
     get("a.out");
     EXPECT_EQ(plug("a.inList").numElements(), 6u);
+}
+
+TEST_F(DataTest, TriplesReadAsVectorsAndAsPlainArrays)
+{
+    Probe& a = probe("a");
+    mel("setAttr a.outVector[3] 1 2.5 -3");
+    a.script = [](const MPlug&, MDataBlock& data) {
+        MArrayDataHandle list = data.outputArrayValue(Probe::outVector);
+        ASSERT_TRUE(list.jumpToElement(3));
+        const MDataHandle triple = list.outputValue();
+        const double3& doubles = triple.asDouble3();
+        const float3& floats = triple.asFloat3();
+        EXPECT_EQ(std::vector<double>(doubles, doubles + 3), (std::vector<double>{1, 2.5, -3}));
+        EXPECT_EQ(std::vector<float>(floats, floats + 3), (std::vector<float>{1, 2.5f, -3}));
+        EXPECT_EQ(triple.asVector().y, 2.5);
+    };
+    get("a.out");
 }
 
 TEST_F(DataTest, ConnectingCreatesElementsAndProbingDoesNot)

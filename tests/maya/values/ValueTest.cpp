@@ -31,6 +31,8 @@ TEST(Vector, TurnsAboutAnAxisCounterclockwise)
 {
     EXPECT_TRUE(MVector(1, 2, 3).rotateBy(MVector::kZaxis, pi / 2).isEquivalent({-2, 1, 3}));
     EXPECT_TRUE(MVector(1, 2, 3).rotateBy(MVector::kXaxis, pi).isEquivalent({1, -2, -3}));
+    EXPECT_TRUE(MFloatVector(1, 2, 3).rotateBy(MVector::kYaxis, pi / 2).isEquivalent({3, 2, -1}));
+    EXPECT_TRUE(MFloatVector(1, 2, 3).rotateBy(MQuaternion(pi, MVector::zAxis)).isEquivalent({-1, -2, 3}));
 }
 
 TEST(Matrix, VectorsAreRowsAndOnlyPointsAreTranslated)

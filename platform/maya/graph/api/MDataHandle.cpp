@@ -97,6 +97,11 @@ int MDataHandle::asInt() const
     return valueOf(m_slot).integer();
 }
 
+int MDataHandle::asLong() const
+{
+    return asInt();
+}
+
 float MDataHandle::asFloat() const
 {
     return static_cast<float>(asDouble());
@@ -110,6 +115,16 @@ double MDataHandle::asDouble() const
 MTime MDataHandle::asTime() const
 {
     return valueOf(m_slot).time();
+}
+
+const float3& MDataHandle::asFloat3() const
+{
+    return tripleOf(m_slot).floats;
+}
+
+const double3& MDataHandle::asDouble3() const
+{
+    return tripleOf(m_slot).doubles;
 }
 
 const MVector& MDataHandle::asVector() const

@@ -51,6 +51,11 @@ MObject MFnDagNode::child(unsigned int index, MStatus* status) const
     return MDagPath::getAPathTo(m_object).child(index, status);
 }
 
+unsigned int MFnDagNode::parentCount(MStatus* status) const
+{
+    return ask<Node>(m_object, status, [&](Node& node) { return node.parent() ? 1 : 0; });
+}
+
 MObject MFnDagNode::parent(unsigned int index, MStatus* status) const
 {
     return ask<Node>(m_object, status, [&](Node& node) {

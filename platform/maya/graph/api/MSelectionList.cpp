@@ -58,3 +58,15 @@ MStatus MSelectionList::getDependNode(unsigned int index, MObject& node) const
     node = m_nodes[index];
     return MS::kSuccess;
 }
+
+MStatus MSelectionList::getDagPath(unsigned int index, MDagPath& path, MObject& component) const
+{
+    component = MObject();
+    return index < length() ? MDagPath::getAPathTo(m_nodes[index], path) : MS::kInvalidParameter;
+}
+
+MStatus MSelectionList::copy(const MSelectionList& source)
+{
+    m_nodes = source.m_nodes;
+    return MS::kSuccess;
+}

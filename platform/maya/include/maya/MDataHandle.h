@@ -27,9 +27,12 @@ public:
     bool asBool() const;
     short asShort() const;
     int asInt() const;
+    int asLong() const;
     float asFloat() const;
     double asDouble() const;
     MTime asTime() const;
+    const float3& asFloat3() const;
+    const double3& asDouble3() const;
     const MVector& asVector() const;
     const MFloatVector& asFloatVector() const;
     const MString& asString() const;

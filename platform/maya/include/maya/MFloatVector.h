@@ -73,6 +73,8 @@ public:
     {
         return MVector(*this).isParallel(other, tolerance);
     }
+    MFloatVector rotateBy(const MQuaternion& rotation) const { return MVector(*this).rotateBy(rotation); }
+    MFloatVector rotateBy(MVector::Axis axis, double angle) const { return MVector(*this).rotateBy(axis, angle); }
 
     MStatus get(float destination[3]) const
     {

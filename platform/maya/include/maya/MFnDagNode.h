@@ -17,6 +17,8 @@ public:
 
     unsigned int childCount(MStatus* status = nullptr) const;
     MObject child(unsigned int index, MStatus* status = nullptr) const;
+    /// A top-level node has one parent, the world.
+    unsigned int parentCount(MStatus* status = nullptr) const;
     /// The parent of a top-level node is the world.
     MObject parent(unsigned int index, MStatus* status = nullptr) const;
     /// The world, or the root of the underworld that the node lies in.

@@ -23,6 +23,9 @@ public:
     bool hasItem(const MObject& node, MStatus* status = nullptr) const;
 
     MStatus getDependNode(unsigned int index, MObject& node) const;
+    /// Fails for a node outside the DAG.
+    MStatus getDagPath(unsigned int index, MDagPath& path, MObject& component = MObject::kNullObj) const;
+    MStatus copy(const MSelectionList& source);
 
 private:
     std::vector<MObject> m_nodes;
