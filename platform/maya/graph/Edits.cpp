@@ -9,6 +9,7 @@
 #include <maya/MTransformationMatrix.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace host::edit {
 
@@ -202,11 +203,12 @@ void connect(const Plug& source, const Plug& destination, bool force)
     if (!isRecording())
         return host::connect(source, destination);
 
-    const Snapshot sourceBefore(connection.source, Snapshot::Content::Existence);
-    const Snapshot destinationBefore(destination, Snapshot::Content::Values);
+    Snapshot sourceBefore(connection.source, Snapshot::Content::Existence);
+    Snapshot destinationBefore(destination, Snapshot::Content::Values);
     host::connect(source, destination);
+    // Moved in: a copy of the values held would cost as much as taking them.
     record(
-        [=] {
+        [connection, sourceBefore = std::move(sourceBefore), destinationBefore = std::move(destinationBefore)] {
             dropConnection(connection);
             destinationBefore.restore();
             sourceBefore.restore();

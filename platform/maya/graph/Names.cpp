@@ -31,11 +31,10 @@ std::string Names::claim(std::string_view wanted, Node& node)
         name.replace(0, 1, "_");
 
     if (hash != std::string_view::npos)
-        name = firstFree(name, legalised(wanted.substr(hash + 1)));
-    else if (m_nodes.contains(name))
-        name = firstFree(name.substr(0, finalNumberStart(name)), "");
-    m_nodes.emplace(name, &node);
-    return name;
+        return claimFirstFree(name, legalised(wanted.substr(hash + 1)), node);
+    if (m_nodes.try_emplace(name, &node).second)
+        return name;
+    return claimFirstFree(name.substr(0, finalNumberStart(name)), "", node);
 }
 
 void Names::release(const std::string& name)
@@ -63,12 +62,12 @@ void Names::clear()
     m_lowestFree.clear();
 }
 
-std::string Names::firstFree(const std::string& stem, const std::string& tail)
+std::string Names::claimFirstFree(const std::string& stem, const std::string& tail, Node& node)
 {
     unsigned unhinted = 1;
     unsigned& number = tail.empty() ? m_lowestFree.try_emplace(stem, 1).first->second : unhinted;
     for (;; ++number)
-        if (std::string name = stem + std::to_string(number) + tail; !m_nodes.contains(name))
+        if (std::string name = stem + std::to_string(number) + tail; m_nodes.try_emplace(name, &node).second)
             return name;
 }
 

@@ -19,7 +19,8 @@ public:
     void clear();
 
 private:
-    std::string firstFree(const std::string& stem, const std::string& tail);
+    /// Numbers the stem, before the tail, with the lowest number that is free, and gives that name to the node.
+    std::string claimFirstFree(const std::string& stem, const std::string& tail, Node& node);
 
     std::unordered_map<std::string, Node*> m_nodes;
     /// For each stem, a number below which none is free.

@@ -108,7 +108,7 @@ Ref<Node> Scene::createPendingNode(const NodeType& type, std::string_view name, 
 Ref<Node> Scene::construct(const NodeType& type, std::string_view name, Node* parent)
 {
     const auto node = makeRef<Node>(type, m_nextSerial++);
-    m_existing.insert(node.get());
+    m_existing.emplace_hint(m_existing.end(), node->serial(), node.get());
     if (!isDagRoot(*node))
         node->m_name = m_names.claim(name.empty() ? type.name + '#' : std::string(name), *node);
     node->m_parent = parent;
@@ -380,8 +380,10 @@ void Scene::purge(const std::function<bool(const Data&)>& isDoomed)
 
 std::vector<Ref<Node>> Scene::existingNodes() const
 {
-    std::vector<Ref<Node>> nodes(m_existing.begin(), m_existing.end());
-    std::ranges::sort(nodes, std::greater(), [](const Ref<Node>& node) { return node->serial(); });
+    std::vector<Ref<Node>> nodes;
+    nodes.reserve(m_existing.size());
+    for (auto each = m_existing.rbegin(); each != m_existing.rend(); ++each)
+        nodes.push_back(each->second);
     return nodes;
 }
 
@@ -393,14 +395,14 @@ void Scene::dismantle(const std::vector<Ref<Node>>& nodes)
         node->m_behaviour.reset();
     }
     for (const Ref<Node>& node : nodes) {
-        m_existing.erase(node.get());
+        m_existing.erase(node->serial());
         node->dismantle();
     }
 }
 
 void Scene::forget(Node& node)
 {
-    m_existing.erase(&node);
+    m_existing.erase(node.serial());
     if (!node.isDeleted() && m_names.find(node.name()) == &node)
         m_names.release(node.name());
 }

@@ -4,7 +4,6 @@
 #include "graph/Node.h"
 
 #include <map>
-#include <unordered_set>
 
 namespace host {
 
@@ -98,8 +97,9 @@ private:
     void forget(Node& node);
 
     std::map<std::uint64_t, Ref<Node>> m_nodes;
-    /// Pending and deleted ones too.
-    std::unordered_set<Node*> m_existing;
+    /// Pending and deleted ones too. By serial, as a node is made after all that exist, so that each one comes in
+    /// at the end and never needs a look into the whole set.
+    std::map<std::uint64_t, Node*> m_existing;
     std::uint64_t m_nextSerial = 1;
     Names m_names;
     Ref<Node> m_world;
