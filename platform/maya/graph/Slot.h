@@ -84,6 +84,8 @@ public:
 
     /// The three children side by side, for the data handle calls that return references.
     struct Triple {
+        double doubles[3] = {};
+        float floats[3] = {};
         MVector vector;
         MFloatVector floatVector;
     };

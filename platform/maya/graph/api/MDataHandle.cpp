@@ -33,8 +33,8 @@ const Slot::Triple& tripleOf(const MObject& reference)
 
     Slot::Triple& triple = *slot->triple;
     for (unsigned axis = 0; axis < 3; ++axis) {
-        triple.vector[axis] = slot->members[axis]->value.number();
-        triple.floatVector[axis] = static_cast<float>(triple.vector[axis]);
+        triple.vector[axis] = triple.doubles[axis] = slot->members[axis]->value.number();
+        triple.floatVector[axis] = triple.floats[axis] = static_cast<float>(triple.doubles[axis]);
     }
     return triple;
 }
