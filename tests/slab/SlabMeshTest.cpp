@@ -86,6 +86,35 @@ TEST_F(SlabMesh, VertexAndFaceCountsMatchACountByHand)
     }
 }
 
+TEST_F(SlabMesh, TheBakeFollowsTheMeshVertexByVertexWhilePiecesLeave)
+{
+    const auto expectAligned = [this](const char* when) {
+        SCOPED_TRACE(when);
+        const Solid solid = mesh();
+        ASSERT_EQ(bake().meshPoints.length(), solid.points.size());
+        EXPECT_EQ(bake().meshVectors.length(), solid.points.size());
+        for (const MIntArray* perFace : {&bake().meshFaceInts, &bake().meshFaceFlags, &bake().meshFaceKinds})
+            EXPECT_EQ(perFace->length(), solid.faces.size());
+        // Nothing bends the slab, so each vertex is still where its rest point is.
+        for (unsigned vertex = 0; vertex < solid.points.size(); ++vertex)
+            EXPECT_TRUE(isNear(bake().meshPoints[vertex], solid.points[vertex], 1e-6)) << vertex;
+    };
+    for (const double shared : {1, 0}) {
+        SCOPED_TRACE(shared);
+        buildOn(square());
+        setSlab({{"UseSharedVertices", shared}, {"ReleaseOption", 1}});
+        restart();
+        expectAligned("at rest");
+        step();
+        expectAligned("released");
+        for (unsigned face = 0; face < bake().meshFaceFlags.length(); ++face)
+            EXPECT_EQ(bake().meshFaceFlags[face], 0) << face;
+        step();
+        expectAligned("gone");
+        EXPECT_TRUE(mesh().points.empty());
+    }
+}
+
 TEST_F(SlabMesh, LayersAndProfileRowsLieAtTheirDepthsInUIUnits)
 {
     setSlab({{"NormalOffset", 5}, {"Thickness", 20}, {"BevelSegments", 2}, {"EdgeSegments", 1}});
