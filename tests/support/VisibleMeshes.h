@@ -18,17 +18,27 @@ inline bool isVisible(MDagPath path)
     return visible;
 }
 
+/// Calls `visit` with the path of each mesh that is to be seen, in the order of the hierarchy.
+template <class Visit>
+void forEachVisibleMesh(Visit visit)
+{
+    for (MItDag walk(MItDag::kDepthFirst, MFn::kMesh); !walk.isDone(); walk.next()) {
+        MDagPath path;
+        if (walk.getPath(path) && isVisible(path))
+            visit(path);
+    }
+}
+
 /// The points of all the meshes that are to be seen, in world space and in the order of the hierarchy.
 inline std::vector<MPoint> visiblePoints()
 {
     std::vector<MPoint> all;
-    for (MItDag walk(MItDag::kDepthFirst, MFn::kMesh); !walk.isDone(); walk.next()) {
-        MDagPath path;
+    forEachVisibleMesh([&](const MDagPath& path) {
         MPointArray points;
-        if (walk.getPath(path) && isVisible(path) && MFnMesh(path).getPoints(points, MSpace::kWorld))
+        if (MFnMesh(path).getPoints(points, MSpace::kWorld))
             for (unsigned i = 0; i < points.length(); ++i)
                 all.push_back(points[i]);
-    }
+    });
     return all;
 }
 
@@ -36,15 +46,14 @@ inline std::vector<MPoint> visiblePoints()
 inline std::vector<int> visibleFaces()
 {
     std::vector<int> all;
-    for (MItDag walk(MItDag::kDepthFirst, MFn::kMesh); !walk.isDone(); walk.next()) {
-        MDagPath path;
+    forEachVisibleMesh([&](const MDagPath& path) {
         MIntArray counts;
         MIntArray corners;
-        if (walk.getPath(path) && isVisible(path) && MFnMesh(path).getVertices(counts, corners))
+        if (MFnMesh(path).getVertices(counts, corners))
             for (const MIntArray* list : {&counts, &corners})
                 for (unsigned i = 0; i < list->length(); ++i)
                     all.push_back((*list)[i]);
-    }
+    });
     return all;
 }
 
