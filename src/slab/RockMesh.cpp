@@ -65,8 +65,10 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
         copyFaces(piece, pieceVertices, at, bake);
         copyUVs(piece, texture, at);
         pieceVertices += piece.vertexCount();
-        piece.removed = piece.releasedNow;
     }
+    // Apart from the loop above: a filtered range must not see its own elements change whether they pass.
+    for (SlabPiece& piece : pieces)
+        piece.removed = piece.removed || piece.releasedNow;
     pointCount = sizes.points;
     polygonCount = sizes.faces;
     uvCounts = polygonCounts;
