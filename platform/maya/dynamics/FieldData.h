@@ -11,13 +11,4 @@ enum FieldDataChild : unsigned { FieldPositions, FieldVelocities, FieldMasses, F
 const std::vector<MVector>& vectorsIn(const Value& value);
 const std::vector<double>& numbersIn(const Value& value);
 
-/// New array data that holds these elements.
-template <class ArrayData, class Items>
-Ref<ArrayData> arrayDataHolding(Items items)
-{
-    const Ref<ArrayData> data = makeRef<ArrayData>();
-    itemsOf(data->content) = std::move(items);
-    return data;
-}
-
 } // namespace host

@@ -241,9 +241,7 @@ Ref<Attribute> triple(AttributeKind kind, const std::string& name, const std::st
 
 Ref<Attribute> color(const std::string& name, const std::string& shortName, const MVector& initial)
 {
-    auto attribute = triple(AttributeKind::Float, name, shortName, initial, "RGB");
-    attribute->usedAsColor = true;
-    return attribute;
+    return triple(AttributeKind::Float, name, shortName, initial, "RGB");
 }
 
 } // namespace attribute

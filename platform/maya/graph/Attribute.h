@@ -97,7 +97,6 @@ public:
     bool cached = true;
     bool keyable = false;
     bool hidden = false;
-    bool usedAsColor = false;
     bool usesArrayDataBuilder = false;
     bool worldSpace = false;
     bool dynamic = false;

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace host {
 
@@ -45,6 +46,15 @@ using MatrixData = PlainData<MMatrix, MFn::kMatrixData, MFnData::kMatrix>;
 using IntArrayData = PlainData<MIntArray, MFn::kIntArrayData, MFnData::kIntArray>;
 using DoubleArrayData = PlainData<MDoubleArray, MFn::kDoubleArrayData, MFnData::kDoubleArray>;
 using VectorArrayData = PlainData<MVectorArray, MFn::kVectorArrayData, MFnData::kVectorArray>;
+
+/// New array data that holds these elements.
+template <class ArrayData, class Items>
+Ref<ArrayData> arrayDataHolding(Items items)
+{
+    const Ref<ArrayData> data = makeRef<ArrayData>();
+    itemsOf(data->content) = std::move(items);
+    return data;
+}
 
 /// Named per-particle arrays, as an emitter hands them over.
 class ArrayAttrsData final : public Data {

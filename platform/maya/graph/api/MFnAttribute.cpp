@@ -126,9 +126,10 @@ MStatus MFnAttribute::setArray(bool state)
     });
 }
 
-MStatus MFnAttribute::setUsedAsColor(bool state)
+MStatus MFnAttribute::setUsedAsColor(bool)
 {
-    return setOwnFlag(m_object, &Attribute::usedAsColor, state);
+    // Only a colour picker would make use of it, and the host shows none.
+    return tell<Attribute>(m_object, [](Attribute&) {});
 }
 
 MStatus MFnAttribute::setUsesArrayDataBuilder(bool state)

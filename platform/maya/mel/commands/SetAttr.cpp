@@ -1,3 +1,4 @@
+#include "graph/Data.h"
 #include "graph/Edits.h"
 #include "mel/Command.h"
 #include "mel/Lookup.h"
@@ -37,10 +38,11 @@ Floats countedNumbers(Words words, std::size_t numbersPerEntry)
 host::Value vectorArrayFrom(Words words)
 {
     const Floats numbers = countedNumbers(words, 3);
-    const auto data = makeRef<VectorArrayData>();
+    std::vector<MVector> vectors;
+    vectors.reserve(numbers.size() / 3);
     for (std::size_t i = 0; i < numbers.size(); i += 3)
-        data->content.append(MVector(numbers[i], numbers[i + 1], numbers[i + 2]));
-    return data;
+        vectors.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+    return arrayDataHolding<VectorArrayData>(std::move(vectors));
 }
 
 host::Value dataFrom(const std::string& type, Words words)
@@ -52,16 +54,10 @@ host::Value dataFrom(const std::string& type, Words words)
     case MFnData::kMatrix:
         expectCount(words, 16);
         return matrixOf(numbersFrom(words));
-    case MFnData::kIntArray: {
-        const auto data = makeRef<IntArrayData>();
-        itemsOf(data->content) = Value(countedNumbers(words, 1)).toInts();
-        return data;
-    }
-    case MFnData::kDoubleArray: {
-        const auto data = makeRef<DoubleArrayData>();
-        itemsOf(data->content) = countedNumbers(words, 1);
-        return data;
-    }
+    case MFnData::kIntArray:
+        return arrayDataHolding<IntArrayData>(Value(countedNumbers(words, 1)).toInts());
+    case MFnData::kDoubleArray:
+        return arrayDataHolding<DoubleArrayData>(countedNumbers(words, 1));
     case MFnData::kVectorArray:
         return vectorArrayFrom(words);
     default:
