@@ -110,7 +110,7 @@ int MFnMesh::numVertices(MStatus* status) const
 
 int MFnMesh::numEdges(MStatus* status) const
 {
-    return meshOrEmpty(m_object, status).topology().edgeCount();
+    return meshOrEmpty(m_object, status).edgeCount();
 }
 
 int MFnMesh::numPolygons(MStatus* status) const
@@ -217,7 +217,7 @@ MStatus MFnMesh::setFaceVertexNormals(const MVectorArray& normals, const MIntArr
 bool MFnMesh::isEdgeSmooth(int edgeId, MStatus* status) const
 {
     const MeshView mesh(m_object);
-    return report(status, mesh && mesh->topology().hasEdge(edgeId)) && mesh->isEdgeSmooth(edgeId);
+    return report(status, mesh && edgeId >= 0 && edgeId < mesh->edgeCount()) && mesh->isEdgeSmooth(edgeId);
 }
 
 MStatus MFnMesh::getCurrentUVSetName(MString& setName, int) const

@@ -71,16 +71,27 @@ MVector Mesh::faceNormal(int face) const
     return size > 0 ? area / size : MVector::yAxis;
 }
 
-const MeshTopology& Mesh::topology() const
+std::shared_ptr<const MeshTopology> Mesh::topology() const
 {
-    return m_topology.get([this] { return MeshTopology(*this); });
+    std::shared_ptr<const MeshTopology> topology = m_topology.lock();
+    if (!topology) {
+        topology = std::make_shared<const MeshTopology>(*this);
+        m_topology = topology;
+        m_edgeCount = topology->edgeCount();
+    }
+    return topology;
+}
+
+int Mesh::edgeCount() const
+{
+    return m_edgeCount >= 0 ? m_edgeCount : topology()->edgeCount();
 }
 
 void Mesh::setEdgeSmooth(int edge, bool smooth)
 {
     if (isEdgeSmooth(edge) == smooth)
         return;
-    m_hardEdges.resize(topology().edgeCount());
+    m_hardEdges.resize(edgeCount());
     m_hardEdges[edge] = !smooth;
     m_cornerNormals.reset();
 }

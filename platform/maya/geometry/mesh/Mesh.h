@@ -6,6 +6,7 @@
 #include <maya/MFloatVector.h>
 #include <maya/MMatrix.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -50,8 +51,9 @@ public:
     /// Unit and right-handed; up for a face without area.
     MVector faceNormal(int face) const;
 
-    /// Built on first use.
-    const MeshTopology& topology() const;
+    /// Built when asked for, and kept only for as long as a caller holds it: a walk over the edges holds it to the end.
+    std::shared_ptr<const MeshTopology> topology() const;
+    int edgeCount() const;
     bool isEdgeSmooth(int edge) const { return m_hardEdges.empty() || !m_hardEdges[edge]; }
     bool hasHardEdges() const { return !m_hardEdges.empty(); }
     void setEdgeSmooth(int edge, bool smooth);
@@ -81,7 +83,9 @@ private:
     std::vector<bool> m_hardEdges;
     std::vector<MFloatVector> m_lockedNormals; ///< Zero where not locked.
 
-    Lazy<MeshTopology> m_topology;
+    // Copies share these, as they share the faces that the topology comes from.
+    mutable std::weak_ptr<const MeshTopology> m_topology;
+    mutable int m_edgeCount = -1; ///< Known once the topology has been built.
     Lazy<std::vector<MFloatVector>> m_cornerNormals;
 };
 
