@@ -39,14 +39,36 @@ void checkNamesAreFree(const Attribute& attribute, const Node& node)
         checkNamesAreFree(*child, node);
 }
 
+/// The slots of the type's attributes and of their children, but not the elements of arrays, which come and go.
+std::size_t slotsWithin(const Attribute& attribute)
+{
+    std::size_t count = 1;
+    if (!attribute.array)
+        for (const Ref<Attribute>& child : attribute.children)
+            count += slotsWithin(*child);
+    return count;
+}
+
+std::size_t fixedSlotCount(const NodeType& type)
+{
+    std::size_t count = 0;
+    for (const Ref<Attribute>& root : type.attributes().roots())
+        count += slotsWithin(*root);
+    return count;
+}
+
 } // namespace
 
-Node::Node(const NodeType& type, std::uint64_t serial) : m_type(&type), m_serial(serial) {}
+Node::Node(const NodeType& type, std::uint64_t serial)
+    : m_type(&type), m_serial(serial), m_slotArena(SlotArena::make(fixedSlotCount(type), sizeof(Slot)))
+{
+}
 
 Node::~Node()
 {
     scene().forget(*this);
     dismantle();
+    m_slotArena->abandon();
 }
 
 void Node::dismantle()
@@ -175,7 +197,7 @@ Slot& Node::slot(const Attribute& root)
         throw Error("The node '" + m_name + "' has no attribute '" + root.name + "'.");
     if (root.position >= m_slots.size())
         m_slots.resize(std::max<std::size_t>(root.position + 1, m_type->attributes().roots().size()));
-    return *(m_slots[root.position] = makeRef<Slot>(this, root, nullptr, Slot::noIndex, true));
+    return *(m_slots[root.position] = Slot::make(this, root, nullptr, Slot::noIndex, true));
 }
 
 std::vector<Slot*> Node::slotsOf(const Attribute& attribute) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/Attribute.h"
+#include "graph/SlotArena.h"
 
 #include <maya/MFloatVector.h>
 #include <maya/MVector.h>
@@ -18,8 +19,13 @@ class Slot final : public Object {
 public:
     static constexpr int noIndex = -1;
 
-    Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
+    /// In the node's block of slots while it has room.
+    static Ref<Slot> make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
     ~Slot() override;
+
+    static void* operator new(std::size_t size, SlotArena* arena) { return SlotArena::allocate(arena, size); }
+    static void operator delete(void* slot) noexcept { SlotArena::free(slot); }
+    static void operator delete(void* slot, SlotArena*) noexcept { SlotArena::free(slot); }
 
     MFn::Type apiType() const override { return MFn::kInvalid; }
 
@@ -92,6 +98,8 @@ public:
     std::unique_ptr<Triple> triple;
 
 private:
+    Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
+
     bool markTree(bool isDriven);
     void warnParents();
 };
