@@ -209,8 +209,10 @@ MStatus MFnMesh::setFaceVertexNormals(const MVectorArray& normals, const MIntArr
     Mesh* mesh = editable<Mesh>(m_object);
     if (!mesh)
         return MS::kFailure;
+    std::vector<MFloatVector> inObjectSpace(normals.length());
     for (unsigned int i = 0; i < normals.length(); ++i)
-        mesh->lockNormal(corners[i], normals[i] * toObject);
+        inObjectSpace[i] = normals[i] * toObject;
+    mesh->lockNormals(corners, inObjectSpace);
     return MS::kSuccess;
 }
 

@@ -98,13 +98,24 @@ void Mesh::setEdgeSmooth(int edge, bool smooth)
 
 const MFloatVector* Mesh::lockedNormal(int corner) const
 {
-    return m_lockedNormals.empty() || m_lockedNormals[corner] == MFloatVector() ? nullptr : &m_lockedNormals[corner];
+    const int id = m_cornerNormalIds.empty() ? -1 : m_cornerNormalIds[corner];
+    return id < 0 || m_lockedNormals[id] == MFloatVector() ? nullptr : &m_lockedNormals[id];
 }
 
-void Mesh::lockNormal(int corner, const MFloatVector& normal)
+void Mesh::lockNormals(std::span<const int> corners, std::span<const MFloatVector> normals)
 {
-    m_lockedNormals.resize(m_cornerVertices.size());
-    m_lockedNormals[corner] = normal.normal();
+    m_cornerNormalIds.resize(m_cornerVertices.size(), -1);
+    // Only for the length of the call: what each vertex was given last.
+    std::vector<int> newestAtVertex(m_points.size(), -1);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const MFloatVector normal = normals[i].normal();
+        int& newest = newestAtVertex[m_cornerVertices[corners[i]]];
+        if (newest < 0 || m_lockedNormals[newest] != normal) {
+            newest = static_cast<int>(m_lockedNormals.size());
+            m_lockedNormals.push_back(normal);
+        }
+        m_cornerNormalIds[corners[i]] = newest;
+    }
     m_cornerNormals.reset();
 }
 

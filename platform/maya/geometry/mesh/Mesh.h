@@ -60,7 +60,8 @@ public:
 
     /// Null unless the corner's normal was set.
     const MFloatVector* lockedNormal(int corner) const;
-    void lockNormal(int corner, const MFloatVector& normal);
+    /// Sets the normals of these corners. Corners of one vertex that get the same normal share it.
+    void lockNormals(std::span<const int> corners, std::span<const MFloatVector> normals);
     /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
     const std::vector<MFloatVector>& cornerNormals() const;
 
@@ -78,10 +79,11 @@ private:
     std::vector<int> m_cornerVertices;
     std::vector<UV> m_uvs;
 
-    // These three stay empty until something is set.
+    // These stay empty until something is set.
     std::vector<int> m_cornerUVs;
     std::vector<bool> m_hardEdges;
-    std::vector<MFloatVector> m_lockedNormals; ///< Zero where not locked.
+    std::vector<int> m_cornerNormalIds; ///< Into the locked normals; -1 where not locked.
+    std::vector<MFloatVector> m_lockedNormals;
 
     // Copies share these, as they share the faces that the topology comes from.
     mutable std::weak_ptr<const MeshTopology> m_topology;
