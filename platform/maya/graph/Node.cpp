@@ -39,36 +39,16 @@ void checkNamesAreFree(const Attribute& attribute, const Node& node)
         checkNamesAreFree(*child, node);
 }
 
-/// The slots of the type's attributes and of their children, but not the elements of arrays, which come and go.
-std::size_t slotsWithin(const Attribute& attribute)
-{
-    std::size_t count = 1;
-    if (!attribute.array)
-        for (const Ref<Attribute>& child : attribute.children)
-            count += slotsWithin(*child);
-    return count;
-}
-
-std::size_t fixedSlotCount(const NodeType& type)
-{
-    std::size_t count = 0;
-    for (const Ref<Attribute>& root : type.attributes().roots())
-        count += slotsWithin(*root);
-    return count;
-}
-
 } // namespace
 
-Node::Node(const NodeType& type, std::uint64_t serial)
-    : m_type(&type), m_serial(serial), m_slotArena(SlotArena::make(fixedSlotCount(type), sizeof(Slot)))
-{
-}
+Node::Node(const NodeType& type, std::uint64_t serial) : m_type(&type), m_serial(serial) {}
 
 Node::~Node()
 {
     scene().forget(*this);
     dismantle();
-    m_slotArena->abandon();
+    if (m_slotPage)
+        m_slotPage->abandon();
 }
 
 void Node::dismantle()

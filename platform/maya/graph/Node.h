@@ -77,7 +77,8 @@ public:
 
     /// The storage of a root attribute.
     Slot* findSlot(const Attribute& root) const;
-    SlotArena* slotArena() const { return m_slotArena; }
+    /// Where its next slot goes.
+    SlotArena** slotPages() { return &m_slotPage; }
     Slot& slot(const Attribute& root);
     /// Calls the visitor for every slot that exists, children and elements too.
     template <class Visitor>
@@ -127,8 +128,8 @@ private:
     std::unique_ptr<AttributeSet> m_dynamicAttributes;
     /// By attribute position; made on first use.
     std::vector<Ref<Slot>> m_slots;
-    /// Lets go of its block when the last slot in it goes, which may be after this node.
-    SlotArena* m_slotArena = nullptr;
+    /// The page that new slots go to; null until the first.
+    SlotArena* m_slotPage = nullptr;
     std::unique_ptr<Behaviour> m_behaviour;
 
     Node* m_parent = nullptr;

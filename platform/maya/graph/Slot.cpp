@@ -8,7 +8,7 @@ namespace host {
 
 Ref<Slot> Slot::make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
 {
-    return Ref<Slot>(new (node ? node->slotArena() : nullptr) Slot(node, attribute, parent, logicalIndex, startsDirty));
+    return Ref<Slot>(new (node ? node->slotPages() : nullptr) Slot(node, attribute, parent, logicalIndex, startsDirty));
 }
 
 Slot::Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)

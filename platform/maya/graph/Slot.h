@@ -19,13 +19,13 @@ class Slot final : public Object {
 public:
     static constexpr int noIndex = -1;
 
-    /// In the node's block of slots while it has room.
+    /// On the node's pages of slots.
     static Ref<Slot> make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
     ~Slot() override;
 
-    static void* operator new(std::size_t size, SlotArena* arena) { return SlotArena::allocate(arena, size); }
+    static void* operator new(std::size_t size, SlotArena** pages) { return SlotArena::allocate(pages, size); }
     static void operator delete(void* slot) noexcept { SlotArena::free(slot); }
-    static void operator delete(void* slot, SlotArena*) noexcept { SlotArena::free(slot); }
+    static void operator delete(void* slot, SlotArena**) noexcept { SlotArena::free(slot); }
 
     MFn::Type apiType() const override { return MFn::kInvalid; }
 

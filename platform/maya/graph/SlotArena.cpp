@@ -1,62 +1,56 @@
 #include "graph/SlotArena.h"
 
 #include <new>
+#include <utility>
 
 namespace host {
 namespace {
 
-/// Before each slot: the block it lies in, or null for one on the heap.
+/// Before each slot: the page it lies on, or null for one on the heap.
 struct alignas(std::max_align_t) Header {
-    SlotArena* arena = nullptr;
+    SlotArena* page = nullptr;
 };
-
-constexpr std::size_t roundedUp(std::size_t size)
-{
-    return (size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
-}
 
 constexpr std::size_t spaceFor(std::size_t size)
 {
-    return sizeof(Header) + roundedUp(size);
-}
-
-Header* headerOf(void* slot)
-{
-    return static_cast<Header*>(slot) - 1;
+    constexpr std::size_t alignment = alignof(std::max_align_t);
+    return sizeof(Header) + (size + alignment - 1) / alignment * alignment;
 }
 
 } // namespace
 
-SlotArena* SlotArena::make(std::size_t slotCount, std::size_t slotSize)
+SlotArena* SlotArena::make()
 {
-    const std::size_t capacity = slotCount * spaceFor(slotSize);
-    void* block = ::operator new(sizeof(SlotArena) + capacity);
-    return new (block) SlotArena(capacity);
+    // Aligned, so that the page takes one entry of the processor's page table cache.
+    return new (::operator new(PageBytes, std::align_val_t(PageBytes))) SlotArena();
 }
 
-void* SlotArena::allocate(SlotArena* arena, std::size_t size)
+void* SlotArena::allocate(SlotArena** current, std::size_t size)
 {
+    constexpr std::size_t capacity = PageBytes - sizeof(SlotArena);
     const std::size_t space = spaceFor(size);
-    Header* header = nullptr;
-    if (arena && arena->m_capacity - arena->m_used >= space) {
-        header = reinterpret_cast<Header*>(arena->storage() + arena->m_used);
-        arena->m_used += space;
-        ++arena->m_live;
-    } else {
-        header = static_cast<Header*>(::operator new(space));
-        arena = nullptr;
-    }
-    return new (header) Header{arena} + 1;
+    if (!current || space > capacity)
+        return new (::operator new(space)) Header{nullptr} + 1;
+
+    if (*current && capacity - (*current)->m_used < space)
+        std::exchange(*current, nullptr)->abandon();
+    if (!*current)
+        *current = make();
+    SlotArena& page = **current;
+    auto* header = new (page.storage() + page.m_used) Header{&page};
+    page.m_used += space;
+    ++page.m_live;
+    return header + 1;
 }
 
 void SlotArena::free(void* slot) noexcept
 {
     if (!slot)
         return;
-    Header* header = headerOf(slot);
-    if (SlotArena* arena = header->arena) {
-        --arena->m_live;
-        arena->releaseIfDone();
+    Header* header = static_cast<Header*>(slot) - 1;
+    if (SlotArena* page = header->page) {
+        --page->m_live;
+        page->releaseIfDone();
     } else {
         ::operator delete(header);
     }
@@ -72,7 +66,7 @@ void SlotArena::releaseIfDone() noexcept
 {
     if (m_abandoned && m_live == 0) {
         this->~SlotArena();
-        ::operator delete(static_cast<void*>(this));
+        ::operator delete(static_cast<void*>(this), std::align_val_t(PageBytes));
     }
 }
 

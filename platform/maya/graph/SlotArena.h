@@ -4,29 +4,31 @@
 
 namespace host {
 
-/// One block for the slots of a node. A frame's dirtying, pulling and cleaning walk every slot of a node, and slots
-/// that lie side by side cost a few cache lines where slots scattered over the heap cost one or two each.
-/// A slot keeps its own count: it may outlive its node in a data handle, and the block stays until its last slot goes.
+/// A page for the slots of one node. A frame's dirtying, pulling and cleaning walk every slot of a node, and slots
+/// that lie side by side on a few pages cost a few cache lines and page look-ups where slots scattered over the heap
+/// among other nodes' cost one or two each. A node fills one page at a time, in the order its slots are made.
+/// A slot keeps its own count: it may outlive its node in a data handle, and a page stays until its last slot goes.
 class alignas(std::max_align_t) SlotArena {
 public:
-    /// Room for that many slots of that size.
-    static SlotArena* make(std::size_t slotCount, std::size_t slotSize);
-    /// From the block while it has room, and from the heap after that or without a block.
-    static void* allocate(SlotArena* arena, std::size_t size);
+    /// Room from the node's current page, which is replaced when full or made when there is none. Without a node,
+    /// from the heap.
+    static void* allocate(SlotArena** current, std::size_t size);
     static void free(void* slot) noexcept;
 
-    /// Its node is gone; the block goes with the last slot in it.
+    /// No more slots come here; the page goes with the last slot on it.
     void abandon() noexcept;
 
 private:
-    explicit SlotArena(std::size_t capacity) : m_capacity(capacity) {}
+    static constexpr std::size_t PageBytes = 4096;
+
+    SlotArena() = default;
+    static SlotArena* make();
     void releaseIfDone() noexcept;
-    /// The slots follow the arena in its allocation.
+    /// The slots follow the header in its allocation.
     std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
 
-    std::size_t m_capacity = 0; ///< Bytes
-    std::size_t m_used = 0;
-    std::size_t m_live = 0; ///< Slots that are in the block and not yet freed
+    std::size_t m_used = 0; ///< Bytes
+    std::size_t m_live = 0; ///< Slots that are on the page and not yet freed
     bool m_abandoned = false;
 };
 
