@@ -90,7 +90,7 @@ SweepMotion::Inherited SweepMotion::fromBend(const MPoint& pivot) const
 
 MVector SweepMotion::transformTravel() const
 {
-    return rail.currentTransform.getTranslation(MSpace::kWorld) - rail.previousTransform.getTranslation(MSpace::kWorld);
+    return rail.currentTransform.translation(MSpace::kWorld) - rail.previousTransform.translation(MSpace::kWorld);
 }
 
 /// The sign of this term, and its mix of object and world space, are what existing scenes were tuned with.
@@ -98,7 +98,7 @@ MVector SweepMotion::transformSwing(const MPoint& pivot) const
 {
     const MVector turn =
         rail.currentTransform.eulerRotation().asVector() - rail.previousTransform.eulerRotation().asVector();
-    const MVector arm = MVector(pivot) - rail.currentTransform.getTranslation(MSpace::kWorld);
+    const MVector arm = MVector(pivot) - rail.currentTransform.translation(MSpace::kWorld);
     return (arm - arm.rotateBy(MEulerRotation(turn))) * rail.currentTransform.asRotateMatrix();
 }
 
