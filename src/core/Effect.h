@@ -26,7 +26,7 @@ public:
     static void sortByValue(bool ascending, MDoubleArray& keys, MIntArray& companions, int lo, int hi);
 
     MStatus status;
-    MTime time;
+    MTime time = MTime(0.0, MTime::uiUnit());
     std::array<VoModel*, 5> models{}; ///< Borrowed from the node: the source, then the targets; null where absent.
     MTransformationMatrix currentTransform;  ///< Of the first target, on this frame.
     MTransformationMatrix previousTransform; ///< The same, one step earlier.
