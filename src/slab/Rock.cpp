@@ -5,15 +5,14 @@
 #include "core/node/Playback.h"
 #include "slab/RockMesh.h"
 #include "slab/SlabRegions.h"
-#include "slab/debris/PieceDebris.h"
+#include "slab/debris/SlabLaunch.h"
 #include "slab/debris/WedgeDebris.h"
 #include "slab/motion/CrackOpening.h"
-#include "slab/motion/PieceSeams.h"
-#include "slab/motion/ReleaseRules.h"
+#include "slab/motion/PieceRelease.h"
 #include "slab/motion/RigidMotion.h"
 #include "slab/motion/SoftMotion.h"
 #include "slab/pattern/FracturePattern.h"
-#include "slab/solid/SlabCutting.h"
+#include "slab/solid/SlabSolidBuilder.h"
 #include "slab/topology/SlabTopology.h"
 
 #include <maya/MTransformationMatrix.h>

@@ -3,10 +3,10 @@
 #include "core/geometry/Curve.h"
 #include "core/math/Conversions.h"
 #include "sweep/debris/SweepChipMaker.h"
-#include "sweep/debris/SweepLaunch.h"
-#include "sweep/mesh/SweepCracks.h"
+#include "sweep/debris/SweepMotion.h"
 #include "sweep/mesh/SweepCuts.h"
 #include "sweep/mesh/SweepFaces.h"
+#include "sweep/mesh/SweepVertices.h"
 
 #include <algorithm>
 #include <span>

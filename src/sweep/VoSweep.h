@@ -4,9 +4,9 @@
 #include "exchange/DebrisData.h"
 #include "sweep/debris/SweepMotion.h"
 #include "sweep/mesh/SweepMeshBuilder.h"
+#include "sweep/mesh/SweepPiece.h"
 #include "sweep/mesh/SweepProfile.h"
 #include "sweep/mesh/SweepRings.h"
-#include "sweep/mesh/SweepSectionRun.h"
 #include "sweep/mesh/SweepTexture.h"
 #include "sweep/rail/VoRail.h"
 

@@ -4,7 +4,12 @@
 #include "slab/SlabLayers.h"
 #include "slab/SlabPiece.h"
 #include "slab/outline/FlatLayer.h"
+#include "slab/pattern/SlabCells.h"
 #include "slab/solid/LayerOffset.h"
+
+/// For each upper-layer vertex, the outline points between which an opening crack drags it along. A vertex on the
+/// outline is bounded by its own outline point on all four sides.
+std::vector<SlabOutlineBounds> findOutlineBounds(const SlabPiece& piece);
 
 /// Raises the rest geometry of one piece after another from their outlines, on the deform layer as it now lies.
 class SlabSolidBuilder {
@@ -28,3 +33,6 @@ private:
     std::vector<double> profile;
     int faceCounter = 0;
 };
+
+/// Cuts the slab along the borders between the numbered cells into solid pieces.
+SlabPieces buildPieces(const SlabCells& cells, const RockSettings& settings, const SlabLayers& layers);

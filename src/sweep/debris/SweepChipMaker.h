@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sweep/SweepSettings.h"
-#include "sweep/debris/SweepEnds.h"
+#include "sweep/debris/SweepMotion.h"
 #include "sweep/mesh/SweepPiece.h"
 #include "sweep/mesh/SweepUV.h"
 

@@ -1,4 +1,5 @@
 #include "slab/outline/FlatLayer.h"
+
 #include "slab/outline/OutlinePolygon.h"
 
 #include <array>
@@ -213,6 +214,19 @@ private:
 };
 
 } // namespace
+
+FlatLayer buildSimpleLayer(const PieceOutline& outline, const SlabGrid& grid)
+{
+    FlatLayer layer;
+    for (const auto& [at, neighbour] : outline) {
+        const int vertex = static_cast<int>(layer.vertices.size());
+        layer.vertices.push_back(grid.paramsAt(at.x, at.y));
+        layer.faceVertices.push_back(vertex);
+        layer.rim.push_back({vertex, grid.seamlessVertexId(at.x, at.y), neighbour});
+    }
+    layer.faceVertexCounts = {static_cast<int>(outline.size())};
+    return layer;
+}
 
 FlatLayer buildQuadLayer(const PieceOutline& outline, const SlabGrid& grid)
 {

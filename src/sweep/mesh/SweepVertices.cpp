@@ -1,4 +1,4 @@
-#include "sweep/mesh/SweepCracks.h"
+#include "sweep/mesh/SweepVertices.h"
 
 #include "core/math/ShuffledRandom.h"
 
