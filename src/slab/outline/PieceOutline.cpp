@@ -50,15 +50,15 @@ constexpr int fewestCellsForNotch = 5;
 class Simplifier {
 public:
     Simplifier(const std::vector<PieceOutline>& outlines, const SlabCells& cells)
-        : cells(cells), grid(cells.grid), pieceSizes(cells.countCells()), useCounts(grid.vertexCount(), 0),
-          skippable(grid.vertexCount(), false)
+        : m_cells(cells), m_grid(cells.grid), m_pieceSizes(cells.countCells()), m_useCounts(m_grid.vertexCount(), 0),
+          m_skippable(m_grid.vertexCount(), false)
     {
         for (const PieceOutline& outline : outlines) {
             for (const OutlineCorner& corner : outline)
-                ++useCounts[idOf(corner)];
+                ++m_useCounts[idOf(corner)];
             // Counted again where the outline closes, which keeps the neighbours from dropping it.
             if (!outline.empty())
-                ++useCounts[idOf(outline.front())];
+                ++m_useCounts[idOf(outline.front())];
         }
     }
 
@@ -73,42 +73,44 @@ public:
             const OutlineCorner& corner = outline[i];
             if ((optimizeOuterEdges || corner.neighbour > 0) && mayDrop(corner) && !isOnSeam(corner.at) &&
                 isStraight(outline[i - 1], corner, outline[(i + 1) % outline.size()]))
-                skippable[idOf(corner)] = true;
+                m_skippable[idOf(corner)] = true;
         }
     }
 
     void removeSkippable(PieceOutline& outline) const
     {
-        std::erase_if(outline, [&](const OutlineCorner& corner) { return skippable[idOf(corner)]; });
+        std::erase_if(outline, [&](const OutlineCorner& corner) { return m_skippable[idOf(corner)]; });
     }
 
 private:
-    int idOf(const OutlineCorner& corner) const { return grid.vertexId(corner.at.x, corner.at.y); }
+    int idOf(const OutlineCorner& corner) const { return m_grid.vertexId(corner.at.x, corner.at.y); }
 
     /// False where a further outline meets the edge and needs the corner.
     bool mayDrop(const OutlineCorner& corner) const
     {
-        return useCounts[idOf(corner)] <= (corner.neighbour == SlabCells::trimmed ? 1 : 2);
+        return m_useCounts[idOf(corner)] <= (corner.neighbour == SlabCells::trimmed ? 1 : 2);
     }
 
     /// Whether one cell pokes into another piece here: three of the four cells around the vertex are of one piece.
     bool isJunction(GridCoord at) const
     {
-        const std::array around{cells.at(at.x - 1, at.y - 1), cells.at(at.x - 1, at.y), cells.at(at.x, at.y),
-                                cells.at(at.x, at.y - 1)};
-        const auto isLargePiece = [&](int number) { return number >= 0 && pieceSizes[number] >= fewestCellsForNotch; };
+        const std::array around{m_cells.at(at.x - 1, at.y - 1), m_cells.at(at.x - 1, at.y), m_cells.at(at.x, at.y),
+                                m_cells.at(at.x, at.y - 1)};
+        const auto isLargePiece = [&](int number) {
+            return number >= 0 && m_pieceSizes[number] >= fewestCellsForNotch;
+        };
         return std::ranges::all_of(around, isLargePiece) &&
                (std::ranges::count(around, around[0]) == 3 || std::ranges::count(around, around[1]) == 3);
     }
 
     bool isOnFarSeam(GridCoord at) const
     {
-        return (grid.range.periodicU && at.x == grid.width) || (grid.range.periodicV && at.y == grid.height);
+        return (m_grid.range.periodicU && at.x == m_grid.width) || (m_grid.range.periodicV && at.y == m_grid.height);
     }
 
     bool isOnSeam(GridCoord at) const
     {
-        return isOnFarSeam(at) || (grid.range.periodicU && at.x == 0) || (grid.range.periodicV && at.y == 0);
+        return isOnFarSeam(at) || (m_grid.range.periodicU && at.x == 0) || (m_grid.range.periodicV && at.y == 0);
     }
 
     bool startsOuterEdge(const OutlineCorner& corner) const
@@ -121,12 +123,12 @@ private:
         return corner.at + corner.at == before.at + after.at && startsOuterEdge(before) == startsOuterEdge(corner);
     }
 
-    const SlabCells& cells;
-    const SlabGrid& grid;
-    std::vector<int> pieceSizes;
+    const SlabCells& m_cells;
+    const SlabGrid& m_grid;
+    std::vector<int> m_pieceSizes;
     /// Per grid vertex, how often an outline passes it.
-    std::vector<int> useCounts;
-    std::vector<bool> skippable;
+    std::vector<int> m_useCounts;
+    std::vector<bool> m_skippable;
 };
 
 } // namespace

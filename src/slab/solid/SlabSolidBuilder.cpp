@@ -20,41 +20,42 @@ public:
     using Coordinate = double SlabUV::*;
 
     OutlineLines(const std::vector<SlabOutlinePoint>& outline, Coordinate along, Coordinate across)
-        : outline(outline), along(along), across(across), byLine(outline.size())
+        : m_outline(outline), m_along(along), m_across(across), m_byLine(outline.size())
     {
-        std::iota(byLine.begin(), byLine.end(), 0);
-        std::ranges::sort(byLine, {}, [this](int point) { return lineOf(point); });
+        std::iota(m_byLine.begin(), m_byLine.end(), 0);
+        std::ranges::sort(m_byLine, {}, [this](int point) { return lineOf(point); });
     }
 
     /// The high and the low bound. Of just two points on the line, they are the first and second on the outline.
     std::pair<int, int> boundsOf(SlabUV uv)
     {
         collectLine(uv);
-        if (line.size() < 3)
-            return {line.empty() ? -1 : line[0], line.size() < 2 ? -1 : line[1]};
+        if (m_line.size() < 3)
+            return {m_line.empty() ? -1 : m_line[0], m_line.size() < 2 ? -1 : m_line[1]};
         return {nearestOnSide(uv, 1), nearestOnSide(uv, -1)};
     }
 
 private:
-    double lineOf(int point) const { return outline[point].uv.*across; }
-    double distanceAlong(int point, SlabUV from) const { return outline[point].uv.*along - from.*along; }
+    double lineOf(int point) const { return m_outline[point].uv.*m_across; }
+    double distanceAlong(int point, SlabUV from) const { return m_outline[point].uv.*m_along - from.*m_along; }
 
     void collectLine(SlabUV uv)
     {
-        line.clear();
-        auto point = std::ranges::partition_point(byLine, [&](int k) { return lineOf(k) - uv.*across <= -tolerance; });
-        for (; point != byLine.end() && lineOf(*point) - uv.*across < tolerance; ++point) {
+        m_line.clear();
+        auto point =
+            std::ranges::partition_point(m_byLine, [&](int k) { return lineOf(k) - uv.*m_across <= -tolerance; });
+        for (; point != m_byLine.end() && lineOf(*point) - uv.*m_across < tolerance; ++point) {
             if (std::abs(distanceAlong(*point, uv)) >= tolerance)
-                line.push_back(*point);
+                m_line.push_back(*point);
         }
-        std::ranges::sort(line);
+        std::ranges::sort(m_line);
     }
 
     int nearestOnSide(SlabUV uv, int side) const
     {
         int nearest = -1;
         double shortest = std::numeric_limits<double>::infinity();
-        for (const int point : line) {
+        for (const int point : m_line) {
             const double distance = side * distanceAlong(point, uv);
             if (distance > 0 && distance < shortest) {
                 shortest = distance;
@@ -64,12 +65,12 @@ private:
         return nearest;
     }
 
-    const std::vector<SlabOutlinePoint>& outline;
-    Coordinate along = nullptr;
-    Coordinate across = nullptr;
-    std::vector<int> byLine;
+    const std::vector<SlabOutlinePoint>& m_outline;
+    Coordinate m_along = nullptr;
+    Coordinate m_across = nullptr;
+    std::vector<int> m_byLine;
     /// The points in line with the last vertex asked about, in outline order.
-    std::vector<int> line;
+    std::vector<int> m_line;
 };
 
 SlabPiece deadPiece()
@@ -167,8 +168,8 @@ std::vector<SlabOutlineBounds> findOutlineBounds(const SlabPiece& piece)
 }
 
 SlabSolidBuilder::SlabSolidBuilder(const RockSettings& settings, const SlabLayers& layers, const SlabGrid& grid)
-    : settings(settings), layers(layers), grid(grid), quads(hasQuads(settings.meshType)),
-      offsets(*layers.deform, grid.range), profile(sideProfile(settings))
+    : m_settings(settings), m_layers(layers), m_grid(grid), m_quads(hasQuads(settings.meshType)),
+      m_offsets(*layers.deform, grid.range), m_profile(sideProfile(settings))
 {
 }
 
@@ -177,10 +178,10 @@ SlabPiece SlabSolidBuilder::buildPiece(const PieceOutline& outline, SlabUV uvCen
     if (outline.size() < 3)
         return deadPiece();
 
-    const FlatLayer layer = quads ? buildQuadLayer(outline, grid) : buildSimpleLayer(outline, grid);
+    const FlatLayer layer = m_quads ? buildQuadLayer(outline, m_grid) : buildSimpleLayer(outline, m_grid);
     if (std::ranges::any_of(layer.rim, [](const FlatLayer::RimPoint& point) { return point.vertex < 0; })) {
         // Its layers' faces keep their numbers.
-        faceCounter += 2 * static_cast<int>(layer.faceVertexCounts.size());
+        m_faceCounter += 2 * static_cast<int>(layer.faceVertexCounts.size());
         return deadPiece();
     }
 
@@ -191,8 +192,8 @@ SlabPiece SlabSolidBuilder::buildPiece(const PieceOutline& outline, SlabUV uvCen
     addOutline(piece, layer);
     addWalls(piece);
     measure(piece);
-    piece.firstFaceId = faceCounter;
-    faceCounter += piece.faceCount();
+    piece.firstFaceId = m_faceCounter;
+    m_faceCounter += piece.faceCount();
     return piece;
 }
 
@@ -208,11 +209,11 @@ void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer
     for (int upper = 0; upper < piece.layerVertexCount(); ++upper) {
         const int lower = piece.below(upper);
         const SlabUV uv = layer.vertices[upper];
-        const MPoint point = pointAt(*layers.deform, uv);
-        const auto [direction, factor] = offsets.offsetDirection(uv);
-        const MVector lift = direction * (factor * settings.solid.normalOffset);
+        const MPoint point = pointAt(*m_layers.deform, uv);
+        const auto [direction, factor] = m_offsets.offsetDirection(uv);
+        const MVector lift = direction * (factor * m_settings.solid.normalOffset);
         piece.restPoints[upper] = point + lift;
-        piece.restPoints[lower] = point - direction * (factor * settings.solid.thickness) + lift;
+        piece.restPoints[lower] = point - direction * (factor * m_settings.solid.thickness) + lift;
         piece.restNormals[upper] = direction;
         piece.restNormals[lower] = -direction;
         piece.uValues[upper] = piece.uValues[lower] = static_cast<float>(uv.u);
@@ -232,7 +233,7 @@ void SlabSolidBuilder::addLayerFaces(SlabPiece& piece, const FlatLayer& layer) c
         for (int corner = faceStart + count - 1; corner >= faceStart; --corner) {
             const int upper = layer.faceVertices[corner];
             piece.faceVertices.push_back(piece.below(upper));
-            piece.faceUVIds.push_back(quads ? upper : piece.below(upper));
+            piece.faceUVIds.push_back(m_quads ? upper : piece.below(upper));
         }
         faceStart += count;
     }
@@ -244,22 +245,23 @@ void SlabSolidBuilder::addLayerFaces(SlabPiece& piece, const FlatLayer& layer) c
 
 void SlabSolidBuilder::addWalls(SlabPiece& piece) const
 {
-    const SlabProfileOption option = settings.solid.profileOption;
+    const SlabProfileOption option = m_settings.solid.profileOption;
     const bool followsRamp = option == SlabProfileOption::OuterRamp || option == SlabProfileOption::InnerRamp;
     if (followsRamp || !layersCoincide(piece))
-        piece.sideWeights = profile;
-    buildSideWalls(piece, grid.range, settings.solid.texThickness);
+        piece.sideWeights = m_profile;
+    buildSideWalls(piece, m_grid.range, m_settings.solid.texThickness);
 }
 
 void SlabSolidBuilder::measure(SlabPiece& piece) const
 {
-    const Surface& control = layers.control(settings.release.tensileOption);
+    const Surface& control = m_layers.control(m_settings.release.tensileOption);
     piece.restCenter = MVector(pointAt(control, piece.uvCenter));
     piece.restCenterNormal = normalAt(control, piece.uvCenter);
-    piece.refDirection = pointAt(*layers.deform, piece.outline.front().uv) - pointAt(*layers.deform, piece.uvCenter);
+    piece.refDirection =
+        pointAt(*m_layers.deform, piece.outline.front().uv) - pointAt(*m_layers.deform, piece.uvCenter);
     findUVBox(piece);
     findChord(piece);
-    if (quads)
+    if (m_quads)
         piece.outlineBounds = findOutlineBounds(piece);
 }
 

@@ -75,19 +75,19 @@ void setRigidBody(ReleasedPiece& piece, const DebrisMeshBuilder& mesh, const Swe
 
 } // namespace
 
-SweepMotion::SweepMotion(const VoRail& rail, const SweepSectionRun& sections) : rail(rail), sections(sections)
+SweepMotion::SweepMotion(const VoRail& rail, const SweepSectionRun& sections) : m_rail(rail), m_sections(sections)
 {
     if (!rail.settings.frame.rail.bend)
-        layerMotion = fromLayer();
+        m_layerMotion = fromLayer();
 }
 
 SweepMotion::Inherited SweepMotion::inherit(const MPoint& pivot, DebrisType type) const
 {
-    const SweepFrameSettings& frame = rail.settings.frame;
+    const SweepFrameSettings& frame = m_rail.settings.frame;
     const SweepMotionSettings& settings = frame.motionOf(type);
     const bool bends = frame.rail.bend;
 
-    Inherited motion = bends ? fromBend(pivot) : layerMotion;
+    Inherited motion = bends ? fromBend(pivot) : m_layerMotion;
     SweepVelocities& velocities = motion.velocities;
 
     // Chips take all of the swing of a turning layer, pieces their share of it and only off a bending rail.
@@ -101,7 +101,7 @@ SweepMotion::Inherited SweepMotion::inherit(const MPoint& pivot, DebrisType type
     }
 
     for (MVector* velocity : velocities.all())
-        *velocity *= settings.damping * rail.stepsPerSecond();
+        *velocity *= settings.damping * m_rail.stepsPerSecond();
     return motion;
 }
 
@@ -109,20 +109,20 @@ SweepMotion::Inherited SweepMotion::inherit(const MPoint& pivot, DebrisType type
 SweepMotion::Inherited SweepMotion::fromLayer() const
 {
     const MPoint sample = sampleAt(0.5);
-    const MVector direction = (layerDirection(sample) * rail.damageTargetMatrix).normal();
-    const RailSpeeds speeds = rail.layerSpeedsNear(sample);
+    const MVector direction = (layerDirection(sample) * m_rail.damageTargetMatrix).normal();
+    const RailSpeeds speeds = m_rail.layerSpeedsNear(sample);
     return {{direction * speeds.centre, direction * speeds.bottom, direction * speeds.top}, sample};
 }
 
 MVector SweepMotion::layerDirection(const MPoint& sample) const
 {
     using enum SweepTrajectoryOption;
-    const SweepTrajectoryOption option = rail.settings.frame.release.trajectory;
+    const SweepTrajectoryOption option = m_rail.settings.frame.release.trajectory;
     const VoModel& layer =
-        option == PressureDelta || option == PressureNormal ? rail.pressureSurface() : rail.targetSurface();
+        option == PressureDelta || option == PressureNormal ? m_rail.pressureSurface() : m_rail.targetSurface();
 
     if (option == DeformDelta || option == PressureDelta) {
-        const MVector delta = rail.displacementOf(layer, MPoint(sample.x, sample.y, 0.0));
+        const MVector delta = m_rail.displacementOf(layer, MPoint(sample.x, sample.y, 0.0));
         if (delta.length() > minDelta)
             return delta;
     }
@@ -132,41 +132,42 @@ MVector SweepMotion::layerDirection(const MPoint& sample) const
 /// Off a bending rail, debris flies on the way that its sections have been bent, at the speed of the bend.
 SweepMotion::Inherited SweepMotion::fromBend(const MPoint& pivot) const
 {
-    const RailSections& at = rail.sections();
-    const double toBottom = pivot.distanceTo(at.railPoints[sections.first]);
-    const double span = toBottom + pivot.distanceTo(at.railPoints[sections.last]);
+    const RailSections& at = m_rail.sections();
+    const double toBottom = pivot.distanceTo(at.railPoints[m_sections.first]);
+    const double span = toBottom + pivot.distanceTo(at.railPoints[m_sections.last]);
     const double fraction = span > 0.0 ? toBottom / span : 0.5;
 
-    const MVector bottomOffset = at.railPoints[sections.first] - at.restRailPoints[sections.first];
-    const MVector topOffset = at.railPoints[sections.last] - at.restRailPoints[sections.last];
+    const MVector bottomOffset = at.railPoints[m_sections.first] - at.restRailPoints[m_sections.first];
+    const MVector topOffset = at.railPoints[m_sections.last] - at.restRailPoints[m_sections.last];
     const MMatrix turn = MQuaternion(bottomOffset, topOffset, fraction).asMatrix();
-    const MVector direction = (bottomOffset * turn).normal() * rail.damageTargetMatrix;
-    const MVector topDirection = (topOffset * turn).normal() * rail.damageTargetMatrix;
+    const MVector direction = (bottomOffset * turn).normal() * m_rail.damageTargetMatrix;
+    const MVector topDirection = (topOffset * turn).normal() * m_rail.damageTargetMatrix;
 
-    const double bottomSpeed = rail.travelOf(sections.first);
-    const double topSpeed = rail.travelOf(sections.last);
+    const double bottomSpeed = m_rail.travelOf(m_sections.first);
+    const double topSpeed = m_rail.travelOf(m_sections.last);
     const double centreSpeed = bottomSpeed + (topSpeed - bottomSpeed) * fraction;
     return {{direction * centreSpeed, direction * bottomSpeed, topDirection * topSpeed}, sampleAt(fraction)};
 }
 
 MVector SweepMotion::transformTravel() const
 {
-    return rail.currentTransform.getTranslation(MSpace::kWorld) - rail.previousTransform.getTranslation(MSpace::kWorld);
+    return m_rail.currentTransform.getTranslation(MSpace::kWorld) -
+           m_rail.previousTransform.getTranslation(MSpace::kWorld);
 }
 
 /// The sign of this term, and its mix of object and world space, are what existing scenes were tuned with.
 MVector SweepMotion::transformSwing(const MPoint& pivot) const
 {
     const MVector turn =
-        rail.currentTransform.eulerRotation().asVector() - rail.previousTransform.eulerRotation().asVector();
-    const MVector arm = MVector(pivot) - rail.currentTransform.getTranslation(MSpace::kWorld);
-    return (arm - arm.rotateBy(MEulerRotation(turn))) * rail.currentTransform.asRotateMatrix();
+        m_rail.currentTransform.eulerRotation().asVector() - m_rail.previousTransform.eulerRotation().asVector();
+    const MVector arm = MVector(pivot) - m_rail.currentTransform.getTranslation(MSpace::kWorld);
+    return (arm - arm.rotateBy(MEulerRotation(turn))) * m_rail.currentTransform.asRotateMatrix();
 }
 
 MPoint SweepMotion::sampleAt(double fraction) const
 {
-    const std::vector<MPoint>& samples = rail.sections().railSamples;
-    return samples[sections.first] + (samples[sections.last] - samples[sections.first]) * fraction;
+    const std::vector<MPoint>& samples = m_rail.sections().railSamples;
+    return samples[m_sections.first] + (samples[m_sections.last] - samples[m_sections.first]) * fraction;
 }
 
 ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, DebrisType type, const SweepMotion& motion,

@@ -56,10 +56,10 @@ private:
     MVector transformSwing(const MPoint& pivot) const;
     MPoint sampleAt(double fraction) const;
 
-    const VoRail& rail;
-    SweepSectionRun sections;
+    const VoRail& m_rail;
+    SweepSectionRun m_sections;
     /// With bending off; the same for the piece and all its chips.
-    Inherited layerMotion;
+    Inherited m_layerMotion;
 };
 
 /// Sends a piece or chip on its way: adds chance to the motion it inherits, and describes it for the debris solver.

@@ -72,10 +72,10 @@ public:
     void step(RailSections& sections, const SweepFrameSettings& settings, const RampCurve& recoilFader,
               const Frame& frame);
 
-    bool recoilBeganAfter(double time) const { return railMode == Mode::Recoiling && time < recoilStartFrame; }
+    bool recoilBeganAfter(double time) const { return m_railMode == Mode::Recoiling && time < m_recoilStartFrame; }
 
     /// Per section; empty while the rail rests.
-    std::span<const MMatrix> joints() const { return jointRotations; }
+    std::span<const MMatrix> joints() const { return m_jointRotations; }
 
 private:
     enum class Mode { Resting, Bending, Recoiling };
@@ -84,10 +84,10 @@ private:
     double recoilAngle(const SweepRecoilSettings& recoil, const RampCurve& fader, double time) const;
     void poseChain(RailSections& sections, double extraAngle);
 
-    Mode railMode = Mode::Resting;
-    double recoilStartFrame = 0.0;
+    Mode m_railMode = Mode::Resting;
+    double m_recoilStartFrame = 0.0;
     /// Per section, what its joint turns towards, and by what fraction of the angle. A recoil freezes both.
-    std::vector<MVector> bentSegments;
-    std::vector<double> bendAngles;
-    std::vector<MMatrix> jointRotations;
+    std::vector<MVector> m_bentSegments;
+    std::vector<double> m_bendAngles;
+    std::vector<MMatrix> m_jointRotations;
 };
