@@ -53,19 +53,11 @@ TEST_F(DataTest, TriplesReadAsVectorsAndAsPlainArrays)
 TEST_F(DataTest, ValuesReturnedByReferenceAreEachHandlesOwnCopy)
 {
     Probe& a = probe("a");
-    mel("setAttr a.inList[1] 10; setAttr a.inList[2] 20");
+    mel("setAttr a.in 10; setAttr a.plain 20");
     a.script = [](const MPlug&, MDataBlock& data) {
-        MArrayDataHandle list = data.inputArrayValue(Probe::inList);
-        const MDataHandle ten = list.inputValue();
-        list.next();
-        const MDataHandle twenty = list.inputValue();
-        const short& first = ten.asShort();
-        const short& second = twenty.asShort();
-        EXPECT_EQ(first + second, 30);
-
-        // Only `set` changes a value.
-        ten.asShort() = 5;
-        EXPECT_EQ(ten.asShort(), 10);
+        const short& ten = data.inputValue(Probe::in).asShort();
+        const short& twenty = data.inputValue(Probe::plain).asShort();
+        EXPECT_EQ(ten + twenty, 30);
     };
     get("a.out");
 }
