@@ -29,8 +29,9 @@ struct SectionOffsets : std::array<int, MeshSectionCount> {
     SectionOffsets() : array() { fill(empty); }
 };
 
-/// Equal for two frames exactly when the section is the same in both, the vertex count included where the section
-/// refers to vertices. The translation is written in every frame, so its fingerprint matches none.
+/// Equal for two frames when the section is the same in both, the vertex count included where the section refers to
+/// vertices; otherwise equal by a chance of about one in 2^128 only. The translation is written in every frame, so its
+/// fingerprint matches none.
 Fingerprint fingerprintOf(MeshSection section, const MeshFrame& frame);
 
 using SectionFingerprints = std::array<Fingerprint, MeshSectionCount>;
