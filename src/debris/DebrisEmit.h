@@ -7,6 +7,7 @@
 #include "debris/DebrisEmitState.h"
 #include "record/PlaybackClock.h"
 #include "record/RecordLink.h"
+#include "record/TakeState.h"
 
 #include <optional>
 
@@ -30,9 +31,6 @@ public:
     static inline PlaybackAttributes playback;
 
 private:
-    /// What the state was last used for, and so what it holds.
-    enum class Use { Live, Recording, Playing };
-
     static void relate(AttributeTable& table);
     static bool startsEvaluation(const MPlug& plug);
 
@@ -49,9 +47,8 @@ private:
     MString nodeName() const;
 
     std::optional<DebrisEmitState> m_state; ///< while the node is active
-    Use m_use = Use::Live;
-    MFloatVectorArray m_pivots;           ///< while it plays
-    std::optional<int> m_shownFrame;      ///< the recorded frame that the outputs hold, unblended
-    std::optional<double> m_emissionTime; ///< the time whose particles the outputs hold
+    TakeState m_take;                       ///< what `m_state` was last used for, and so what it holds
+    MFloatVectorArray m_pivots;             ///< while it plays
+    std::optional<double> m_emissionTime;   ///< the time whose particles the outputs hold
     DebrisEmission m_emission{emitterAttributes()};
 };

@@ -105,7 +105,7 @@ void GlueBake::writeRecordBlock(const RecordLink& link)
 /// Without frames of this take the outputs stay as they are.
 void GlueBake::play(MDataBlock& block, const RecordLink& link)
 {
-    if (m_record->fileId() != link.fileId) {
+    if (m_take.needsBlock(link, m_record->fileId())) {
         m_record->Clear();
         if (RecordFile* file = link.fileForPlayback())
             m_record->Read(*file, link.fileId, link.index, nodeName());
