@@ -3,7 +3,6 @@
 #include "core/node/ArrayElements.h"
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "rigid/FarthestPair.h"
 
 #include <maya/MArrayDataBuilder.h>
@@ -45,12 +44,12 @@ MStatus VoGlueSolverNode::compute(const MPlug& plug, MDataBlock& block)
 {
     const Inputs in(block);
     const MTime time = in.time(Time);
-    const bool rebuilds = m_rebuildPending || time.value() == animationStartTime();
-    if (rebuilds || !in.flag(BlockFlag)) {
+    const Evaluation evaluation = m_gate.evaluate(time, {.blocked = in.flag(BlockFlag)});
+    if (evaluation != Evaluation::Hold) {
         publishForces(block);
         if (plug == OutParticleForce)
             return MS::kSuccess;
-        simulate(block, time, rebuilds);
+        simulate(block, time, evaluation == Evaluation::Rebuild);
     }
 
     block.setClean(OutParticleForce);
@@ -70,9 +69,10 @@ void VoGlueSolverNode::publishForces(MDataBlock& block) const
 /// Without its two main surfaces the node leaves its outputs as they are, and rebuilds as soon as it has them.
 void VoGlueSolverNode::simulate(MDataBlock& block, const MTime& time, bool rebuilds)
 {
-    m_rebuildPending = !readSurfaces(block, rebuilds);
-    if (m_rebuildPending)
+    if (!readSurfaces(block, rebuilds)) {
+        m_gate.requestRebuild();
         return;
+    }
     if (rebuilds)
         rebuild(block);
 
@@ -126,6 +126,7 @@ void VoGlueSolverNode::rebuild(MDataBlock& block)
 
     m_glue.seed = Inputs(block).shortInteger(Seed);
     m_glue.setup();
+    m_gate.markRebuilt();
 }
 
 bool VoGlueSolverNode::isGlued(unsigned element) const

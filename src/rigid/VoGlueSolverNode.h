@@ -3,6 +3,7 @@
 #include "core/geometry/Surface.h"
 #include "core/geometry/VoParticle.h"
 #include "core/node/AttributeTable.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/TypeIds.h"
 #include "rigid/VoGlue.h"
 
@@ -41,5 +42,5 @@ private:
     VoGlue m_glue;
     VoParticle m_particles;
     std::array<std::optional<Surface>, 3> m_surfaces; ///< the source, the deform and the pressure surface
-    bool m_rebuildPending = true;
+    RebuildGate m_gate;
 };

@@ -3,7 +3,6 @@
 #include "core/node/ArrayElements.h"
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/TypeIds.h"
 #include "exchange/BakeData.h"
@@ -58,25 +57,23 @@ MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
 void RockNode::evaluate(MDataBlock& block)
 {
     rock.time = Inputs(block).time(Time);
-    const double startTime = animationStartTime();
-    if (rock.time.value() < startTime && !rebuildPending) {
+    const Evaluation evaluation = gate.evaluate(rock.time, {.idleBeforeStart = true});
+    if (evaluation == Evaluation::Hold) {
         // A debris solver emits whatever it finds here, at every evaluation.
         DebrisData::onOutput(block.outputValue(NewDebris)).clear();
         return;
     }
 
-    if (rock.time.value() == startTime || rebuildPending) {
-        rebuildPending = true;
+    if (evaluation == Evaluation::Rebuild)
         for (unsigned index = 0; index < targetCount; ++index)
             targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
-    }
     if (!rereadGeometry(block)) {
-        rebuildPending = true;
+        gate.requestRebuild();
         writeEmptyOutputs(block);
         return;
     }
 
-    if (rebuildPending)
+    if (evaluation == Evaluation::Rebuild)
         rebuild(block);
     else
         RockSettingsReader(block, thisMObject()).readFrameSettings(rock.settings, rock.layers());
@@ -107,7 +104,7 @@ void RockNode::rebuild(MDataBlock& block)
     block.outputValue(RBID).set(rigidBodyId);
 
     rock.setup();
-    rebuildPending = false;
+    gate.markRebuilt();
 }
 
 void RockNode::stepFrame(MDataBlock& block)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/Surface.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/RigidBodyId.h"
 #include "slab/Rock.h"
 #include "slab/RockMesh.h"
@@ -41,6 +42,6 @@ private:
     /// As of the last rebuild: a layer that is connected later joins in at the next.
     std::array<bool, targetCount> targetConnected{};
     std::unique_ptr<RockMesh> rockMesh;
-    bool rebuildPending = true;
+    RebuildGate gate;
     const int rigidBodyId = nextRigidBodyId();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/node/RebuildGate.h"
 #include "core/node/RigidBodyId.h"
 #include "sweep/VoSweep.h"
 #include "sweep/node/SweepAttributes.h"
@@ -39,7 +40,7 @@ private:
     SweepGeometry geometry;
     VoSweep sweep;
     /// Until a rebuild has succeeded, every evaluation tries one, whatever the time.
-    bool rebuildPending = true;
+    RebuildGate gate;
     /// Of the last animation curve found on `RecoilGraph`. It stays in use when the link is removed.
     MString recoilGraphName;
     const int rigidBodyId = nextRigidBodyId();

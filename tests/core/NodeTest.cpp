@@ -8,6 +8,7 @@
 #include "core/node/Mel.h"
 #include "core/node/Playback.h"
 #include "core/node/PluginBusy.h"
+#include "core/node/RebuildGate.h"
 
 #include <maya/MFnAttribute.h>
 
@@ -192,6 +193,34 @@ TEST_F(SceneQueries, PlaybackIsInTheScenesTimeUnit)
     EXPECT_EQ(animationStartTime(), -3);
     EXPECT_EQ(playbackStep(), 0.5);
     EXPECT_EQ(framesPerSecond(), 25);
+}
+
+TEST_F(SceneQueries, ASimulationRebuildsAtTheStartOrWhilePendingAndOtherwiseSteps)
+{
+    mel("playbackOptions -ast 10");
+    const struct {
+        double time;
+        GateRules rules;
+        Evaluation whenBuilt;
+    } cases[] = {
+        {10, {}, Evaluation::Rebuild},
+        {11, {}, Evaluation::Step},
+        {9, {}, Evaluation::Step},
+        {9, {.idleBeforeStart = true}, Evaluation::Hold},
+        {10, {.idleBeforeStart = true}, Evaluation::Rebuild},
+        {11, {.blocked = true}, Evaluation::Hold},
+        {10, {.blocked = true}, Evaluation::Rebuild},
+        {10, {.rebuildsAtStart = false}, Evaluation::Step},
+        {10.5, {}, Evaluation::Step},
+    };
+    for (const auto& [time, rules, whenBuilt] : cases) {
+        RebuildGate gate;
+        EXPECT_EQ(gate.evaluate(MTime(time), rules), Evaluation::Rebuild) << time;
+        gate.markRebuilt();
+        EXPECT_EQ(gate.evaluate(MTime(time), rules), whenBuilt) << time;
+        gate.requestRebuild();
+        EXPECT_EQ(gate.evaluate(MTime(time), rules), Evaluation::Rebuild) << time;
+    }
 }
 
 TEST(BusyScope, AnInnerScopeLeavesTheOuterOneBusy)
