@@ -1,7 +1,5 @@
 #include "slab/RockNode.h"
 
-#include "core/node/ArrayElements.h"
-#include "core/node/Connections.h"
 #include "core/node/Inputs.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/TypeIds.h"
@@ -12,26 +10,6 @@
 #include <maya/MDataHandle.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MTransformationMatrix.h>
-
-#include <optional>
-
-namespace {
-
-/// Binds a model to the surface on a handle. Without a surface there is no model.
-void bindSurface(std::unique_ptr<Surface>& model, std::optional<MDataHandle> handle)
-{
-    if (!handle || handle->asNurbsSurface().isNull())
-        model.reset();
-    else if (model)
-        model->readHandle(*handle);
-    else
-        model = std::make_unique<Surface>(*handle, false);
-
-    if (model && model->pointCount == 0)
-        model.reset();
-}
-
-} // namespace
 
 const MTypeId RockNode::id(TypeIds::slab);
 
@@ -64,10 +42,7 @@ void RockNode::evaluate(MDataBlock& block)
         return;
     }
 
-    if (evaluation == Evaluation::Rebuild)
-        for (unsigned index = 0; index < targetCount; ++index)
-            targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
-    if (!rereadGeometry(block)) {
+    if (!rereadGeometry(block, evaluation == Evaluation::Rebuild)) {
         gate.requestRebuild();
         writeEmptyOutputs(block);
         return;
@@ -81,15 +56,10 @@ void RockNode::evaluate(MDataBlock& block)
 }
 
 /// False while the source or the deform layer gives no surface.
-bool RockNode::rereadGeometry(MDataBlock& block)
+bool RockNode::rereadGeometry(MDataBlock& block, bool rebuilds)
 {
-    bindSurface(sourceModel, block.inputValue(SourceCG));
-    rock.models[0] = sourceModel.get();
-    for (unsigned index = 0; index < targetCount; ++index) {
-        bindSurface(targetModels[index], targetConnected[index] ? inputElement(block, TargetCG, index) : std::nullopt);
-        rock.models[index + 1] = targetModels[index].get();
-    }
-    return sourceModel && targetModels[0];
+    rock.surfaces = surfaces.read(thisMObject(), block, rebuilds);
+    return rock.surfaces.isComplete();
 }
 
 void RockNode::rebuild(MDataBlock& block)
@@ -109,7 +79,7 @@ void RockNode::rebuild(MDataBlock& block)
 
 void RockNode::stepFrame(MDataBlock& block)
 {
-    rock.currentTransform = MTransformationMatrix(targetModels[0]->geometryMatrix);
+    rock.currentTransform = MTransformationMatrix(rock.surfaces.deform->geometryMatrix);
     rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
     rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);

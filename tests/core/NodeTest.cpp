@@ -9,6 +9,7 @@
 #include "core/node/Playback.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/RebuildGate.h"
+#include "core/node/SurfaceBinder.h"
 
 #include <maya/MFnAttribute.h>
 
@@ -160,6 +161,33 @@ TEST_F(Attributes, SparseArraysAreWalkedByLogicalIndexAndEvaluated)
     EXPECT_EQ(get("probe.List[7]"), 71);
     EXPECT_TRUE(isElementConnected(node("probe"), a["list"], 2));
     EXPECT_FALSE(isElementConnected(node("probe"), a["list"], 7));
+}
+
+TEST_F(Attributes, LayersAreBoundAtARebuildAndReadUntilTheNext)
+{
+    createProbe([&](AttributeTable& table) {
+        table.data(a["source"], "Source", "src", MFnData::kNurbsSurface);
+        table.data(a["targets"], "Target", "trg", MFnData::kNurbsSurface).array();
+    });
+    mel(R"(nurbsPlane -n rest -ch 0; nurbsPlane -n moved -ch 0; setAttr moved.tz 2;
+           connectAttr restShape.worldSpace[0] probe.Source; connectAttr movedShape.worldSpace[0] probe.Target[0];
+           connectAttr movedShape.worldSpace[0] probe.Target[2])");
+    SurfaceBinder binder(a["source"], a["targets"], PressureLayer + 1);
+    const auto present = [&](bool rebuilds) {
+        std::vector<bool> found;
+        compute([&](MDataBlock& block) {
+            const SurfaceLayers surfaces = binder.read(node("probe"), block, rebuilds);
+            found = {bool(surfaces.source), bool(surfaces.deform), bool(surfaces.pressure), bool(surfaces.secondary)};
+            EXPECT_EQ(surfaces.deform->geometryMatrix(3, 2), get("moved.tz")) << "read in this evaluation";
+        });
+        return found;
+    };
+
+    EXPECT_EQ(present(true), (std::vector{true, true, false, false})) << "the secondary layer is not read";
+    mel("setAttr moved.tz 3; connectAttr movedShape.worldSpace[0] probe.Target[1]");
+    EXPECT_EQ(present(false), (std::vector{true, true, false, false})) << "a layer joins at a rebuild";
+    EXPECT_EQ(present(true), (std::vector{true, true, true, false}));
+    EXPECT_TRUE(binder.surfaces().isComplete());
 }
 
 TEST_F(Attributes, AMapIsSampledThroughTheNodeConnectedToIt)
