@@ -34,8 +34,8 @@ MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
 
 void RockNode::evaluate(MDataBlock& block)
 {
-    rock.time = Inputs(block).time(Time);
-    const Evaluation evaluation = gate.evaluate(rock.time, {.idleBeforeStart = true});
+    m_rock.time = Inputs(block).time(Time);
+    const Evaluation evaluation = m_gate.evaluate(m_rock.time, {.idleBeforeStart = true});
     if (evaluation == Evaluation::Hold) {
         // A debris solver emits whatever it finds here, at every evaluation.
         DebrisData::onOutput(block.outputValue(NewDebris)).clear();
@@ -43,7 +43,7 @@ void RockNode::evaluate(MDataBlock& block)
     }
 
     if (!rereadGeometry(block, evaluation == Evaluation::Rebuild)) {
-        gate.requestRebuild();
+        m_gate.requestRebuild();
         writeEmptyOutputs(block);
         return;
     }
@@ -51,54 +51,54 @@ void RockNode::evaluate(MDataBlock& block)
     if (evaluation == Evaluation::Rebuild)
         rebuild(block);
     else
-        RockSettingsReader(block, thisMObject()).readFrameSettings(rock.settings, rock.layers());
+        RockSettingsReader(block, thisMObject()).readFrameSettings(m_rock.settings, m_rock.layers());
     stepFrame(block);
 }
 
 /// False while the source or the deform layer gives no surface.
 bool RockNode::rereadGeometry(MDataBlock& block, bool rebuilds)
 {
-    rock.surfaces = surfaces.read(thisMObject(), block, rebuilds);
-    return rock.surfaces.isComplete();
+    m_rock.surfaces = m_surfaces.read(thisMObject(), block, rebuilds);
+    return m_rock.surfaces.isComplete();
 }
 
 void RockNode::rebuild(MDataBlock& block)
 {
-    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    rock.mesh = rockMesh.get();
+    m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    m_rock.mesh = m_rockMesh.get();
 
     const RockSettingsReader reader(block, thisMObject());
-    reader.readRebuildSettings(rock.settings);
-    reader.readFrameSettings(rock.settings, rock.layers());
-    rock.settings.rigidBody.producerId = rigidBodyId;
+    reader.readRebuildSettings(m_rock.settings);
+    reader.readFrameSettings(m_rock.settings, m_rock.layers());
+    m_rock.settings.rigidBody.producerId = rigidBodyId;
     block.outputValue(RBID).set(rigidBodyId);
 
-    rock.setup();
-    gate.markRebuilt();
+    m_rock.setup();
+    m_gate.markRebuilt();
 }
 
 void RockNode::stepFrame(MDataBlock& block)
 {
-    rock.currentTransform = MTransformationMatrix(rock.surfaces.deform->geometryMatrix);
-    rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
+    m_rock.currentTransform = MTransformationMatrix(m_rock.surfaces.deform->geometryMatrix);
+    m_rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
-    rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
+    m_rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
 
-    rockMesh->readHandle(block.outputValue(OutMesh));
-    const MObject mesh = rockMesh->polygonCount > 0 ? rockMesh->create() : MFnMeshData().create();
-    rock.assignOutputUVs(mesh);
-    rockMesh->handle.set(mesh);
+    m_rockMesh->readHandle(block.outputValue(OutMesh));
+    const MObject mesh = m_rockMesh->polygonCount > 0 ? m_rockMesh->create() : MFnMeshData().create();
+    m_rock.assignOutputUVs(mesh);
+    m_rockMesh->handle.set(mesh);
     bake.meshValid = true;
 
-    rock.beginFrame();
+    m_rock.beginFrame();
 }
 
 /// What a slab without pieces publishes.
 void RockNode::writeEmptyOutputs(MDataBlock& block)
 {
-    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    rock.mesh = rockMesh.get();
-    rockMesh->handle.set(MFnMeshData().create());
+    m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    m_rock.mesh = m_rockMesh.get();
+    m_rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
     for (MIntArray* array : {&bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})

@@ -33,9 +33,9 @@ private:
     void stepFrame(MDataBlock& block);
     void writeEmptyOutputs(MDataBlock& block);
 
-    Rock rock;
-    SurfaceBinder surfaces{SourceCG, TargetCG, DevudLayerCount};
-    std::unique_ptr<RockMesh> rockMesh;
-    RebuildGate gate;
+    Rock m_rock;
+    SurfaceBinder m_surfaces{SourceCG, TargetCG, DevudLayerCount};
+    std::unique_ptr<RockMesh> m_rockMesh;
+    RebuildGate m_gate;
     const int rigidBodyId = nextRigidBodyId();
 };

@@ -25,19 +25,19 @@ bool SweepGeometry::InputCurve::refresh(const MPlug& plug, MDataBlock& block)
 
 bool SweepGeometry::bind(const MObject& node, MDataBlock& block)
 {
-    const bool hasSurfaces = surfaces.read(node, block, true).isComplete();
-    return MPlug(node, SourceCG).isConnected() && hasSurfaces && rail.bind(MPlug(node, InCurve), block) &&
-           profile.bind(MPlug(node, InProfile), block) && SweepProfile::outlineOf(*profile.model).pointCount >= 2;
+    const bool hasSurfaces = m_surfaces.read(node, block, true).isComplete();
+    return MPlug(node, SourceCG).isConnected() && hasSurfaces && m_rail.bind(MPlug(node, InCurve), block) &&
+           m_profile.bind(MPlug(node, InProfile), block) && SweepProfile::outlineOf(*m_profile.model).pointCount >= 2;
 }
 
 bool SweepGeometry::refreshInputs(const MObject& node, MDataBlock& block)
 {
-    if (!rail.refresh(MPlug(node, InCurve), block) || !profile.refresh(MPlug(node, InProfile), block))
+    if (!m_rail.refresh(MPlug(node, InCurve), block) || !m_profile.refresh(MPlug(node, InProfile), block))
         return false;
-    return surfaces.read(node, block, false).isComplete();
+    return m_surfaces.read(node, block, false).isComplete();
 }
 
 SweepModels SweepGeometry::models()
 {
-    return {.rail = &*rail.model, .profile = &*profile.model, .surfaces = surfaces.surfaces()};
+    return {.rail = &*m_rail.model, .profile = &*m_profile.model, .surfaces = m_surfaces.surfaces()};
 }

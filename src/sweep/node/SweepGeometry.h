@@ -38,8 +38,8 @@ private:
         int degree = 0;
     };
 
-    InputCurve rail;
-    InputCurve profile;
+    InputCurve m_rail;
+    InputCurve m_profile;
     /// A sweep reads the deform, the pressure and the secondary layer.
-    SurfaceBinder surfaces{SourceCG, TargetCG, SecondaryLayer + 1};
+    SurfaceBinder m_surfaces{SourceCG, TargetCG, SecondaryLayer + 1};
 };
