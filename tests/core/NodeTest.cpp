@@ -168,6 +168,7 @@ TEST_F(Attributes, LayersAreBoundAtARebuildAndReadUntilTheNext)
     createProbe([&](AttributeTable& table) {
         table.data(a["source"], "Source", "src", MFnData::kNurbsSurface);
         table.data(a["targets"], "Target", "trg", MFnData::kNurbsSurface).array();
+        table.data(a["empty"], "Empty", "emp", MFnData::kNurbsSurface);
     });
     mel(R"(nurbsPlane -n rest -ch 0; nurbsPlane -n moved -ch 0; setAttr moved.tz 2;
            connectAttr restShape.worldSpace[0] probe.Source; connectAttr movedShape.worldSpace[0] probe.Target[0];
@@ -188,6 +189,11 @@ TEST_F(Attributes, LayersAreBoundAtARebuildAndReadUntilTheNext)
     EXPECT_EQ(present(false), (std::vector{true, true, false, false})) << "a layer joins at a rebuild";
     EXPECT_EQ(present(true), (std::vector{true, true, true, false}));
     EXPECT_TRUE(binder.surfaces().isComplete());
+    EXPECT_EQ(takeErrors(), "");
+
+    SurfaceBinder reporting(a["empty"], a["targets"], 0, MissingSurface::Reported);
+    compute([&](MDataBlock& block) { EXPECT_FALSE(reporting.read(node("probe"), block, true).source); });
+    EXPECT_TRUE(contains(takeErrors(), "A)Error createing surface function set: ")) << "an input without a surface";
 }
 
 TEST_F(Attributes, AMapIsSampledThroughTheNodeConnectedToIt)

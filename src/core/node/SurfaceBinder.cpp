@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-SurfaceBinder::SurfaceBinder(const MObject& source, const MObject& targets, unsigned layerCount)
-    : m_sourceAttribute(source), m_targetsAttribute(targets), m_layerCount(std::min(layerCount, +DevudLayerCount))
+SurfaceBinder::SurfaceBinder(const MObject& source, const MObject& targets, unsigned layerCount, MissingSurface missing)
+    : m_sourceAttribute(source), m_targetsAttribute(targets), m_layerCount(std::min(layerCount, +DevudLayerCount)),
+      m_missing(missing)
 {
 }
 
@@ -22,29 +23,27 @@ SurfaceLayers SurfaceBinder::read(const MObject& node, MDataBlock& block, bool r
     return surfaces();
 }
 
-void SurfaceBinder::readModel(std::optional<Surface>& model, std::optional<MDataHandle> handle)
+void SurfaceBinder::readModel(std::optional<Surface>& model, std::optional<MDataHandle> handle) const
 {
-    if (!handle || handle->asNurbsSurface().isNull())
+    if (!handle || (m_missing == MissingSurface::Skipped && handle->asNurbsSurface().isNull()))
         model.reset();
     else if (model)
         model->readHandle(*handle);
     else
         model.emplace(*handle, false);
-
-    if (model && model->pointCount == 0)
-        model.reset();
 }
 
 SurfaceLayers SurfaceBinder::surfaces() const
 {
-    return {.source = m_source ? &*m_source : nullptr,
-            .deform = layer(DeformLayer),
-            .pressure = layer(PressureLayer),
-            .secondary = layer(SecondaryLayer),
-            .cracks = layer(CracksLayer)};
+    return {.source = lent(m_source),
+            .deform = lent(m_layers[DeformLayer]),
+            .pressure = lent(m_layers[PressureLayer]),
+            .secondary = lent(m_layers[SecondaryLayer]),
+            .cracks = lent(m_layers[CracksLayer])};
 }
 
-const Surface* SurfaceBinder::layer(DevudLayer layer) const
+/// A model of a surface without CVs is kept, but is no surface to work on.
+const Surface* SurfaceBinder::lent(const std::optional<Surface>& model)
 {
-    return m_layers[layer] ? &*m_layers[layer] : nullptr;
+    return model && model->pointCount > 0 ? &*model : nullptr;
 }

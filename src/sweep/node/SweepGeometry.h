@@ -40,6 +40,7 @@ private:
 
     InputCurve m_rail;
     InputCurve m_profile;
-    /// A sweep reads the deform, the pressure and the secondary layer.
-    SurfaceBinder m_surfaces{SourceCG, TargetCG, SecondaryLayer + 1};
+    /// A sweep reads the deform, the pressure and the secondary layer. It makes a model of every input, connected or
+    /// not, and so says when one holds no surface.
+    SurfaceBinder m_surfaces{SourceCG, TargetCG, SecondaryLayer + 1, MissingSurface::Reported};
 };
