@@ -24,7 +24,7 @@ public:
     static void sortByValue(bool ascending, MDoubleArray& keys, MIntArray& companions, int lo, int hi);
 
     MStatus status;
-    MTime time;
+    MTime time = MTime(0.0, MTime::uiUnit());
     SurfaceLayers surfaces; ///< borrowed from the node, which hands them in before every `setup` and `step`
     MTransformationMatrix currentTransform;  ///< Of the first target, on this frame.
     MTransformationMatrix previousTransform; ///< The same, one step earlier.

@@ -31,7 +31,7 @@ MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
     const Inputs in(block);
     const bool isActive = in.shortInteger(ActiveFlag) != 0;
     if (!isActive && !m_state) {
-        FaceEmitter::emitNothing(thisMObject(), block);
+        m_emission.emitNothing(thisMObject(), block);
     } else if (const double time = in.time(mCurrentTime).value();
                startsEvaluation(plug) && !(plug == mOutput && time == m_emissionTime)) {
         m_emissionTime = time;
@@ -42,7 +42,7 @@ MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
             m_state.reset();
         }
         if (!isActive || !evaluate(block, time))
-            FaceEmitter::emitNothing(thisMObject(), block);
+            m_emission.emitNothing(thisMObject(), block);
 
         for (const MObject& meshes : {OutMesh, RefMesh, finishing.OutSubMesh, finishing.RefSubMesh})
             block.outputArrayValue(meshes).setAllClean();

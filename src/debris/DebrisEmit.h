@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/emit/EmitterNode.h"
 #include "core/finish/FinishAttributes.h"
 #include "core/node/TypeIds.h"
 #include "debris/DebrisEmission.h"
@@ -7,15 +8,13 @@
 #include "record/PlaybackClock.h"
 #include "record/RecordLink.h"
 
-#include <maya/MPxEmitterNode.h>
-
 #include <optional>
 
 class Inputs;
 
 /// The node "DebrisEmit": makes the primary and the secondary debris mesh, live from a DebrisSolver's bake data and a
 /// VoSolver's poses, or from a take that it has recorded. Only while it plays a take does it emit particles.
-class DebrisEmit : public MPxEmitterNode {
+class DebrisEmit : public EmitterNode {
 public:
     static inline const MTypeId id = TypeIds::debrisEmit;
     static void* creator() { return new DebrisEmit; }
@@ -54,5 +53,5 @@ private:
     MFloatVectorArray m_pivots;           ///< while it plays
     std::optional<int> m_shownFrame;      ///< the recorded frame that the outputs hold, unblended
     std::optional<double> m_emissionTime; ///< the time whose particles the outputs hold
-    DebrisEmission m_emission;
+    DebrisEmission m_emission{emitterAttributes()};
 };

@@ -42,5 +42,7 @@ private:
 
     std::optional<VoGlueRec> m_record; ///< held while the node is active
     EulerPose m_livePose;              ///< the last that went out live, which is what gets recorded
-    MTime m_lastRecordedTime;
+    /// Earlier than any frame, so that the first frame recorded is appended.
+    static constexpr MTime noFrameRecorded{-9999.0, MTime::kFilm};
+    MTime m_lastRecordedTime = noFrameRecorded;
 };
