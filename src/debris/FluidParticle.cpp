@@ -47,7 +47,8 @@ MStatus FluidParticle::compute(const MPlug& plug, MDataBlock& block)
     const MTime time = Inputs(block).time(Time);
     block.outputValue(Time).set(time);
 
-    if (!m_fluid || m_fluid->shape != shape || time == MTime(1.0, MTime::kFilm) || time.value() == animationStartTime())
+    const bool isBound = m_fluid && m_fluid->shape == shape;
+    if (!isBound || time == MTime(1.0, MTime::kFilm) || isAnimationStart(time))
         findFluid(shape);
     if (!m_fluid)
         return MS::kSuccess;

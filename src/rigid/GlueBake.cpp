@@ -137,7 +137,7 @@ void GlueBake::followSimulation(MDataBlock& block)
 /// Maya may evaluate the node several times in a frame; the last of them counts.
 void GlueBake::recordFrame(const MTime& time, const MTime& firstTime)
 {
-    if (time.value() == animationStartTime()) {
+    if (isAnimationStart(time)) {
         m_record->Clear();
         m_lastRecordedTime = noFrameRecorded;
     }
