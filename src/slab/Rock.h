@@ -24,8 +24,8 @@ struct SlabPiece;
 /// The fracture engine of one Slab node. `setup` cuts the slab into pieces. A frame step is `update`, which moves the
 /// pieces, lets some of them go and joins the rest into the mesh, and then `beginFrame`, which prepares the next.
 ///
-/// `models` are all `Surface`s: the source, then the deform, pressure, secondary and cracks layer. The first two must
-/// be there, and the settings must not ask for one of the others that is not.
+/// Of its `surfaces`, the source and the deform layer must be there, and the settings must not ask for one of the
+/// others that is not.
 class Rock : public Effect {
 public:
     MStatus setup() override;
@@ -54,11 +54,11 @@ private:
     void stepPiece(SlabPiece& piece, SlabLaunch& launch) const;
     void buildOutput(const SlabLayers& surfaces, BakeData& bake) const;
 
-    SlabGrid grid;
-    ShuffledRandom random;
-    DebrisMeshBuilder pieceMesh;
-    double framesPerSecond = 1;
+    SlabGrid m_grid;
+    ShuffledRandom m_random;
+    DebrisMeshBuilder m_pieceMesh;
+    double m_framesPerSecond = 1;
     /// None from a rebuild until its first frame step, which so owes nothing to the run before.
-    std::optional<double> previousTime;
-    double timeStep = 0;
+    std::optional<double> m_previousTime;
+    double m_timeStep = 0;
 };

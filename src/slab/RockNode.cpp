@@ -1,9 +1,6 @@
 #include "slab/RockNode.h"
 
-#include "core/node/ArrayElements.h"
-#include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/TypeIds.h"
 #include "exchange/BakeData.h"
@@ -13,26 +10,6 @@
 #include <maya/MDataHandle.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MTransformationMatrix.h>
-
-#include <optional>
-
-namespace {
-
-/// Binds a model to the surface on a handle. Without a surface there is no model.
-void bindSurface(std::unique_ptr<Surface>& model, std::optional<MDataHandle> handle)
-{
-    if (!handle || handle->asNurbsSurface().isNull())
-        model.reset();
-    else if (model)
-        model->readHandle(*handle);
-    else
-        model = std::make_unique<Surface>(*handle, false);
-
-    if (model && model->pointCount == 0)
-        model.reset();
-}
-
-} // namespace
 
 const MTypeId RockNode::id(TypeIds::slab);
 
@@ -57,81 +34,71 @@ MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
 
 void RockNode::evaluate(MDataBlock& block)
 {
-    rock.time = Inputs(block).time(Time);
-    const double startTime = animationStartTime();
-    if (rock.time.value() < startTime && !rebuildPending) {
+    m_rock.time = Inputs(block).time(Time);
+    const Evaluation evaluation = m_gate.evaluate(m_rock.time, {.idleBeforeStart = true});
+    if (evaluation == Evaluation::Hold) {
         // A debris solver emits whatever it finds here, at every evaluation.
         DebrisData::onOutput(block.outputValue(NewDebris)).clear();
         return;
     }
 
-    if (rock.time.value() == startTime || rebuildPending) {
-        rebuildPending = true;
-        for (unsigned index = 0; index < targetCount; ++index)
-            targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
-    }
-    if (!rereadGeometry(block)) {
-        rebuildPending = true;
+    if (!rereadGeometry(block, evaluation == Evaluation::Rebuild)) {
+        m_gate.requestRebuild();
         writeEmptyOutputs(block);
         return;
     }
 
-    if (rebuildPending)
+    if (evaluation == Evaluation::Rebuild)
         rebuild(block);
     else
-        RockSettingsReader(block, thisMObject()).readFrameSettings(rock.settings, rock.layers());
+        RockSettingsReader(block, thisMObject()).readFrameSettings(m_rock.settings, m_rock.layers());
     stepFrame(block);
 }
 
 /// False while the source or the deform layer gives no surface.
-bool RockNode::rereadGeometry(MDataBlock& block)
+bool RockNode::rereadGeometry(MDataBlock& block, bool rebuilds)
 {
-    bindSurface(sourceModel, block.inputValue(SourceCG));
-    rock.models[0] = sourceModel.get();
-    for (unsigned index = 0; index < targetCount; ++index) {
-        bindSurface(targetModels[index], targetConnected[index] ? inputElement(block, TargetCG, index) : std::nullopt);
-        rock.models[index + 1] = targetModels[index].get();
-    }
-    return sourceModel && targetModels[0];
+    m_rock.surfaces = m_surfaces.read(thisMObject(), block, rebuilds);
+    return m_rock.surfaces.isComplete();
 }
 
 void RockNode::rebuild(MDataBlock& block)
 {
-    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    rock.mesh = rockMesh.get();
+    m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    m_rock.mesh = m_rockMesh.get();
 
     const RockSettingsReader reader(block, thisMObject());
-    reader.readRebuildSettings(rock.settings);
-    reader.readFrameSettings(rock.settings, rock.layers());
-    rock.settings.rigidBody.producerId = rigidBodyId;
+    reader.readRebuildSettings(m_rock.settings);
+    reader.readFrameSettings(m_rock.settings, m_rock.layers());
+    m_rock.settings.rigidBody.producerId = rigidBodyId;
     block.outputValue(RBID).set(rigidBodyId);
 
-    rock.setup();
-    rebuildPending = false;
+    m_rock.setup();
+    m_gate.markRebuilt();
 }
 
 void RockNode::stepFrame(MDataBlock& block)
 {
-    rock.currentTransform = MTransformationMatrix(targetModels[0]->geometryMatrix);
-    rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
+    m_rock.currentTransform = MTransformationMatrix(m_rock.surfaces.deform->geometryMatrix);
+    m_rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
-    rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
+    m_rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
 
-    rockMesh->readHandle(block.outputValue(OutMesh));
-    const MObject mesh = rockMesh->polygonCount > 0 ? rockMesh->create() : MFnMeshData().create();
-    rock.assignOutputUVs(mesh);
-    rockMesh->handle.set(mesh);
+    m_rockMesh->readHandle(block.outputValue(OutMesh));
+    const MObject mesh = m_rockMesh->polygonCount > 0 ? m_rockMesh->create() : MFnMeshData().create();
+    m_rock.assignOutputUVs(mesh);
+    m_rockMesh->handle.set(mesh);
     bake.meshValid = true;
 
-    rock.beginFrame();
+    m_rock.beginFrame();
 }
 
 /// What a slab without pieces publishes.
 void RockNode::writeEmptyOutputs(MDataBlock& block)
 {
-    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    rock.mesh = rockMesh.get();
-    rockMesh->handle.set(MFnMeshData().create());
+    m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    m_rock.mesh = m_rockMesh.get();
+    m_rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
     for (MIntArray* array : {&bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})

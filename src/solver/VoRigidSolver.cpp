@@ -83,6 +83,7 @@ MStatus VoRigidSolver::compute(const MPlug& plug, MDataBlock& block)
     block.outputArrayValue(DebrisEmitInfo).setAllClean();
     block.outputArrayValue(OutDetailInfo).setAllClean();
     const MStatus cleaned = block.setClean(plug);
+    // The node has no outSurface; the text is the one that the plug-in has always printed here.
     if (!cleaned)
         cleaned.perror("Error in cleaning outSurface plug: ");
     return cleaned;
@@ -102,7 +103,7 @@ void VoRigidSolver::runFrame(MDataBlock& block)
     const MTime time = Inputs(block).time(Time);
     block.inputArrayValue(DebrisNodeInfo); // The debris solvers must have had this frame first.
 
-    const bool isRebuildFrame = !m_simulation || time.value() == animationStartTime();
+    const bool isRebuildFrame = m_gate.evaluate(time) == Evaluation::Rebuild;
     if (isRebuildFrame)
         rebuild(block, time);
     updateBodies(block);
@@ -127,6 +128,7 @@ void VoRigidSolver::rebuild(MDataBlock& block, const MTime& time)
     buildExternalBodies(block);
     buildDetailBodies(block);
     buildConstraints(block);
+    m_gate.markRebuilt();
 }
 
 void VoRigidSolver::buildExternalBodies(MDataBlock& block)

@@ -1,5 +1,7 @@
 #include "core/geometry/Mesh.h"
 
+#include "core/math/Conversions.h"
+
 #include <maya/MFnMeshData.h>
 
 Mesh::Mesh(const MDataHandle& handle, bool isOutput) : VoModel(handle, isOutput)
@@ -12,7 +14,7 @@ MObject Mesh::create()
     meshData = MFnMeshData().create(&status);
     if (reportError("Error creating new mesh data block "))
         return MObject::kNullObj;
-    MFnMesh().create(pointCount, polygonCount, points, polygonCounts, polygonConnects, meshData, &status);
+    MFnMesh().create(pointCount, polygonCount, toFloat(points), polygonCounts, polygonConnects, meshData, &status);
     if (!reportError("Error in creating mesh: "))
         handle.set(meshData);
     return meshData;
@@ -54,7 +56,7 @@ MStatus Mesh::readDagPath(MDagPath newPath)
 
 void Mesh::readVertices()
 {
-    reportError("Error createing mesh function set: ");
+    reportError("Error createing mesh function set: "); // spelt as the plug-in has always printed it
     pointCount = meshFn.numVertices();
     points.clear();
     status = meshFn.getPoints(points, MSpace::kWorld);

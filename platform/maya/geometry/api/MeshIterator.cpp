@@ -39,7 +39,7 @@ const MeshTopology& MeshIterator::topologyOf(const Mesh& mesh) const
     return *m_topology;
 }
 
-bool MeshIterator::isDone(MStatus* status) const
+bool MeshIterator::isDone(MStatus* status)
 {
     report(status, !m_source.isNull());
     return !mesh();
