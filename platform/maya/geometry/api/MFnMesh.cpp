@@ -209,10 +209,7 @@ MStatus MFnMesh::setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList
     Mesh* mesh = editable<Mesh>(m_object);
     if (!mesh)
         return MS::kFailure;
-    std::vector<MFloatVector> inObjectSpace(normals.length());
-    for (unsigned int i = 0; i < normals.length(); ++i)
-        inObjectSpace[i] = normals[i] * toObject;
-    mesh->lockNormals(corners, inObjectSpace);
+    mesh->lockNormals(corners, itemsOf(normals), toObject);
     return MS::kSuccess;
 }
 

@@ -60,8 +60,9 @@ public:
 
     /// Null unless the corner's normal was set.
     const MFloatVector* lockedNormal(int corner) const;
-    /// Sets the normals of these corners. Corners of one vertex that get the same normal share it.
-    void lockNormals(std::span<const int> corners, std::span<const MFloatVector> normals);
+    /// Sets the normals of these corners, each taken through the matrix. Corners of one vertex that get the same
+    /// normal share it.
+    void lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix);
     /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
     const std::vector<MFloatVector>& cornerNormals() const;
 
@@ -74,6 +75,10 @@ public:
     int uvId(int corner) const { return m_cornerUVs.empty() ? -1 : m_cornerUVs[corner]; }
 
 private:
+    /// How many normals the corners add; if it assigns, adds them and gives the corners their ids.
+    int shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
+                     bool assigns);
+
     std::vector<MFloatVector> m_points;
     std::vector<int> m_faceStarts{0}; ///< Each face's first corner, and then the number of corners.
     std::vector<int> m_cornerVertices;
