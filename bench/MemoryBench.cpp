@@ -2,10 +2,12 @@
 #include "Rubble.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -31,10 +33,28 @@ double peakResidentBytes()
     return kilobytes * 1024;
 }
 
-/// Runs the work in a child process of its own, whose peaks owe nothing to what ran before: the pages that it shares
-/// with this process count, as a fixed cost, but the heap that earlier benchmarks freed and glibc kept does not.
+/// Set in a process that this benchmark started afresh to measure one scene: where the figures go.
+constexpr const char* FootprintChannel = "VORUND_FOOTPRINT_CHANNEL";
+
+/// Runs the work and sends its figures down the channel.
 template <class Work>
-bool measureApart(Work&& work, Footprint& footprint)
+[[noreturn]] void measureHere(Work&& work, int channel)
+{
+    int status = 1;
+    try {
+        heap::restartPeak();
+        Footprint measured = work();
+        measured.peakResident = peakResidentBytes();
+        measured.peakHeap = static_cast<double>(heap::peak());
+        status = write(channel, &measured, sizeof measured) == sizeof measured ? 0 : 1;
+    } catch (...) {
+    }
+    _exit(status);
+}
+
+/// Starts this program afresh for one benchmark, whose peaks then owe nothing to what ran before in this process:
+/// neither the pages it touched nor the heap that glibc kept. The new process's fixed cost counts.
+bool measureApart(const std::string& benchmarkPrefix, Footprint& footprint)
 {
     int channel[2] = {};
     if (pipe(channel) != 0)
@@ -42,17 +62,12 @@ bool measureApart(Work&& work, Footprint& footprint)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        int status = 1;
-        try {
-            std::ofstream("/proc/self/clear_refs") << "5";
-            heap::restartPeak();
-            Footprint measured = work();
-            measured.peakResident = peakResidentBytes();
-            measured.peakHeap = static_cast<double>(heap::peak());
-            status = write(channel[1], &measured, sizeof measured) == sizeof measured ? 0 : 1;
-        } catch (...) {
-        }
-        _exit(status);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        setenv(FootprintChannel, std::to_string(channel[1]).c_str(), 1);
+        const std::string filter = "--benchmark_filter=^" + benchmarkPrefix;
+        execl("/proc/self/exe", "vorund-bench", filter.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
     close(channel[1]);
     const bool received = child > 0 && read(channel[0], &footprint, sizeof footprint) == sizeof footprint;
@@ -123,9 +138,13 @@ void largeSlabMemory(benchmark::State& state)
         footprint.heapAtEnd = static_cast<double>(heap::inUse());
         return footprint;
     };
+    if (const char* channel = std::getenv(FootprintChannel))
+        measureHere(slab, std::atoi(channel));
     for (auto _ : state) {
         Footprint footprint;
-        if (!measureApart(slab, footprint)) {
+        const std::string name =
+            "largeSlabMemory/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1)) + "/";
+        if (!measureApart(name, footprint)) {
             state.SkipWithError("The scene failed in its process.");
             return;
         }
