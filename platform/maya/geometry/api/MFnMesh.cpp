@@ -168,8 +168,19 @@ MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVert
 MStatus MFnMesh::getNormals(MFloatVectorArray& normals, MSpace::Space space) const
 {
     const MeshView mesh(m_object, space);
-    itemsOf(normals) = mesh ? vertexNormals(mesh.inSpace()) : std::vector<MFloatVector>();
+    itemsOf(normals) = mesh ? normalList(mesh.inSpace()).normals : std::vector<MFloatVector>();
     return statusOf(!m_object.isNull());
+}
+
+MStatus MFnMesh::getNormalIds(MIntArray& normalIdCounts, MIntArray& normalIds) const
+{
+    MStatus status;
+    const Mesh& mesh = meshOrEmpty(m_object, &status);
+    normalIdCounts.setLength(mesh.faceCount());
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        normalIdCounts[face] = mesh.faceSize(face);
+    itemsOf(normalIds) = normalList(mesh).cornerEntries;
+    return status;
 }
 
 MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space) const
