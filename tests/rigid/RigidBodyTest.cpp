@@ -149,6 +149,19 @@ TEST_F(RigidBodyTest, TheGatheredPointsLieOnTheShapesWhereverTheseHang)
     }
 }
 
+TEST_F(RigidBodyTest, ShapesAreGatheredFromTheElementsThatExistAlsoPastAGap)
+{
+    mel("polyCube -n a -w 2; polyPlane -n p -sx 1 -sy 2");
+    mel(R"(addBody("a", "worldMatrix[0]", {"aShape"}))");
+    mel("connectAttr pShape.message aBody.GeometryShape[3].GeometryShapeMsg");
+    const VoRigidBodyData& gathered = body();
+    ASSERT_TRUE(gathered.valid);
+    EXPECT_EQ(gathered.geometryShapeCount, 2);
+    EXPECT_EQ(gathered.vertexCount, 8 + 6);
+    EXPECT_EQ((*gathered.hullModels)[0].points.length(), 8u);
+    EXPECT_EQ((*gathered.hullModels)[1].points.length(), 6u);
+}
+
 TEST_F(RigidBodyTest, AHullThatCannotBeBuiltBecomesABox)
 {
     const struct {
