@@ -139,6 +139,29 @@ TEST_P(Solver, OddPiecesFallBackOrStayOnTheirParticles)
     EXPECT_EQ(debris().count, 0);
 }
 
+TEST_P(Solver, AHeightFieldWithoutDensityStaysWhereItIs)
+{
+    // PhysX makes no dynamic actor without a mass; the body falls back to its box, which without a density is static.
+    VoHullActorModel square;
+    square.valid = true;
+    square.triangleCount = 2;
+    square.triangles = {0, 1, 3, 0, 3, 2};
+    for (int i = 0; i < 4; ++i)
+        square.points.append({(i & 1) - 0.5f, 0, (i >> 1) - 0.5f});
+    for (const float density : {1.0f, 0.0f}) {
+        VoRigidBodyData& body = addDetail(0, {0, 5, 0});
+        body.standInOption = BodyStandIn::HeightField;
+        body.hullModels = {square};
+        body.density = density;
+        body.motionState = VoRigidBodyData::letGo;
+        set("solver.GravityFlag", 1);
+        simulate(1, 24);
+        EXPECT_TRUE(detail(0).valid);
+        EXPECT_EQ(detail(0).simulatedPosition.y<1, density> 0) << "density " << density;
+        mel("delete partner1 partner2");
+    }
+}
+
 TEST_P(Solver, EachFieldPushesItsOwnActors)
 {
     DebrisSolverData& request = addDebrisLink();
