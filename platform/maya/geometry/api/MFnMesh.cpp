@@ -24,6 +24,14 @@ const Mesh& meshOrEmpty(const MObject& object, MStatus* status)
     return mesh ? *mesh : empty;
 }
 
+/// One count for each face: its corners, less some.
+void countCorners(const Mesh& mesh, MIntArray& counts, int less = 0)
+{
+    counts.setLength(mesh.faceCount());
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        counts[face] = mesh.faceSize(face) - less;
+}
+
 /// The arrays may be longer than the two counts say.
 template <class Point>
 std::optional<Mesh> meshFrom(int vertexCount, int faceCount, const std::vector<Point>& points,
@@ -137,9 +145,7 @@ MStatus MFnMesh::getVertices(MIntArray& vertexCounts, MIntArray& vertexList) con
 {
     MStatus status;
     const Mesh& mesh = meshOrEmpty(m_object, &status);
-    vertexCounts.setLength(mesh.faceCount());
-    for (int face = 0; face < mesh.faceCount(); ++face)
-        vertexCounts[face] = mesh.faceSize(face);
+    countCorners(mesh, vertexCounts);
     assign(vertexList, mesh.cornerVertices());
     return status;
 }
@@ -156,9 +162,7 @@ MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVert
 {
     MStatus status;
     const Mesh& mesh = meshOrEmpty(m_object, &status);
-    triangleCounts.setLength(mesh.faceCount());
-    for (int face = 0; face < mesh.faceCount(); ++face)
-        triangleCounts[face] = mesh.faceSize(face) - 2;
+    countCorners(mesh, triangleCounts, 2);
     itemsOf(triangleVertices) = triangulate(mesh);
     for (int& corner : itemsOf(triangleVertices))
         corner = mesh.cornerVertices()[corner];
@@ -176,9 +180,7 @@ MStatus MFnMesh::getNormalIds(MIntArray& normalIdCounts, MIntArray& normalIds) c
 {
     MStatus status;
     const Mesh& mesh = meshOrEmpty(m_object, &status);
-    normalIdCounts.setLength(mesh.faceCount());
-    for (int face = 0; face < mesh.faceCount(); ++face)
-        normalIdCounts[face] = mesh.faceSize(face);
+    countCorners(mesh, normalIdCounts);
     itemsOf(normalIds) = normalList(mesh).cornerEntries;
     return status;
 }
