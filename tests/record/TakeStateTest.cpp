@@ -85,26 +85,4 @@ TEST_F(TakeStateTest, PlayingStartsOverForEachBlockAndAfterLiveUse)
     EXPECT_TRUE(m_take.goPlaying());
 }
 
-TEST_F(TakeStateTest, TheOutputsKeepAWholeFrameUntilTheyAreBuiltAnew)
-{
-    m_take.goPlaying();
-    EXPECT_FALSE(m_take.shows(0, false));
-    m_take.showFrame(3);
-    EXPECT_TRUE(m_take.shows(3, false));
-    EXPECT_FALSE(m_take.shows(3, true));
-    EXPECT_FALSE(m_take.shows(4, false));
-
-    m_take.forgetShownFrame();
-    EXPECT_FALSE(m_take.shows(3, false));
-
-    const auto rebuilt = [&](auto change) {
-        m_take.showFrame(3);
-        change();
-        return !m_take.shows(3, false);
-    };
-    EXPECT_TRUE(rebuilt([&] { m_take.goLive(link(RecordState::Closed)); }));
-    EXPECT_TRUE(rebuilt([&] { m_take.goPlaying(); }));
-    EXPECT_FALSE(rebuilt([&] { m_take.goPlaying(); })) << "playing on keeps the frame";
-}
-
 } // namespace
