@@ -59,7 +59,7 @@ struct SlabPiece {
     bool releaseFlag = false;
 
     SlabDistance distance;          ///< of the layer that releases the piece
-    SlabDistance secondaryDistance; ///< of the layer that makes it shed wedges
+    SlabDistance secondaryDistance; ///< of the layer that makes it shed secondary debris
 
     SlabUV uvCenter;
     SlabUV uvMin; ///< the outline's box, rounded to single precision

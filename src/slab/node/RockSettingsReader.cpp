@@ -30,7 +30,7 @@ void RockSettingsReader::readFrameSettings(RockSettings& settings, const SlabLay
     settings.cracks = cracks(layers);
     settings.release = release();
     settings.debris = debris(layers);
-    settings.wedges = wedges(layers);
+    settings.secondaryDebris = secondaryDebris(layers);
     for (const FaceKind kind : topoLayerKinds)
         readTopologySettings(settings.topology[kind], kind);
 }
@@ -143,26 +143,11 @@ SlabDebrisSettings RockSettingsReader::debris(const SlabLayers& layers) const
                        .randomRotation = m_in.number(DebrisRandRot)}};
 }
 
-SlabWedgeSettings RockSettingsReader::wedges(const SlabLayers& layers) const
+SecondaryDebrisSettings RockSettingsReader::secondaryDebris(const SlabLayers& layers) const
 {
-    return {.followSecondaryLayer = m_in.flag(SecondaryFlag) && layers.secondary,
-            .tensile = m_in.distance(SecDebrisTensile),
-            .amount = m_in.number(SecDebrisAmount),
-            .snapAmount = m_in.integer(SecDebrisSnapAmt),
-            .crackAmount = m_in.integer(SecDebrisCrackAmt),
-            .length = m_in.distance(SecDebrisLength),
-            .width = m_in.distance(SecDebrisWidth),
-            .scaleMin = m_in.number(SecDebrisScaleMin),
-            .scaleMax = m_in.number(SecDebrisScaleMax),
-            .randomPosition = m_in.number(SecDebrisRandPos),
-            .placeAlongNormal = m_in.flag(SecDebrisNormPosFlag),
-            .direction = m_in.double3(SecDebrisDirection),
-            .rigid = m_in.flag(SecDebrisRigidBodyFlag),
-            .launch = {.damping = m_in.number(SecDebrisDamping),
-                       .inheritedMotion = m_in.number(SecDebrisInheritedMot),
-                       .randomTrajectory = m_in.number(SecDebrisRandTraj),
-                       .randomVelocity = m_in.number(SecDebrisRandVel),
-                       .randomRotation = m_in.number(SecDebrisRandRot)}};
+    SecondaryDebrisSettings settings = SecDebris.read(m_in);
+    settings.fromSecondaryLayer = settings.fromSecondaryLayer && layers.secondary;
+    return settings;
 }
 
 void RockSettingsReader::readTopologySettings(TopoLayer& layer, FaceKind kind) const

@@ -31,7 +31,7 @@ private:
     SlabCrackSettings cracks(const SlabLayers& layers) const;
     SlabReleaseSettings release() const;
     SlabDebrisSettings debris(const SlabLayers& layers) const;
-    SlabWedgeSettings wedges(const SlabLayers& layers) const;
+    SecondaryDebrisSettings secondaryDebris(const SlabLayers& layers) const;
     void readTopologySettings(TopoLayer& layer, FaceKind kind) const;
     void readRamp(TopoLayer& layer, const TopoAttributes& attributes) const;
 

@@ -1,4 +1,4 @@
-#include "sweep/debris/SweepChipMaker.h"
+#include "sweep/debris/SweepSecondaryDebris.h"
 
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/math/ShuffledRandom.h"
@@ -28,7 +28,7 @@ void setFaces(DebrisMeshBuilder& mesh)
     mesh.faceValues = MIntArray(faceCount, static_cast<int>(SweepFaceKind::Skin));
 }
 
-/// The sides unrolled onto a patch so small that the chip is of one colour.
+/// The sides unrolled onto a patch so small that the debris is of one colour.
 void setUVs(DebrisMeshBuilder& mesh, const SweepUV& origin)
 {
     for (const float v : {0.0f, 0.01f}) {
@@ -59,14 +59,15 @@ MPoint between(const MPoint& from, const MPoint& to, double fraction)
 
 } // namespace
 
-SweepChipMaker::SweepChipMaker(const VoRail& rail, const SweepPiece& piece, std::span<const SweepUV> uvs, int uvChoices,
-                               ShuffledRandom& random)
-    : m_rail(rail), m_settings(rail.settings.frame.chips), m_piece(piece), m_uvs(uvs), m_uvChoices(uvChoices),
+SweepSecondaryDebrisMaker::SweepSecondaryDebrisMaker(const VoRail& rail, const SweepPiece& piece,
+                                                     std::span<const SweepUV> uvs, int uvChoices,
+                                                     ShuffledRandom& random)
+    : m_rail(rail), m_settings(rail.settings.frame.secondaryDebris), m_piece(piece), m_uvs(uvs), m_uvChoices(uvChoices),
       m_random(random)
 {
 }
 
-SweepEnds SweepChipMaker::make(DebrisMeshBuilder& mesh)
+SweepEnds SweepSecondaryDebrisMaker::make(DebrisMeshBuilder& mesh)
 {
     const Prism shape = drawShape();
     const SweepUV uv = drawUV();
@@ -88,7 +89,7 @@ SweepEnds SweepChipMaker::make(DebrisMeshBuilder& mesh)
     return farthestPair(mesh.points);
 }
 
-SweepChipMaker::Prism SweepChipMaker::drawShape()
+SweepSecondaryDebrisMaker::Prism SweepSecondaryDebrisMaker::drawShape()
 {
     // The largest prism; chance pulls each corner in along z and x.
     const double w = m_settings.width;
@@ -102,13 +103,13 @@ SweepChipMaker::Prism SweepChipMaker::drawShape()
     return prism;
 }
 
-SweepUV SweepChipMaker::drawUV()
+SweepUV SweepSecondaryDebrisMaker::drawUV()
 {
     const int corner = static_cast<int>(m_random.next() * static_cast<float>(m_uvChoices));
     return m_uvs[m_piece.corners[corner].uv];
 }
 
-MMatrix SweepChipMaker::drawScaleAndOrientation()
+MMatrix SweepSecondaryDebrisMaker::drawScaleAndOrientation()
 {
     const double scale = m_settings.scaleMin + m_random.next() * (m_settings.scaleMax - m_settings.scaleMin);
     MVector angles;
@@ -117,7 +118,7 @@ MMatrix SweepChipMaker::drawScaleAndOrientation()
     return MEulerRotation(angles).asMatrix() * scale;
 }
 
-SweepChipMaker::Placement SweepChipMaker::drawPlacement()
+SweepSecondaryDebrisMaker::Placement SweepSecondaryDebrisMaker::drawPlacement()
 {
     const RailSections& at = m_rail.sections();
     const auto [first, last] = m_piece.sections;
@@ -133,7 +134,7 @@ SweepChipMaker::Placement SweepChipMaker::drawPlacement()
         from = first - 1;
         to = first;
     }
-    const double spread = m_random.next() * m_settings.randPos;
+    const double spread = m_random.next() * m_settings.randomPosition;
     const double fraction = crackBelow || crackAbove ? spread * 0.5 + 0.5 : spread;
 
     return {between(at.railPoints[from], at.railPoints[to], fraction) * m_rail.lean() * m_rail.damageMatrix,

@@ -1,4 +1,4 @@
-#include "slab/debris/WedgeDebris.h"
+#include "slab/debris/SlabSecondaryDebris.h"
 
 #include "core/math/Conversions.h"
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-/// A wedge is two triangles, of points 0 to 2 and 3 to 5, joined by three quads.
-using WedgePoints = std::array<MVector, 6>;
+/// Each is a wedge: two triangles, of points 0 to 2 and 3 to 5, joined by three quads.
+using ShapePoints = std::array<MVector, 6>;
 constexpr std::array faceSizes{4, 4, 4, 3, 3};
 constexpr std::array faceVertices{0, 3, 4, 1, 1, 4, 5, 2, 2, 5, 3, 0, 0, 1, 2, 5, 4, 3};
 constexpr std::array faceUVIds{0, 4, 5, 1, 1, 5, 6, 2, 2, 6, 7, 3, 0, 1, 4, 4, 5, 0};
@@ -19,17 +19,17 @@ constexpr std::array faceUVIds{0, 4, 5, 1, 1, 5, 6, 2, 2, 6, 7, 3, 0, 1, 4, 4, 5
 constexpr std::array uSteps{0.0f, 0.01f, 0.02f, 0.03f};
 constexpr std::array vSteps{0.0f, 0.01f};
 
-int wedgeCount(const SlabWedgeSettings& settings, const SlabPiece& piece, WedgeTrigger trigger)
+int countOf(const SecondaryDebrisSettings& settings, const SlabPiece& piece, SecondaryTrigger trigger)
 {
-    if (trigger == WedgeTrigger::SecondaryLayer)
+    if (trigger == SecondaryTrigger::SecondaryLayer)
         return truncateToInt(piece.secondaryDistance.current * settings.amount);
-    return trigger == WedgeTrigger::Snap ? settings.snapAmount : settings.crackAmount;
+    return trigger == SecondaryTrigger::Snap ? settings.snapAmount : settings.crackAmount;
 }
 
-void setWedgeTopology(DebrisMeshBuilder& mesh)
+void setTopology(DebrisMeshBuilder& mesh)
 {
     mesh.clear();
-    mesh.vertexCount = static_cast<int>(WedgePoints().size());
+    mesh.vertexCount = static_cast<int>(ShapePoints().size());
     mesh.vertexVectors = MVectorArray(mesh.vertexCount, MVector());
     mesh.polygonCount = static_cast<int>(faceSizes.size());
     mesh.polygonCounts = mesh.uvCounts = MIntArray(faceSizes.data(), faceSizes.size());
@@ -39,7 +39,7 @@ void setWedgeTopology(DebrisMeshBuilder& mesh)
 }
 
 /// The first pair of points, one from each triangle, that lie farthest apart.
-std::pair<MVector, MVector> longAxisOf(const WedgePoints& points)
+std::pair<MVector, MVector> longAxisOf(const ShapePoints& points)
 {
     std::pair axis(points[0], points[3]);
     for (int i = 0; i < 3; ++i) {
@@ -51,22 +51,33 @@ std::pair<MVector, MVector> longAxisOf(const WedgePoints& points)
     return axis;
 }
 
-class WedgeMaker {
+/// Hands secondary debris the motion of debris, with the secondary debris settings.
+SlabLaunchSettings launchSettingsOf(const SecondaryDebrisSettings& settings)
+{
+    return {.damping = settings.damping,
+            .inheritedMotion = settings.inheritedMotion,
+            .randomTrajectory = settings.randomTrajectory,
+            .randomVelocity = settings.randomVelocity,
+            .randomRotation = settings.randomRotation};
+}
+
+class SecondaryDebrisMaker {
 public:
-    WedgeMaker(SlabLaunch& launch, const SlabPiece& piece, WedgeTrigger trigger)
-        : m_launch(launch), m_settings(launch.settings.wedges), m_piece(piece), m_trigger(trigger),
-          m_direction(findDirection()), m_worldToObject(launch.frame.world.inverse())
+    SecondaryDebrisMaker(SlabLaunch& launch, const SlabPiece& piece, SecondaryTrigger trigger)
+        : m_launch(launch), m_settings(launch.settings.secondaryDebris), m_motion(launchSettingsOf(m_settings)),
+          m_piece(piece), m_trigger(trigger), m_direction(findDirection()),
+          m_worldToObject(launch.frame.world.inverse())
     {
-        setWedgeTopology(launch.mesh);
+        setTopology(launch.mesh);
     }
 
-    void makeWedge(const std::vector<int>& outlinePoints)
+    void make(const std::vector<int>& outlinePoints)
     {
-        const WedgePoints points = drawShape();
+        const ShapePoints points = drawShape();
         const SlabUV origin = drawOrigin(outlinePoints);
         const MVector position = drawPosition(origin);
         const MVector velocity = drawVelocity();
-        const MVector spin = m_launch.drawSpread(m_settings.launch.randomRotation);
+        const MVector spin = m_launch.drawSpread(m_motion.randomRotation);
         fillMesh(points, position, origin);
 
         const auto [a, b] = longAxisOf(points);
@@ -89,17 +100,18 @@ private:
     MVector findDirection() const
     {
         const SlabLayers& layers = m_launch.layers;
-        const Surface* pressureLayer = m_trigger == WedgeTrigger::SecondaryLayer ? layers.secondary : layers.pressure;
+        const Surface* pressureLayer =
+            m_trigger == SecondaryTrigger::SecondaryLayer ? layers.secondary : layers.pressure;
         const MVector heading =
             headingAt(m_piece.uvCenter, m_launch.settings.debris.trajectoryOption, layers, pressureLayer).direction;
         return heading.length() < shortestHeading ? normalAt(*layers.deform, m_piece.uvCenter) : heading;
     }
 
-    WedgePoints drawShape()
+    ShapePoints drawShape()
     {
         constexpr std::array xSigns{1, 1, -1};
         constexpr std::array ySigns{1, -1, 0};
-        WedgePoints points;
+        ShapePoints points;
         for (int i = 0; i < 6; ++i) {
             points[i].z = (i < 3 ? -1 : 1) * m_launch.draw() * (m_settings.length * 0.5);
             points[i].x = xSigns[i % 3] * m_launch.draw() * m_settings.width;
@@ -143,15 +155,14 @@ private:
 
     MVector drawVelocity()
     {
-        const MVector trajectory = m_launch.drawTrajectory(m_direction, m_settings.launch);
+        const MVector trajectory = m_launch.drawTrajectory(m_direction, m_motion);
         const double distance =
-            m_trigger == WedgeTrigger::SecondaryLayer ? m_piece.secondaryDistance.gain() : trajectory.length();
-        const MVector step =
-            trajectory.normal() * m_launch.drawStepLength(distance, m_settings.launch) + m_settings.direction;
-        return step * m_settings.launch.damping * m_launch.frame.framesPerSecond * m_launch.frame.inverseTimeStep;
+            m_trigger == SecondaryTrigger::SecondaryLayer ? m_piece.secondaryDistance.gain() : trajectory.length();
+        const MVector step = trajectory.normal() * m_launch.drawStepLength(distance, m_motion) + m_settings.direction;
+        return step * m_motion.damping * m_launch.frame.framesPerSecond * m_launch.frame.inverseTimeStep;
     }
 
-    void fillMesh(const WedgePoints& points, const MVector& position, SlabUV origin)
+    void fillMesh(const ShapePoints& points, const MVector& position, SlabUV origin)
     {
         DebrisMeshBuilder& mesh = m_launch.mesh;
         mesh.points.clear();
@@ -173,22 +184,23 @@ private:
     }
 
     SlabLaunch& m_launch;
-    const SlabWedgeSettings& m_settings;
+    const SecondaryDebrisSettings& m_settings;
+    SlabLaunchSettings m_motion;
     const SlabPiece& m_piece;
-    WedgeTrigger m_trigger = WedgeTrigger::Snap;
+    SecondaryTrigger m_trigger = SecondaryTrigger::Snap;
     MVector m_direction;
     MMatrix m_worldToObject;
 };
 
 } // namespace
 
-void makeSecondaryDebris(SlabLaunch& launch, const SlabPiece& piece, WedgeTrigger trigger,
+void makeSecondaryDebris(SlabLaunch& launch, const SlabPiece& piece, SecondaryTrigger trigger,
                          const std::vector<int>& outlinePoints)
 {
-    const int count = wedgeCount(launch.settings.wedges, piece, trigger);
+    const int count = countOf(launch.settings.secondaryDebris, piece, trigger);
     if (count <= 0)
         return;
-    WedgeMaker maker(launch, piece, trigger);
+    SecondaryDebrisMaker maker(launch, piece, trigger);
     for (int i = 0; i < count; ++i)
-        maker.makeWedge(outlinePoints);
+        maker.make(outlinePoints);
 }
