@@ -1,54 +1,17 @@
 #include "slab/debris/SlabSecondaryDebris.h"
 
 #include "core/math/Conversions.h"
+#include "core/secondary/SecondaryDebrisMesh.h"
 
 #include <maya/MTransformationMatrix.h>
 
-#include <array>
-#include <utility>
-
 namespace {
-
-/// Each is a wedge: two triangles, of points 0 to 2 and 3 to 5, joined by three quads.
-using ShapePoints = std::array<MVector, 6>;
-constexpr std::array faceSizes{4, 4, 4, 3, 3};
-constexpr std::array faceVertices{0, 3, 4, 1, 1, 4, 5, 2, 2, 5, 3, 0, 0, 1, 2, 5, 4, 3};
-constexpr std::array faceUVIds{0, 4, 5, 1, 1, 5, 6, 2, 2, 6, 7, 3, 0, 1, 4, 4, 5, 0};
-
-/// The UVs are two rows of four, in surface parameters.
-constexpr std::array uSteps{0.0f, 0.01f, 0.02f, 0.03f};
-constexpr std::array vSteps{0.0f, 0.01f};
 
 int countOf(const SecondaryDebrisSettings& settings, const SlabPiece& piece, SecondaryTrigger trigger)
 {
     if (trigger == SecondaryTrigger::SecondaryLayer)
         return truncateToInt(piece.secondaryDistance.current * settings.amount);
     return trigger == SecondaryTrigger::Snap ? settings.snapAmount : settings.crackAmount;
-}
-
-void setTopology(DebrisMeshBuilder& mesh)
-{
-    mesh.clear();
-    mesh.vertexCount = static_cast<int>(ShapePoints().size());
-    mesh.vertexVectors = MVectorArray(mesh.vertexCount, MVector());
-    mesh.polygonCount = static_cast<int>(faceSizes.size());
-    mesh.polygonCounts = mesh.uvCounts = MIntArray(faceSizes.data(), faceSizes.size());
-    mesh.polygonConnects = MIntArray(faceVertices.data(), faceVertices.size());
-    mesh.uvIds = MIntArray(faceUVIds.data(), faceUVIds.size());
-    mesh.faceValues = MIntArray(mesh.polygonCount, static_cast<int>(FaceKind::Upper));
-}
-
-/// The first pair of points, one from each triangle, that lie farthest apart.
-std::pair<MVector, MVector> longAxisOf(const ShapePoints& points)
-{
-    std::pair axis(points[0], points[3]);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 3; j < 6; ++j) {
-            if ((points[j] - points[i]).length() > (axis.second - axis.first).length())
-                axis = {points[i], points[j]};
-        }
-    }
-    return axis;
 }
 
 /// Hands secondary debris the motion of debris, with the secondary debris settings.
@@ -68,19 +31,22 @@ public:
           m_piece(piece), m_trigger(trigger), m_direction(findDirection()),
           m_worldToObject(launch.frame.world.inverse())
     {
-        setTopology(launch.mesh);
+        launch.mesh.clear();
+        setSecondaryDebrisTopology(launch.mesh);
     }
 
     void make(const std::vector<int>& outlinePoints)
     {
-        const ShapePoints points = drawShape();
+        const SecondaryDebrisPoints points = drawShape();
         const SlabUV origin = drawOrigin(outlinePoints);
         const MVector position = drawPosition(origin);
         const MVector velocity = drawVelocity();
         const MVector spin = m_launch.drawSpread(m_motion.randomRotation);
         fillMesh(points, position, origin);
 
-        const auto [a, b] = longAxisOf(points);
+        const auto [first, second] = farthestPairAcross(points);
+        const MVector& a = points[first];
+        const MVector& b = points[second];
         const MVector middle = (a + b) / 2.0;
         ReleasedPiece debris;
         debris.debrisType = DebrisType::Secondary;
@@ -107,16 +73,9 @@ private:
         return heading.length() < shortestHeading ? normalAt(*layers.deform, m_piece.uvCenter) : heading;
     }
 
-    ShapePoints drawShape()
+    SecondaryDebrisPoints drawShape()
     {
-        constexpr std::array xSigns{1, 1, -1};
-        constexpr std::array ySigns{1, -1, 0};
-        ShapePoints points;
-        for (int i = 0; i < 6; ++i) {
-            points[i].z = (i < 3 ? -1 : 1) * m_launch.draw() * (m_settings.length * 0.5);
-            points[i].x = xSigns[i % 3] * m_launch.draw() * m_settings.width;
-            points[i].y = ySigns[i % 3] * m_settings.width;
-        }
+        SecondaryDebrisPoints points = drawSecondaryDebrisShape(m_settings.length, m_settings.width, m_launch.random);
 
         const double scale = m_launch.draw() * (m_settings.scaleMax - m_settings.scaleMin) + m_settings.scaleMin;
         const double radians[3] = {m_launch.draw(), m_launch.draw(), m_launch.draw()};
@@ -162,7 +121,7 @@ private:
         return step * m_motion.damping * m_launch.frame.framesPerSecond * m_launch.frame.inverseTimeStep;
     }
 
-    void fillMesh(const ShapePoints& points, const MVector& position, SlabUV origin)
+    void fillMesh(const SecondaryDebrisPoints& points, const MVector& position, SlabUV origin)
     {
         DebrisMeshBuilder& mesh = m_launch.mesh;
         mesh.points.clear();
@@ -174,12 +133,7 @@ private:
 
         mesh.uValues.clear();
         mesh.vValues.clear();
-        for (const float vStep : vSteps) {
-            for (const float uStep : uSteps) {
-                mesh.uValues.append(static_cast<float>(origin.u) + uStep);
-                mesh.vValues.append(static_cast<float>(origin.v) + vStep);
-            }
-        }
+        appendSecondaryDebrisUVs(mesh, static_cast<float>(origin.u), static_cast<float>(origin.v));
         m_launch.placeTexture();
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/math/ShuffledRandom.h"
+#include "core/secondary/SecondaryDebrisMesh.h"
 #include "sweep/rail/VoRail.h"
 
 #include <maya/MEulerRotation.h>
@@ -10,47 +11,6 @@
 #include <maya/MVectorArray.h>
 
 namespace {
-
-// Three sides, the bottom and the top.
-constexpr int faceCount = 5;
-constexpr int cornerCount = 18;
-constexpr int faceSizes[faceCount] = {4, 4, 4, 3, 3};
-constexpr int faceVertices[cornerCount] = {0, 3, 4, 1, 1, 4, 5, 2, 2, 5, 3, 0, 0, 1, 2, 5, 4, 3};
-constexpr int faceUVs[cornerCount] = {0, 4, 5, 1, 1, 5, 6, 2, 2, 6, 7, 3, 0, 1, 4, 4, 5, 0};
-
-void setFaces(DebrisMeshBuilder& mesh)
-{
-    mesh.polygonCount = faceCount;
-    mesh.polygonCounts = MIntArray(faceSizes, faceCount);
-    mesh.polygonConnects = MIntArray(faceVertices, cornerCount);
-    mesh.uvCounts = mesh.polygonCounts;
-    mesh.uvIds = MIntArray(faceUVs, cornerCount);
-    mesh.faceValues = MIntArray(faceCount, static_cast<int>(SweepFaceKind::Skin));
-}
-
-/// The sides unrolled onto a patch so small that the debris is of one colour.
-void setUVs(DebrisMeshBuilder& mesh, const SweepUV& origin)
-{
-    for (const float v : {0.0f, 0.01f}) {
-        for (const float u : {0.0f, 0.01f, 0.02f, 0.03f}) {
-            mesh.uValues.append(origin.u + u);
-            mesh.vValues.append(origin.v + v);
-        }
-    }
-}
-
-/// The longest line from the bottom triangle to the top one.
-SweepEnds farthestPair(const MPointArray& points)
-{
-    SweepEnds ends{points[0], points[3]};
-    for (unsigned bottom = 0; bottom < 3; ++bottom) {
-        for (unsigned top = 3; top < 6; ++top) {
-            if (points[bottom].distanceTo(points[top]) > ends.bottom.distanceTo(ends.top))
-                ends = {points[bottom], points[top]};
-        }
-    }
-    return ends;
-}
 
 MPoint between(const MPoint& from, const MPoint& to, double fraction)
 {
@@ -69,7 +29,7 @@ SweepSecondaryDebrisMaker::SweepSecondaryDebrisMaker(const VoRail& rail, const S
 
 SweepEnds SweepSecondaryDebrisMaker::make(DebrisMeshBuilder& mesh)
 {
-    const Prism shape = drawShape();
+    const SecondaryDebrisPoints shape = drawSecondaryDebrisShape(m_settings.length, m_settings.width, m_random);
     const SweepUV uv = drawUV();
     const MMatrix transform = drawScaleAndOrientation();
     // Three numbers go unused; existing takes depend on the place of all later ones in the sequence.
@@ -78,29 +38,14 @@ SweepEnds SweepSecondaryDebrisMaker::make(DebrisMeshBuilder& mesh)
     const Placement placement = drawPlacement();
 
     mesh.clear();
-    setFaces(mesh);
-    setUVs(mesh, uv);
+    setSecondaryDebrisTopology(mesh);
+    appendSecondaryDebrisUVs(mesh, uv.u, uv.v);
     for (const MVector& corner : shape) {
         mesh.points.append(placement.position + corner * transform);
         mesh.refPoints.append(placement.restPosition + corner * transform);
     }
-    mesh.vertexCount = static_cast<int>(shape.size());
-    mesh.vertexVectors = MVectorArray(mesh.points.length(), MVector::zero);
-    return farthestPair(mesh.points);
-}
-
-SweepSecondaryDebrisMaker::Prism SweepSecondaryDebrisMaker::drawShape()
-{
-    // The largest prism; chance pulls each corner in along z and x.
-    const double w = m_settings.width;
-    const double l = m_settings.length * 0.5;
-    Prism prism{MVector(w, w, -l), MVector(w, -w, -l), MVector(-w, 0.0, -l),
-                MVector(w, w, l),  MVector(w, -w, l),  MVector(-w, 0.0, l)};
-    for (MVector& corner : prism) {
-        corner.z *= m_random.next();
-        corner.x *= m_random.next();
-    }
-    return prism;
+    const auto [bottom, top] = farthestPairAcross(mesh.points);
+    return {mesh.points[bottom], mesh.points[top]};
 }
 
 SweepUV SweepSecondaryDebrisMaker::drawUV()

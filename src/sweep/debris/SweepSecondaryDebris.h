@@ -28,15 +28,11 @@ public:
     SweepEnds make(DebrisMeshBuilder& mesh);
 
 private:
-    /// The bottom triangle, then the top one.
-    using Prism = std::array<MVector, 6>;
-
     struct Placement {
         MPoint position;
         MPoint restPosition;
     };
 
-    Prism drawShape();
     SweepUV drawUV();
     MMatrix drawScaleAndOrientation();
     Placement drawPlacement();
