@@ -50,4 +50,6 @@ private:
     std::vector<int> m_sharedVertexMap;
     /// Per vertex of each live piece in turn: its vertex in the mesh.
     std::vector<int> m_meshVertices;
+    /// The most faces that the arrays have held since they were last made.
+    int m_heldFaces = 0;
 };

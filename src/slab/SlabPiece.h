@@ -134,6 +134,9 @@ struct SlabPiece {
     void unshare(int point);
     /// Lays the side vertices' rest points on the lines from the upper layer to the lower.
     void interpolateSideVertices();
+    /// Gives back the memory of a piece that has left the slab. What is not geometry stays: its flags, which its
+    /// neighbours still read, its measurements and its centre.
+    void dropGeometry();
 };
 
 /// Indexed by piece number. Entry 0, and every number without cells, is `removed`.
