@@ -46,7 +46,7 @@ void buildMesh(DebrisPiece& piece, double scale)
         model.points.append(toVo(MPoint(MVector(piece.points[i]) * scale)));
 
     MObject mesh = MFnMeshData().create();
-    MFnMesh().create(piece.pointCount, piece.polygonCount, piece.points, piece.polygonVertexCounts,
+    MFnMesh().create(piece.pointCount, piece.polygonCount, toFloat(piece.points), piece.polygonVertexCounts,
                      piece.polygonConnects, mesh);
     model.triangles = triangleVertices(mesh);
     model.triangleCount = static_cast<int>(model.triangles.length() / 3);

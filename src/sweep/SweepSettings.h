@@ -25,6 +25,8 @@ struct SweepCutSettings {
     int maxRandomCut = 5;
     /// The sections after which a piece ends.
     std::vector<int> arrayCut;
+
+    bool operator==(const SweepCutSettings&) const = default;
 };
 
 struct SweepCrackSettings {
@@ -34,6 +36,8 @@ struct SweepCrackSettings {
     double depth = 0.2;
     /// Crack vertices per unit of the profile's edges, measured in its object space.
     double perLength = 1.0;
+
+    bool operator==(const SweepCrackSettings&) const = default;
 };
 
 struct SweepCapSettings {
@@ -42,6 +46,8 @@ struct SweepCapSettings {
     bool bottom = true;
     /// Closes the pieces at their crack lines.
     bool interior = true;
+
+    bool operator==(const SweepCapSettings&) const = default;
 };
 
 /// What is read once, when the sweep is built and cut.
@@ -53,8 +59,10 @@ struct SweepBuildSettings {
     SweepCutSettings cuts;
     SweepCrackSettings cracks;
     SweepCapSettings caps;
-    DebrisRigidSettings rigid;
+    DebrisRigidSettings rigid{.solverDelay = 2};
     PieceStandIn standIn = PieceStandIn::Hull;
+
+    bool operator==(const SweepBuildSettings&) const = default;
 };
 
 struct SweepRailSettings {
@@ -66,6 +74,8 @@ struct SweepRailSettings {
     double normalOffset = 0.0;
     /// Leans a sweep that does not bend; 1 stands it up along the surface normal.
     double angleOffset = 0.0;
+
+    bool operator==(const SweepRailSettings&) const = default;
 };
 
 struct SweepRecoilSettings {
@@ -77,18 +87,24 @@ struct SweepRecoilSettings {
     float frequency = 1.0f;
     /// The fader is the whole motion, not only the envelope of a swing.
     bool useGraph = false;
+
+    bool operator==(const SweepRecoilSettings&) const = default;
 };
 
 /// In degrees, about the profile's Y and X axes.
 struct SweepEndTilt {
     double horizontal = 0.0;
     double vertical = 0.0;
+
+    bool operator==(const SweepEndTilt&) const = default;
 };
 
 struct SweepEndSettings {
     bool tilted = false;
     SweepEndTilt bottom;
     SweepEndTilt top;
+
+    bool operator==(const SweepEndSettings&) const = default;
 };
 
 struct SweepTextureAxis {
@@ -100,11 +116,15 @@ struct SweepTextureAxis {
     float step = 0.1f;
     /// Which of length and step follows from the other.
     bool lengthFromStep = false;
+
+    bool operator==(const SweepTextureAxis&) const = default;
 };
 
 struct SweepTextureSettings {
     SweepTextureAxis u;
     SweepTextureAxis v;
+
+    bool operator==(const SweepTextureSettings&) const = default;
 };
 
 /// How pieces, or secondary debris, leave the sweep.
@@ -119,6 +139,8 @@ struct SweepMotionSettings {
     double randTraj = 0.0;
     double randVel = 0.0;
     bool rigid = true;
+
+    bool operator==(const SweepMotionSettings&) const = default;
 };
 
 struct SweepReleaseSettings {
@@ -130,6 +152,8 @@ struct SweepReleaseSettings {
     SweepTensileOption tensileOption = SweepTensileOption::Deform;
     SweepTrajectoryOption trajectory = SweepTrajectoryOption::DeformDelta;
     SweepMotionSettings motion;
+
+    bool operator==(const SweepReleaseSettings&) const = default;
 };
 
 /// What is read again in every frame.
@@ -157,9 +181,13 @@ struct SweepFrameSettings {
                 .randVel = secondary.randomVelocity,
                 .rigid = secondary.rigid};
     }
+
+    bool operator==(const SweepFrameSettings&) const = default;
 };
 
 struct SweepSettings {
     SweepBuildSettings build;
     SweepFrameSettings frame;
+
+    bool operator==(const SweepSettings&) const = default;
 };

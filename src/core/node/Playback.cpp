@@ -11,6 +11,11 @@ double animationStartTime()
     return start;
 }
 
+bool isAnimationStart(const MTime& time)
+{
+    return time.value() == animationStartTime();
+}
+
 double playbackStep()
 {
     double step = 0;

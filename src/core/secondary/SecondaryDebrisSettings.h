@@ -29,4 +29,6 @@ struct SecondaryDebrisSettings {
     double randomVelocity = 0; ///< as a share of the speed
     double randomRotation = 2;
     bool rigid = false; ///< handed to the rigid-body solver rather than to particles
+
+    bool operator==(const SecondaryDebrisSettings&) const = default;
 };
