@@ -93,7 +93,7 @@ MStatus Rock::beginFrame()
 MStatus Rock::assignOutputUVs(const MObject& created) const
 {
     if (mesh->polygonCount > 0)
-        applyUVs(created, mesh->uValues, mesh->vValues, mesh->uvCounts, mesh->uvIds);
+        applyUVs(created, mesh->uValues, mesh->vValues, mesh->polygonCounts, mesh->uvIds);
     return MStatus::kSuccess;
 }
 

@@ -76,7 +76,6 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
     }
     pointCount = sizes.points;
     polygonCount = sizes.faces;
-    uvCounts = polygonCounts;
 }
 
 RockMesh::ArraySizes RockMesh::numberVertices(bool weld)
@@ -111,7 +110,7 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
 void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)
 {
     if (sizes.faces < m_heldFaces / 2) {
-        giveBack(points, polygonCounts, uvCounts, polygonConnects, uvIds, uValues, vValues);
+        giveBack(points, polygonCounts, polygonConnects, uvIds, uValues, vValues);
         giveBack(bake.meshPoints, bake.meshVectors, bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
         m_meshVertices.shrink_to_fit();
         m_heldFaces = sizes.faces;

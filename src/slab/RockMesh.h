@@ -10,7 +10,8 @@
 #include <vector>
 
 /// The slab's output mesh. It owns the pieces, and in every frame step joins those that are left into one mesh.
-/// Hidden faces are part of it; only the face flags in the bake value tell them from the visible ones.
+/// Hidden faces are part of it; only the face flags in the bake value tell them from the visible ones. Every face has a
+/// UV for each of its corners, so `polygonCounts` serves as the UV counts too, and `uvCounts` stays empty.
 class RockMesh : public Mesh {
 public:
     explicit RockMesh(const MDataHandle& output) : Mesh(output, true) {}
