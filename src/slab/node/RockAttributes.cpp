@@ -249,15 +249,9 @@ void RockAttributes::declareRigidBody(AttributeTable& table)
 {
     table.integer(RBID, "RBID", "rbid", 0).notWritable().tag("addAttributeR00");
     // The parenthesis is part of the tag, as it has always been printed.
-    table.integer(RBSolverDelay, "RBSolverDelay", "rbdy", 2).min(0).softMax(10).tag("addAttributeR00)");
-    table.single(RBDensity, "RBDensity", "rden", 10).min(0).softMax(50).tag("addAttributeR0");
-    table.single(RBBounciness, "RBBounciness", "rbnc", 0.5).range(0, 1).tag("addAttributeR1");
-    table.single(RBStaticFriction, "RBStaticFriction", "rsfr", 0.5).softRange(0, 1).tag("addAttributeR2");
-    table.single(RBDynamicFriction, "RBDynamicFriction", "rdfr", 0.5).softRange(0, 1).tag("addAttributeR3");
-    table.single(RBLinearDamping, "RBLinearDamping", "rldm", 0).softRange(0, 1).tag("addAttributeR4");
-    table.single(RBAngularDamping, "RBAngularDamping", "radm", 0.05).softRange(0, 1).tag("addAttributeR5");
-    table.choice(RBStandinOption, "RBStandinOption", "rbop", 0, {{"Hull", 0}, {"Box Standin", 2}})
-        .tag("addAttributeR56");
+    RigidBody.declareSolverDelay(table, "addAttributeR00)");
+    RigidBody.declareMaterial(table);
+    RigidBody.declareStandIn(table);
 }
 
 /// The surfaces and most settings dirty nothing, on purpose. Every evaluation is a frame step, and a spare one would

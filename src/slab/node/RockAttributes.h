@@ -2,6 +2,7 @@
 
 #include "core/node/AttributeTable.h"
 #include "core/secondary/SecondaryDebrisAttributes.h"
+#include "exchange/DebrisRigidAttributes.h"
 #include "slab/node/TopoAttributes.h"
 #include "slab/topology/TopoLayer.h"
 
@@ -121,14 +122,7 @@ public:
 
     // Rigid bodies.
     static inline MObject RBID;
-    static inline MObject RBSolverDelay;
-    static inline MObject RBDensity;
-    static inline MObject RBBounciness;
-    static inline MObject RBStaticFriction;
-    static inline MObject RBDynamicFriction;
-    static inline MObject RBLinearDamping;
-    static inline MObject RBAngularDamping;
-    static inline MObject RBStandinOption;
+    static inline DebrisRigidAttributes RigidBody;
 
 private:
     static void declareSurfaces(AttributeTable& table);

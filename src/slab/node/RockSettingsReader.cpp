@@ -16,8 +16,8 @@ void RockSettingsReader::readRebuildSettings(RockSettings& settings) const
     settings.stickyRegion = region(StickyOption, StickyFile, StickyMap);
     settings.cracksRegion = region(CracksOption, CracksFile, CracksMap);
     settings.releaseRegion = region(ReleaseOption, ReleaseFile, ReleaseMap);
-    settings.rigidBody = rigidBody();
-    settings.standIn = m_in.choice<PieceStandIn>(RBStandinOption);
+    settings.rigidBody = RigidBody.read(m_in);
+    settings.standIn = RigidBody.readStandIn(m_in);
     for (const FaceKind kind : topoLayerKinds)
         readTopologySources(settings.topology[kind], kind);
 }
@@ -57,17 +57,6 @@ SlabPatternSettings RockSettingsReader::pattern() const
 SlabRegionSource RockSettingsReader::region(const MObject& option, const MObject& file, const MObject& map) const
 {
     return {m_in.choice<SlabRegionOption>(option), m_in.text(file), connectedNodeName(m_node, map)};
-}
-
-DebrisRigidSettings RockSettingsReader::rigidBody() const
-{
-    return {.solverDelay = m_in.integer(RBSolverDelay),
-            .density = m_in.single(RBDensity),
-            .bounciness = m_in.single(RBBounciness),
-            .dynamicFriction = m_in.single(RBDynamicFriction),
-            .staticFriction = m_in.single(RBStaticFriction),
-            .linearDamping = m_in.single(RBLinearDamping),
-            .angularDamping = m_in.single(RBAngularDamping)};
 }
 
 void RockSettingsReader::readTopologySources(TopoLayer& layer, FaceKind kind) const

@@ -23,7 +23,6 @@ public:
 private:
     SlabPatternSettings pattern() const;
     SlabRegionSource region(const MObject& option, const MObject& file, const MObject& map) const;
-    DebrisRigidSettings rigidBody() const;
     void readTopologySources(TopoLayer& layer, FaceKind kind) const;
 
     SlabSolidSettings solid(SlabMeshType meshType) const;

@@ -174,15 +174,9 @@ void SweepAttributes::declareRigidBodies(AttributeTable& table)
 {
     table.matrix(DamageMatrix, "DamageMatrix", "dmx").notReadable().tag("addAttributeR7");
     table.integer(RBID, "RBID", "rbid", 0).tag("addAttributeR0");
-    table.integer(RBSolverDelay, "RBSolverDelay", "rbdy", 2).min(0).softMax(10).tag("addAttributeR00");
-    table.single(RBDensity, "RBDensity", "rden", 10).min(0).softMax(50).tag("addAttributeR0");
-    table.single(RBBounciness, "RBBounciness", "rbnc", 0.5).range(0, 1).tag("addAttributeR1");
-    table.single(RBStaticFriction, "RBStaticFriction", "rsfr", 0.5).softRange(0, 1).tag("addAttributeR2");
-    table.single(RBDynamicFriction, "RBDynamicFriction", "rdfr", 0.5).softRange(0, 1).tag("addAttributeR3");
-    table.single(RBLinearDamping, "RBLinearDamping", "rldm", 0).softRange(0, 1).tag("addAttributeR4");
-    table.single(RBAngularDamping, "RBAngularDamping", "radm", 0.05).softRange(0, 1).tag("addAttributeR5");
-    table.choice(RBStandinOption, "RBStandinOption", "rbop", 0, {{"Hull", 0}, {"Box Standin", 2}})
-        .tag("addAttributeR56");
+    RigidBody.declareSolverDelay(table, "addAttributeR00");
+    RigidBody.declareMaterial(table);
+    RigidBody.declareStandIn(table);
     table.flag(DebrisDelayFlag, "DebrisDelayFlag", "ddfg", false).keyable().tag("addAttributeW1");
     table.integer(DebrisDelay, "DebrisDelay", "ddly", 5).min(1).softMax(10).keyable().tag("addAttributeW2");
 }

@@ -2,6 +2,7 @@
 
 #include "core/node/RampAttribute.h"
 #include "core/secondary/SecondaryDebrisAttributes.h"
+#include "exchange/DebrisRigidAttributes.h"
 
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
@@ -51,8 +52,7 @@ public:
     static inline SecondaryDebrisAttributes SecDebris;
 
     // Rigid debris
-    static inline MObject RBSolverDelay, RBDensity, RBBounciness, RBStaticFriction, RBDynamicFriction, RBLinearDamping,
-        RBAngularDamping, RBStandinOption;
+    static inline DebrisRigidAttributes RigidBody;
 
     // Only saved with the scene
     static inline MObject FractureFile;

@@ -20,7 +20,7 @@ SweepBuildSettings SweepSettingsReader::buildSettings(int rigidBodyId) const
                      .bottom = m_in.flag(CapBottomFlag),
                      .interior = m_in.flag(CapInteriorFlag)},
             .rigid = rigidBody(rigidBodyId),
-            .standIn = m_in.choice<PieceStandIn>(RBStandinOption)};
+            .standIn = RigidBody.readStandIn(m_in)};
 }
 
 SweepCutSettings SweepSettingsReader::cuts() const
@@ -51,14 +51,9 @@ std::vector<int> SweepSettingsReader::arrayCut() const
 
 DebrisRigidSettings SweepSettingsReader::rigidBody(int id) const
 {
-    return {.producerId = id,
-            .solverDelay = m_in.integer(RBSolverDelay),
-            .density = m_in.single(RBDensity),
-            .bounciness = m_in.single(RBBounciness),
-            .dynamicFriction = m_in.single(RBDynamicFriction),
-            .staticFriction = m_in.single(RBStaticFriction),
-            .linearDamping = m_in.single(RBLinearDamping),
-            .angularDamping = m_in.single(RBAngularDamping)};
+    DebrisRigidSettings settings = RigidBody.read(m_in);
+    settings.producerId = id;
+    return settings;
 }
 
 SweepFrameSettings SweepSettingsReader::frameSettings() const
