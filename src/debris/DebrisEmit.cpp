@@ -78,7 +78,7 @@ void DebrisEmit::runLive(MDataBlock& block, const RecordLink& link, double time)
 {
     // Pieces taken from a take are not the bake data's, so live use after playing starts from none.
     const bool startsTake = m_take.startsTake(link, m_state->loadedFileId, time);
-    if (m_take.goLive(link) == TakeState::Use::Playing || startsTake || time == animationStartTime())
+    if (m_take.goLive(link) == TakeState::Use::Playing || startsTake || isAnimationStart(time))
         m_state->reset();
 
     buildLive(block, time);

@@ -6,8 +6,7 @@
 
 bool TakeState::startsTake(const RecordLink& link, int heldFileId, double time) const
 {
-    return link.fileForFrames() &&
-           (m_use != Use::Recording || heldFileId != link.fileId || time == animationStartTime());
+    return link.fileForFrames() && (m_use != Use::Recording || heldFileId != link.fileId || isAnimationStart(time));
 }
 
 TakeState::Use TakeState::goLive(const RecordLink& link)
