@@ -2,6 +2,7 @@
 
 #include "core/containers/MayaArrays.h"
 #include "core/math/Conversions.h"
+#include "exchange/ArrayRuns.h"
 #include "exchange/BakeArrays.h"
 
 #include <maya/MEulerRotation.h>
@@ -12,9 +13,10 @@
 
 namespace {
 
-void appendShifted(MIntArray& target, const MIntArray& indices, unsigned shift)
+/// The first `count` indices, each plus `shift`.
+void appendShifted(MIntArray& target, const MIntArray& indices, unsigned count, unsigned shift)
 {
-    for (unsigned i = 0; i < indices.length(); ++i)
+    for (unsigned i = 0; i < count; ++i)
         target.append(indices[i] + static_cast<int>(shift));
 }
 
@@ -62,15 +64,22 @@ std::vector<unsigned> DebrisEmitGroup::piecesInView(const PiecePoses& poses, dou
 
 void DebrisEmitGroup::appendTopology(const DebrisEmitPiece& piece)
 {
-    appendShifted(polygonConnects, piece.connects, refPoints.length());
-    appendShifted(uvIds, piece.uvIds, uValues.length());
-    appendAll(refPoints, piece.restPoints);
-    appendAll(m_restVectors, piece.pointVectors);
-    appendAll(polygonCounts, piece.polygonVertexCounts);
-    appendAll(faceIds, piece.polygonTags);
-    appendAll(uValues, piece.uValues);
-    appendAll(vValues, piece.vValues);
-    appendAll(uvCounts, piece.uvCounts);
+    piece.withMesh([&](const auto& mesh) {
+        const unsigned firstPoint = refPoints.length();
+        const unsigned firstUv = uValues.length();
+        appendShifted(polygonConnects, mesh.polygonConnects, mesh.connectCount(), firstPoint);
+        appendShifted(uvIds, mesh.uvIds, mesh.mappedUvIdCount(), firstUv);
+        for (unsigned i = 0; i < mesh.pointCount(); ++i) {
+            refPoints.append(singlePoint(mesh.restPoints[i]));
+            m_restVectors.append(toDouble(singleVector(mesh.pointVectors[i])));
+        }
+        appendAll(polygonCounts, mesh.polygonVertexCounts);
+        appendAll(faceIds, mesh.polygonTags);
+        appendAll(uValues, mesh.uValues);
+        appendAll(vValues, mesh.vValues);
+        for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon)
+            uvCounts.append(mesh.uvIdCount(polygon));
+    });
     vertexCount = static_cast<int>(refPoints.length());
     polygonCount = static_cast<int>(polygonCounts.length());
 }
@@ -84,10 +93,12 @@ void DebrisEmitGroup::placePieces(const PiecePoses& poses)
         const DebrisEmitPiece& piece = m_pieces[index];
         const MFloatVector& position = poses.positions[piece.id];
         const MFloatMatrix turn(MEulerRotation(toDouble(poses.rotations[piece.id])).asMatrix().matrix);
-        for (unsigned i = 0; i < piece.points.length(); ++i, ++vertex) {
-            points[vertex] = piece.points[i] * turn + position;
-            vertexVectors[vertex] = toDouble(piece.pointVectors[i] * turn);
-        }
+        piece.withMesh([&](const auto& mesh) {
+            for (unsigned i = 0; i < mesh.pointCount(); ++i, ++vertex) {
+                points[vertex] = singlePoint(mesh.points[i]) * turn + position;
+                vertexVectors[vertex] = toDouble(singleVector(mesh.pointVectors[i]) * turn);
+            }
+        });
     }
 }
 
@@ -140,19 +151,23 @@ void DebrisEmitGroup::appendPiecesTo(BakeFrame& frame) const
         frame.pieceU.append(piece.pieceU);
         frame.pieceV.append(piece.pieceV);
         frame.pieceVectors.append(piece.pivot);
-        frame.pieceVertexCounts.append(static_cast<int>(piece.points.length()));
-        frame.piecePolygonCounts.append(static_cast<int>(piece.polygonVertexCounts.length()));
-        frame.pieceUVCounts.append(static_cast<int>(piece.uValues.length()));
-
-        appendAll(frame.points, piece.points);
-        appendAll(frame.referencePoints, piece.restPoints);
-        appendAll(frame.normals, piece.pointVectors);
-        appendAll(frame.polygonVertexCounts, piece.polygonVertexCounts);
-        appendAll(frame.polygonInts, piece.polygonTags);
-        appendAll(frame.polygonConnects, piece.connects);
-        appendAll(frame.uValues, piece.uValues);
-        appendAll(frame.vValues, piece.vValues);
-        appendAll(frame.polygonUVCounts, piece.uvCounts);
-        appendAll(frame.uvIds, piece.uvIds);
+        piece.withMesh([&](const auto& mesh) {
+            frame.pieceVertexCounts.append(static_cast<int>(mesh.pointCount()));
+            frame.piecePolygonCounts.append(static_cast<int>(mesh.polygonCount()));
+            frame.pieceUVCounts.append(static_cast<int>(mesh.uvCount()));
+            for (unsigned i = 0; i < mesh.pointCount(); ++i) {
+                frame.points.append(singlePoint(mesh.points[i]));
+                frame.referencePoints.append(singlePoint(mesh.restPoints[i]));
+                frame.normals.append(singleVector(mesh.pointVectors[i]));
+            }
+            appendAll(frame.polygonVertexCounts, mesh.polygonVertexCounts);
+            appendAll(frame.polygonInts, mesh.polygonTags);
+            appendAll(frame.polygonConnects, mesh.polygonConnects);
+            appendAll(frame.uValues, mesh.uValues);
+            appendAll(frame.vValues, mesh.vValues);
+            for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon)
+                frame.polygonUVCounts.append(mesh.uvIdCount(polygon));
+            appendRun(frame.uvIds, mesh.uvIds, 0, mesh.mappedUvIdCount());
+        });
     }
 }

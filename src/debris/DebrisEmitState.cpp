@@ -38,6 +38,7 @@ void DebrisEmitState::reset()
     pieceIdBound = m_pieceCount = 0;
     loadedFileId = RecordData::noFileId;
     m_cursor = {};
+    m_lastMeshTaken = SharedValue<PieceMesh>();
     m_matrixRotations.clear();
     m_previousRotations.clear();
     m_frameOffsets.clear();
@@ -46,19 +47,20 @@ void DebrisEmitState::reset()
 bool DebrisEmitState::isContinuedBy(const BakeData& bake) const
 {
     const auto count = static_cast<unsigned>(bake.pieceCount);
-    PieceCursor end = m_cursor;
-    for (unsigned entry = m_pieceCount; entry < count; ++entry)
-        end += sizeOfBakedPiece(bake, entry, end);
-    return count >= m_pieceCount && end == endOfBake(bake);
+    if (count < m_pieceCount)
+        return false;
+    // Each piece has a mesh of its own, so the last one taken tells whether those before it are still there.
+    return m_pieceCount == 0 || bake.pieceMeshes[m_pieceCount - 1].sharesWith(m_lastMeshTaken);
 }
 
 void DebrisEmitState::addPiecesFromBake(const BakeData& bake, const MMatrix& worldToLocal, double playbackStep)
 {
     const MVector matrixRotation = MTransformationMatrix(worldToLocal).eulerRotation().asVector();
     while (static_cast<int>(m_pieceCount) < bake.pieceCount) {
-        DebrisEmitPiece piece = takePiece(bake, m_pieceCount, m_cursor);
+        DebrisEmitPiece piece = takePiece(bake, m_pieceCount);
         piece.releaseFrame /= playbackStep;
         piece.pivot = toFloat(MVector(MPoint(toDouble(piece.pivot)) * worldToLocal));
+        m_lastMeshTaken = bake.pieceMeshes[m_pieceCount];
         addPiece(std::move(piece));
         m_matrixRotations.push_back(matrixRotation);
     }

@@ -57,7 +57,8 @@ private:
     void keepRotationsContinuous();
 
     unsigned m_pieceCount = 0;
-    PieceCursor m_cursor;                   ///< behind the last piece taken from the bake data
+    PieceCursor m_cursor;                   ///< behind the last piece taken from a take's block
+    SharedValue<PieceMesh> m_lastMeshTaken; ///< from the bake data
     std::vector<MVector> m_matrixRotations; ///< of `worldToLocal` when each piece was added
     MFloatVectorArray m_previousRotations;  ///< in world space
     std::vector<int> m_frameOffsets;
