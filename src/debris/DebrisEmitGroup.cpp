@@ -2,8 +2,6 @@
 
 #include "core/containers/MayaArrays.h"
 #include "core/math/Conversions.h"
-#include "exchange/ArrayRuns.h"
-#include "exchange/BakeArrays.h"
 
 #include <maya/MEulerRotation.h>
 #include <maya/MFloatMatrix.h>
@@ -139,35 +137,4 @@ MObject DebrisEmitGroup::currentMesh()
         assignUVs(createMesh());
     }
     return meshData;
-}
-
-void DebrisEmitGroup::appendPiecesTo(BakeFrame& frame) const
-{
-    for (const DebrisEmitPiece& piece : m_pieces) {
-        ++frame.pieceCount;
-        frame.pieceGroups.append(piece.debrisType);
-        frame.pieceIds.append(piece.id);
-        frame.pieceTimes.append(piece.releaseFrame);
-        frame.pieceU.append(piece.pieceU);
-        frame.pieceV.append(piece.pieceV);
-        frame.pieceVectors.append(piece.pivot);
-        piece.withMesh([&](const auto& mesh) {
-            frame.pieceVertexCounts.append(static_cast<int>(mesh.pointCount()));
-            frame.piecePolygonCounts.append(static_cast<int>(mesh.polygonCount()));
-            frame.pieceUVCounts.append(static_cast<int>(mesh.uvCount()));
-            for (unsigned i = 0; i < mesh.pointCount(); ++i) {
-                frame.points.append(singlePoint(mesh.points[i]));
-                frame.referencePoints.append(singlePoint(mesh.restPoints[i]));
-                frame.normals.append(singleVector(mesh.pointVectors[i]));
-            }
-            appendAll(frame.polygonVertexCounts, mesh.polygonVertexCounts);
-            appendAll(frame.polygonInts, mesh.polygonTags);
-            appendAll(frame.polygonConnects, mesh.polygonConnects);
-            appendAll(frame.uValues, mesh.uValues);
-            appendAll(frame.vValues, mesh.vValues);
-            for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon)
-                frame.polygonUVCounts.append(mesh.uvIdCount(polygon));
-            appendRun(frame.uvIds, mesh.uvIds, 0, mesh.mappedUvIdCount());
-        });
-    }
 }

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-struct BakeFrame;
-
 /// The pieces of one debris type, and the one mesh that those of them in view make together.
 class DebrisEmitGroup : public MeshBuilder {
 public:
@@ -16,7 +14,6 @@ public:
     void appendPiece(DebrisEmitPiece piece) { m_pieces.push_back(std::move(piece)); }
     void clearPieces();
     const std::vector<DebrisEmitPiece>& pieces() const { return m_pieces; }
-    void appendPiecesTo(BakeFrame& frame) const;
 
     /// Fills the builder with the pieces that are released by `timeLimit`, have a pose and are not hidden. Their
     /// normals turn with them.

@@ -2,7 +2,6 @@
 
 #include <maya/MDoubleArray.h>
 #include <maya/MFloatArray.h>
-#include <maya/MFloatPointArray.h>
 #include <maya/MFloatVectorArray.h>
 #include <maya/MIntArray.h>
 #include <maya/MPointArray.h>
@@ -20,7 +19,7 @@ struct BakePieceArrays {
     // Fixed at release.
     MIntArray pieceGroups;   ///< the `DebrisType`, which is the index of the emitter's mesh group
     MIntArray pieceIds;      ///< the serial number given by the debris solver
-    MDoubleArray pieceTimes; ///< release time since the animation start; a `BakeFrame` counts playback steps
+    MDoubleArray pieceTimes; ///< release time since the animation start
     MFloatArray pieceU;      ///< the piece's centre on its source surface
     MFloatArray pieceV;
     MFloatVectorArray pieceVectors; ///< the pivot: the place one frame before release, for motion blur
@@ -36,22 +35,4 @@ struct BakeMeshArrays {
     // One entry a vertex.
     MPointArray meshPoints;   ///< *rest* positions, for the reference mesh; the current ones travel on `OutMesh`
     MVectorArray meshVectors; ///< the producer's vertex vectors; a sweep's are zero
-};
-
-/// The pieces of a take, their meshes one after another in the precision of the file.
-struct BakeFrame : BakePieceArrays {
-    MIntArray pieceVertexCounts;  ///< its entries in `points`, `referencePoints` and `normals`
-    MIntArray piecePolygonCounts; ///< its faces: entries in `polygonVertexCounts`, `polygonInts`, `polygonUVCounts`
-    MIntArray pieceUVCounts;      ///< its entries in `uValues` and `vValues`
-
-    MFloatPointArray points;          ///< as released, before any pose is applied
-    MFloatPointArray referencePoints; ///< the rest points, for the reference mesh
-    MFloatVectorArray normals;        ///< one vector a point
-    MIntArray polygonVertexCounts;    ///< corners of each polygon
-    MIntArray polygonConnects;        ///< a point for each corner, counted within its piece
-    MIntArray polygonInts;            ///< the `FaceKind` of each polygon
-    MFloatArray uValues;
-    MFloatArray vValues;
-    MIntArray polygonUVCounts; ///< UV ids of each polygon
-    MIntArray uvIds;           ///< counted within their piece
 };
