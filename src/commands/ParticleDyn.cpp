@@ -18,6 +18,7 @@ MSyntax ParticleDyn::newSyntax()
 
 MStatus ParticleDyn::doIt(const MArgList& arguments)
 {
+    // Three dashes to start and two to end, as the command has always printed them.
     printMessage("Particle Dyn --- START \nparse Args \n");
     const MArgDatabase flags(syntax(), arguments, &m_outcome);
     if (m_outcome)

@@ -23,6 +23,7 @@
 MStatus FluidParticle::initialize()
 {
     AttributeTable table("FluidParticle");
+    // "RirezEvuz" and the space after "(ParticleData)" are in these failures as the node has always printed them.
     table.time(Time, "Time", "tim").notStorable().errorClass("RirezEvuz").tag("addAttribute1t");
     table.message(FluidShape, "FluidShape", "fs").tag("addAttribute1");
     table.data(ParticleData, "ParticleData", "pd", MFnData::kDynArrayAttrs).array().notReadable().errorText("ERROR creating FluidParticle data attribute (ParticleData) ").tag("addAttribute2");

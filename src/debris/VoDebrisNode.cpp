@@ -111,6 +111,7 @@ MStatus VoDebrisNode::cleanOutputs(const MPlug& plug, MDataBlock& block)
     block.setClean(DebrisSolverInfo);
     const MStatus cleaned = block.setClean(plug);
     if (!cleaned) {
+        // The node has no outSurface; the text is the one that the plug-in has always printed here.
         cleaned.perror("Error in cleaning outSurface plug: ");
         return cleaned;
     }

@@ -28,6 +28,7 @@ MStatus VoDebrisNode::initialize()
 
 void VoDebrisNode::declareParticles(AttributeTable& table)
 {
+    // "create", not "creating", as this one failure has always read.
     table.text(ParticleName, "ParticleName", "pnm").notStorable().errorText("ERROR create VoDebrisNode data attribute (ParticleName)").tag("addAttribute2a");
     table.data(ParticleEvent, "ParticleEvent", "pevt", MFnData::kDoubleArray).notStorable().errorName("particleEvent").tag("addAttribute2b");
     table.data(ParticlePos, "ParticlePos", "ppos", MFnData::kVectorArray).notStorable();

@@ -26,12 +26,13 @@ MStatus VoDeformDataModifier::initialize()
     table.compound(Input, "Input", "in", Input.children()).errorName("InDeformInfo").tag("addAttribute1");
 
     table.affects({Input}, {Output}, "attributeAffects1");
-    table.affects({Map}, {Output}, "atrributeAffects2");
+    table.affects({Map}, {Output}, "atrributeAffects2"); // spelt so since the node was first written
     return table.status();
 }
 
 MStatus VoDeformDataModifier::compute(const MPlug& plug, MDataBlock& block)
 {
+    // "Mofifier" in both progress texts: scripts that follow the node's progress look for them as they are.
     printMessage("DeformDataMofifier -- START \n");
     ensureMapEntry();
     const bool hasInput = MPlug(thisMObject(), Input).isConnected();

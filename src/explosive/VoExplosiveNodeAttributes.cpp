@@ -10,7 +10,7 @@ MStatus VoExplosiveNode::initialize()
     declareTremors(table);
     declareShots(table);
 
-    const char* const failure = "VoExplosiveNode: attributeAffects";
+    const char* const failure = "VoExplosiveNode: attributeAffects"; // a colon where other nodes have a dash
     table.affects({BlockFlag, ShockWaveFlag, ShockOriginFlag, BendOption, PushFlag, Magnitude, Velocity, Size}, {Clip},
                   failure);
     table.affects({DevudGeometry, DevudVectors, DevudMatrix, OriginMatrix, Start, RoundsPerMinute, ShotOption}, {Clip},
@@ -33,6 +33,7 @@ void VoExplosiveNode::declareSwitches(AttributeTable& table)
     table.flag(BlockFlag, "BlockFlag", "bkf", false).errorName("blockFlag").tag("addAttribute1n");
     table.flag(ShockWaveFlag, "ShockWaveFlag", "swf", true).tag("addAttribute2");
     table.flag(ShockOriginFlag, "ShockOriginFlag", "sof", false).tag("addAttribute3");
+    // The failure has always named the class "VoExplosive" and the attribute with a space; keep both.
     table.choice(BendOption, "BendOption", "bop", 0, bends).errorClass("VoExplosive").errorName("Bend Option").tag("addAttribute4");
     table.flag(PushFlag, "PushFlag", "psf", false).tag("addAttribute4");
     table.flag(DeformFlag, "DeformFlag", "dfg", true).errorName("TargetFlag").tag("addAttribute5");

@@ -49,6 +49,7 @@ MStatus RecordNode::initialize()
     table.time(Time, "Time", "tim").notStorable().hidden();
     table.data(RecordInfo, "RecordInfo", "rinf", TypeIds::recordData).notStorable().hidden();
     table.integer(RecordIndex, "RecordIndex", "rix", 0).array().notStorable();
+    // "create" in the two texts below, "creating" in the others: as the node has always printed them.
     table.text(FilePath, "FilePath", "fp").errorText("ERROR create RecordNode data attribute (FilePath)");
     table.text(FileName, "FileName", "fn").errorText("ERROR create RecordNode data attribute (FileName)");
     table.message(Owner, "Owner", "own").hidden();

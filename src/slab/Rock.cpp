@@ -5,15 +5,14 @@
 #include "core/node/Playback.h"
 #include "slab/RockMesh.h"
 #include "slab/SlabRegions.h"
-#include "slab/debris/PieceDebris.h"
+#include "slab/debris/SlabLaunch.h"
 #include "slab/debris/WedgeDebris.h"
 #include "slab/motion/CrackOpening.h"
-#include "slab/motion/PieceSeams.h"
-#include "slab/motion/ReleaseRules.h"
+#include "slab/motion/PieceRelease.h"
 #include "slab/motion/RigidMotion.h"
 #include "slab/motion/SoftMotion.h"
 #include "slab/pattern/FracturePattern.h"
-#include "slab/solid/SlabCutting.h"
+#include "slab/solid/SlabSolidBuilder.h"
 #include "slab/topology/SlabTopology.h"
 
 #include <maya/MTransformationMatrix.h>
@@ -42,9 +41,9 @@ MStatus Rock::setup()
 {
     const SlabLayers surfaces = layers();
     const SlabCells cells = buildGrid(settings.pattern, surfaces);
-    grid = cells.grid;
+    m_grid = cells.grid;
     mesh->resetPieces(buildPieces(cells, settings, surfaces));
-    SlabTopology(mesh->pieces, settings.topology, surfaces, grid).loadTopology();
+    SlabTopology(mesh->pieces, settings.topology, surfaces, m_grid).loadTopology();
     if (settings.meshType == SlabMeshType::SoftQuads) {
         for (SlabPiece& piece : livePieces(mesh->pieces))
             piece.springs = buildSprings(piece);
@@ -54,9 +53,9 @@ MStatus Rock::setup()
     regions().sampleStickyMap(settings.stickyRegion);
     regions().sampleCracksMap(settings.cracksRegion);
 
-    random.seed(settings.seed);
-    framesPerSecond = ::framesPerSecond();
-    previousTime.reset();
+    m_random.seed(settings.seed);
+    m_framesPerSecond = ::framesPerSecond();
+    m_previousTime.reset();
     return MStatus::kSuccess;
 }
 
@@ -66,10 +65,10 @@ MStatus Rock::update(DebrisData& released, BakeData& bake)
     released.clear();
     const SlabLayers surfaces = layers();
     const SlabFrame frame = describeFrame();
-    SlabLaunch launch{settings, surfaces, grid.range, frame, random, pieceMesh, released};
+    SlabLaunch launch{settings, surfaces, m_grid.range, frame, m_random, m_pieceMesh, released};
 
     sampleAnimatedRegions();
-    SlabTopology(mesh->pieces, settings.topology, surfaces, grid).updateTopology();
+    SlabTopology(mesh->pieces, settings.topology, surfaces, m_grid).updateTopology();
     if (settings.cracks.enabled)
         openCracks(launch);
     for (SlabPiece& piece : livePieces(mesh->pieces))
@@ -86,7 +85,7 @@ MStatus Rock::beginFrame()
         piece.secondaryDistance.previous = piece.secondaryDistance.current;
     }
     // Sampled after the step, so that the start frame still shows the slab whole.
-    if (timeStep == 0)
+    if (m_timeStep == 0)
         regions().sampleReleaseMap(settings.releaseRegion);
     return MStatus::kSuccess;
 }
@@ -106,15 +105,15 @@ SlabLayers Rock::layers() const
 
 SlabRegions Rock::regions() const
 {
-    return SlabRegions(mesh->pieces, *layers().source, grid.range);
+    return SlabRegions(mesh->pieces, *layers().source, m_grid.range);
 }
 
 void Rock::advanceTime()
 {
-    if (!previousTime)
+    if (!m_previousTime)
         previousTransform = currentTransform;
-    timeStep = time.value() - previousTime.value_or(time.value());
-    previousTime = time.value();
+    m_timeStep = time.value() - m_previousTime.value_or(time.value());
+    m_previousTime = time.value();
 }
 
 SlabFrame Rock::describeFrame() const
@@ -124,21 +123,21 @@ SlabFrame Rock::describeFrame() const
             .damageWorld = damageMatrix * layers().deform->geometryMatrix,
             .sourceScale = MTransformationMatrix(layers().source->geometryMatrix).asScaleMatrix(),
             .travel = currentTransform.translation(MSpace::kWorld) - previousTransform.translation(MSpace::kWorld),
-            .framesPerSecond = framesPerSecond,
-            .inverseTimeStep = timeStep > 0 ? 1 / timeStep : 1};
+            .framesPerSecond = m_framesPerSecond,
+            .inverseTimeStep = m_timeStep > 0 ? 1 / m_timeStep : 1};
 }
 
 void Rock::sampleAnimatedRegions()
 {
     if (settings.stickyRegion.option == SlabRegionOption::AnimatedMap)
         regions().sampleStickyMap(settings.stickyRegion);
-    if (settings.releaseRegion.option == SlabRegionOption::AnimatedMap && timeStep > 0)
+    if (settings.releaseRegion.option == SlabRegionOption::AnimatedMap && m_timeStep > 0)
         regions().sampleReleaseMap(settings.releaseRegion);
 }
 
 void Rock::openCracks(SlabLaunch& launch) const
 {
-    const CrackOpening cracks(settings, launch.layers, grid.range);
+    const CrackOpening cracks(settings, launch.layers, m_grid.range);
     for (SlabPiece& piece : livePieces(mesh->pieces)) {
         if (const std::vector<int> newCracks = cracks.open(piece); !newCracks.empty())
             makeSecondaryDebris(launch, piece, WedgeTrigger::Crack, newCracks);
@@ -167,7 +166,7 @@ void Rock::buildOutput(const SlabLayers& surfaces, BakeData& bake) const
         unshareEdges(mesh->pieces);
 
     if (settings.useSharedVertices)
-        mesh->buildSharedMesh(grid.range, settings.texture, bake);
+        mesh->buildSharedMesh(m_grid.range, settings.texture, bake);
     else
-        mesh->buildMesh(grid.range, bake);
+        mesh->buildMesh(m_grid.range, bake);
 }

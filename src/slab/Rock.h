@@ -54,11 +54,11 @@ private:
     void stepPiece(SlabPiece& piece, SlabLaunch& launch) const;
     void buildOutput(const SlabLayers& surfaces, BakeData& bake) const;
 
-    SlabGrid grid;
-    ShuffledRandom random;
-    DebrisMeshBuilder pieceMesh;
-    double framesPerSecond = 1;
+    SlabGrid m_grid;
+    ShuffledRandom m_random;
+    DebrisMeshBuilder m_pieceMesh;
+    double m_framesPerSecond = 1;
     /// None from a rebuild until its first frame step, which so owes nothing to the run before.
-    std::optional<double> previousTime;
-    double timeStep = 0;
+    std::optional<double> m_previousTime;
+    double m_timeStep = 0;
 };

@@ -37,7 +37,7 @@ void RockMesh::buildSharedVertexMap()
                 piece.vertexSharedIds[piece.sideVertex(point, row)] = id++;
         }
     }
-    sharedVertexMap.resize(std::size_t{runs.size()} * runLength);
+    m_sharedVertexMap.resize(std::size_t{runs.size()} * runLength);
 }
 
 void RockMesh::buildMesh(const SlabRange& range, BakeData& bake)
@@ -47,7 +47,7 @@ void RockMesh::buildMesh(const SlabRange& range, BakeData& bake)
 
 void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacement& placement, BakeData& bake)
 {
-    std::ranges::fill(sharedVertexMap, notYetOutput);
+    std::ranges::fill(m_sharedVertexMap, notYetOutput);
     joinPieces(SlabTexture(range, placement), true, bake);
 }
 
@@ -59,7 +59,7 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
     const ArraySizes sizes = numberVertices(weld);
     resizeArrays(sizes, bake);
     ArraySizes at;
-    const int* pieceVertices = meshVertices.data();
+    const int* pieceVertices = m_meshVertices.data();
     for (SlabPiece& piece : livePieces(pieces)) {
         copyVertices(piece, pieceVertices, at, bake);
         copyFaces(piece, pieceVertices, at, bake);
@@ -77,10 +77,10 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
 RockMesh::ArraySizes RockMesh::numberVertices(bool weld)
 {
     ArraySizes sizes;
-    meshVertices.clear();
+    m_meshVertices.clear();
     for (const SlabPiece& piece : livePieces(pieces)) {
         for (int vertex = 0; vertex < piece.vertexCount(); ++vertex)
-            meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
+            m_meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
         sizes.faces += piece.faceCount();
         sizes.corners += static_cast<int>(piece.faceVertices.size());
         sizes.uvCorners += static_cast<int>(piece.faceUVIds.size());
@@ -96,9 +96,9 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
     const int id = piece.vertexSharedIds[vertex];
     if (id == SlabPiece::unshared)
         return nextPoint++;
-    if (sharedVertexMap[id] == notYetOutput)
-        sharedVertexMap[id] = nextPoint++;
-    return sharedVertexMap[id];
+    if (m_sharedVertexMap[id] == notYetOutput)
+        m_sharedVertexMap[id] = nextPoint++;
+    return m_sharedVertexMap[id];
 }
 
 void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)

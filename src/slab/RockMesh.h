@@ -47,7 +47,7 @@ private:
     void copyUVs(const SlabPiece& piece, const SlabTexture& texture, ArraySizes& at);
 
     /// Per shared id: its vertex in the mesh being built, or -1 until a piece has brought it.
-    std::vector<int> sharedVertexMap;
+    std::vector<int> m_sharedVertexMap;
     /// Per vertex of each live piece in turn: its vertex in the mesh.
-    std::vector<int> meshVertices;
+    std::vector<int> m_meshVertices;
 };

@@ -57,81 +57,82 @@ MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
 
 void RockNode::evaluate(MDataBlock& block)
 {
-    rock.time = Inputs(block).time(Time);
+    m_rock.time = Inputs(block).time(Time);
     const double startTime = animationStartTime();
-    if (rock.time.value() < startTime && !rebuildPending) {
+    if (m_rock.time.value() < startTime && !m_rebuildPending) {
         // A debris solver emits whatever it finds here, at every evaluation.
         DebrisData::onOutput(block.outputValue(NewDebris)).clear();
         return;
     }
 
-    if (rock.time.value() == startTime || rebuildPending) {
-        rebuildPending = true;
+    if (m_rock.time.value() == startTime || m_rebuildPending) {
+        m_rebuildPending = true;
         for (unsigned index = 0; index < targetCount; ++index)
-            targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
+            m_targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
     }
     if (!rereadGeometry(block)) {
-        rebuildPending = true;
+        m_rebuildPending = true;
         writeEmptyOutputs(block);
         return;
     }
 
-    if (rebuildPending)
+    if (m_rebuildPending)
         rebuild(block);
     else
-        RockSettingsReader(block, thisMObject()).readFrameSettings(rock.settings, rock.layers());
+        RockSettingsReader(block, thisMObject()).readFrameSettings(m_rock.settings, m_rock.layers());
     stepFrame(block);
 }
 
 /// False while the source or the deform layer gives no surface.
 bool RockNode::rereadGeometry(MDataBlock& block)
 {
-    bindSurface(sourceModel, block.inputValue(SourceCG));
-    rock.models[0] = sourceModel.get();
+    bindSurface(m_sourceModel, block.inputValue(SourceCG));
+    m_rock.models[0] = m_sourceModel.get();
     for (unsigned index = 0; index < targetCount; ++index) {
-        bindSurface(targetModels[index], targetConnected[index] ? inputElement(block, TargetCG, index) : std::nullopt);
-        rock.models[index + 1] = targetModels[index].get();
+        bindSurface(m_targetModels[index],
+                    m_targetConnected[index] ? inputElement(block, TargetCG, index) : std::nullopt);
+        m_rock.models[index + 1] = m_targetModels[index].get();
     }
-    return sourceModel && targetModels[0];
+    return m_sourceModel && m_targetModels[0];
 }
 
 void RockNode::rebuild(MDataBlock& block)
 {
-    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    rock.mesh = rockMesh.get();
+    m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    m_rock.mesh = m_rockMesh.get();
 
     const RockSettingsReader reader(block, thisMObject());
-    reader.readRebuildSettings(rock.settings);
-    reader.readFrameSettings(rock.settings, rock.layers());
-    rock.settings.rigidBody.producerId = rigidBodyId;
+    reader.readRebuildSettings(m_rock.settings);
+    reader.readFrameSettings(m_rock.settings, m_rock.layers());
+    m_rock.settings.rigidBody.producerId = rigidBodyId;
     block.outputValue(RBID).set(rigidBodyId);
 
-    rock.setup();
-    rebuildPending = false;
+    m_rock.setup();
+    m_rebuildPending = false;
 }
 
 void RockNode::stepFrame(MDataBlock& block)
 {
-    rock.currentTransform = MTransformationMatrix(targetModels[0]->geometryMatrix);
-    rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
+    m_rock.currentTransform = MTransformationMatrix(m_targetModels[0]->geometryMatrix);
+    m_rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
-    rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
+    m_rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
 
-    rockMesh->readHandle(block.outputValue(OutMesh));
-    const MObject mesh = rockMesh->polygonCount > 0 ? rockMesh->create() : MFnMeshData().create();
-    rock.assignOutputUVs(mesh);
-    rockMesh->handle.set(mesh);
+    m_rockMesh->readHandle(block.outputValue(OutMesh));
+    const MObject mesh = m_rockMesh->polygonCount > 0 ? m_rockMesh->create() : MFnMeshData().create();
+    m_rock.assignOutputUVs(mesh);
+    m_rockMesh->handle.set(mesh);
     bake.meshValid = true;
 
-    rock.beginFrame();
+    m_rock.beginFrame();
 }
 
 /// What a slab without pieces publishes.
 void RockNode::writeEmptyOutputs(MDataBlock& block)
 {
-    rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    rock.mesh = rockMesh.get();
-    rockMesh->handle.set(MFnMeshData().create());
+    m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
+    m_rock.mesh = m_rockMesh.get();
+    m_rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
     for (MIntArray* array : {&bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})

@@ -35,12 +35,12 @@ private:
     void stepFrame(MDataBlock& block);
     void writeEmptyOutputs(MDataBlock& block);
 
-    Rock rock;
-    std::unique_ptr<Surface> sourceModel;
-    std::array<std::unique_ptr<Surface>, targetCount> targetModels;
+    Rock m_rock;
+    std::unique_ptr<Surface> m_sourceModel;
+    std::array<std::unique_ptr<Surface>, targetCount> m_targetModels;
     /// As of the last rebuild: a layer that is connected later joins in at the next.
-    std::array<bool, targetCount> targetConnected{};
-    std::unique_ptr<RockMesh> rockMesh;
-    bool rebuildPending = true;
+    std::array<bool, targetCount> m_targetConnected{};
+    std::unique_ptr<RockMesh> m_rockMesh;
+    bool m_rebuildPending = true;
     const int rigidBodyId = nextRigidBodyId();
 };

@@ -41,7 +41,7 @@ float brightnessAt(const SlabImage& image, SlabUV normalized)
 } // namespace
 
 SlabRegions::SlabRegions(SlabPieces& pieces, const Surface& source, const SlabRange& range)
-    : pieces(pieces), source(source), range(range)
+    : m_pieces(pieces), m_source(source), m_range(range)
 {
 }
 
@@ -63,14 +63,14 @@ void SlabRegions::sampleReleaseMap(SlabRegionSource& region) const
 void SlabRegions::sampleCracksMap(SlabRegionSource& region) const
 {
     std::vector<SlabUV> places;
-    for (const SlabPiece& piece : livePieces(pieces)) {
+    for (const SlabPiece& piece : livePieces(m_pieces)) {
         for (const SlabOutlinePoint& point : piece.outline)
             places.push_back(point.uv);
     }
 
     const std::vector<float> samples = sample(region, cracks, places);
     auto brightness = samples.begin();
-    for (SlabPiece& piece : livePieces(pieces)) {
+    for (SlabPiece& piece : livePieces(m_pieces)) {
         for (int point = 0; point < piece.outlineSize(); ++point)
             piece.outlineCracks.set(point, *brightness++ < unmarked);
     }
@@ -79,12 +79,12 @@ void SlabRegions::sampleCracksMap(SlabRegionSource& region) const
 void SlabRegions::flagPieces(SlabRegionSource& region, const Kind& kind, bool SlabPiece::*flag) const
 {
     std::vector<SlabUV> places;
-    for (const SlabPiece& piece : livePieces(pieces))
+    for (const SlabPiece& piece : livePieces(m_pieces))
         places.push_back(piece.uvCenter);
 
     const std::vector<float> samples = sample(region, kind, places);
     auto brightness = samples.begin();
-    for (SlabPiece& piece : livePieces(pieces))
+    for (SlabPiece& piece : livePieces(m_pieces))
         piece.*flag = *brightness++ > unmarked;
 }
 
@@ -112,8 +112,8 @@ std::vector<float> SlabRegions::sampleMap(SlabRegionSource& region, const Kind& 
 
     MapSampler sampler;
     for (const SlabUV place : places) {
-        const SlabUV normalized = range.normalized(place);
-        sampler.add(worldPointAt(source, place), static_cast<float>(normalized.u), static_cast<float>(normalized.v));
+        const SlabUV normalized = m_range.normalized(place);
+        sampler.add(worldPointAt(m_source, place), static_cast<float>(normalized.u), static_cast<float>(normalized.v));
     }
     if (std::optional<std::vector<float>> samples = sampler.sampleBrightness(region.mapName))
         return std::move(*samples);
@@ -136,6 +136,6 @@ std::vector<float> SlabRegions::sampleFile(SlabRegionSource& region, const Kind&
     std::vector<float> samples;
     samples.reserve(places.size());
     for (const SlabUV place : places)
-        samples.push_back(brightnessAt(*image, range.normalized(place)));
+        samples.push_back(brightnessAt(*image, m_range.normalized(place)));
     return samples;
 }

@@ -26,7 +26,7 @@ private:
     std::vector<float> sampleMap(SlabRegionSource& region, const Kind& kind, const std::vector<SlabUV>& places) const;
     std::vector<float> sampleFile(SlabRegionSource& region, const Kind& kind, const std::vector<SlabUV>& places) const;
 
-    SlabPieces& pieces;
-    const Surface& source;
-    const SlabRange& range;
+    SlabPieces& m_pieces;
+    const Surface& m_source;
+    const SlabRange& m_range;
 };

@@ -7,18 +7,18 @@
 class SlabTexture {
 public:
     SlabTexture(const SlabRange& range, const SlabTexturePlacement& placement)
-        : uStart(static_cast<float>(range.uStart)), uLen(static_cast<float>(range.uLen())),
-          vStart(static_cast<float>(range.vStart)), vLen(static_cast<float>(range.vLen())), placement(placement)
+        : m_uStart(static_cast<float>(range.uStart)), m_uLen(static_cast<float>(range.uLen())),
+          m_vStart(static_cast<float>(range.vStart)), m_vLen(static_cast<float>(range.vLen())), m_placement(placement)
     {
     }
 
-    float placeU(float u) const { return (u - uStart) / uLen * placement.uLength + placement.uOffset; }
-    float placeV(float v) const { return (v - vStart) / vLen * placement.vLength + placement.vOffset; }
+    float placeU(float u) const { return (u - m_uStart) / m_uLen * m_placement.uLength + m_placement.uOffset; }
+    float placeV(float v) const { return (v - m_vStart) / m_vLen * m_placement.vLength + m_placement.vOffset; }
 
 private:
-    float uStart = 0;
-    float uLen = 1;
-    float vStart = 0;
-    float vLen = 1;
-    SlabTexturePlacement placement;
+    float m_uStart = 0;
+    float m_uLen = 1;
+    float m_vStart = 0;
+    float m_vLen = 1;
+    SlabTexturePlacement m_placement;
 };

@@ -83,6 +83,7 @@ MStatus VoRigidSolver::compute(const MPlug& plug, MDataBlock& block)
     block.outputArrayValue(DebrisEmitInfo).setAllClean();
     block.outputArrayValue(OutDetailInfo).setAllClean();
     const MStatus cleaned = block.setClean(plug);
+    // The node has no outSurface; the text is the one that the plug-in has always printed here.
     if (!cleaned)
         cleaned.perror("Error in cleaning outSurface plug: ");
     return cleaned;

@@ -21,7 +21,7 @@ MStatus VoRigidSolver::initialize()
             .tag(MString("addAttributeV") + (i + 1.0));
     }
     table.flag(CurrentSolverFlag, "CurrentSolverFlag", "csf", false)
-        .errorName("CurrentSolverkFlag")
+        .errorName("CurrentSolverkFlag") // the stray "k" has always been in this text
         .tag("addAttributeCSF1");
 
     table.affects({Time}, {DebrisEmitInfo});
@@ -53,6 +53,7 @@ void VoRigidSolver::declareLinks(AttributeTable& table)
 
 void VoRigidSolver::declareSettings(AttributeTable& table)
 {
+    // The failures name the settings by their old "Sx" names, "SxBounceTreshold" misspelt; scripts match them so.
     table.single(MaxTimeStep, "MaxTimeStep", "mxts", 1.0 / 60).min(smallestDivisor).softMax(0.1).errorName("SxMaxTimeStep").tag("addAttributeS3");
     table.integer(MaxSubSteps, "MaxSubSteps", "msss", 8).min(1).softMax(20).errorName("SxMaxSubSteps").tag("addAttributeS4");
     table.flag(GroundPlaneFlag, "GroundPlaneFlag", "gpfg", false).errorName("SxGroundPlaneFlag").tag("addAttributeS5");

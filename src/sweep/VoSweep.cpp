@@ -3,10 +3,10 @@
 #include "core/geometry/Curve.h"
 #include "core/math/Conversions.h"
 #include "sweep/debris/SweepChipMaker.h"
-#include "sweep/debris/SweepLaunch.h"
-#include "sweep/mesh/SweepCracks.h"
+#include "sweep/debris/SweepMotion.h"
 #include "sweep/mesh/SweepCuts.h"
 #include "sweep/mesh/SweepFaces.h"
+#include "sweep/mesh/SweepVertices.h"
 
 #include <algorithm>
 #include <span>
@@ -25,15 +25,16 @@ void VoSweep::start(const MTime& now)
     // With this frame as its own past, a piece that breaks off in it has no speed.
     endFrame();
 
-    profile = SweepProfile(*profileCurve, settings.build);
-    cuts = chooseCuts();
+    m_profile = SweepProfile(*m_profileCurve, settings.build);
+    m_cuts = chooseCuts();
 
     const SweepRings rings = placeRings();
-    const std::vector<MPoint> cvs = SweepProfile::pointsOf(*profileCurve, profileCurve->numPoints(), MSpace::kWorld);
-    texture.computeTextureCoordinates(pose().spine, cvs, rings, settings.frame.texture);
+    const std::vector<MPoint> cvs =
+        SweepProfile::pointsOf(*m_profileCurve, m_profileCurve->numPoints(), MSpace::kWorld);
+    m_texture.computeTextureCoordinates(pose().spine, cvs, rings, settings.frame.texture);
 
-    SweepVertices vertices = buildCrackVertices(rings, profile, texture, cuts, settings);
-    std::vector<SweepPiece> pieces = buildPieceFaces(cuts, vertices, profile, settings.build.caps);
+    SweepVertices vertices = buildCrackVertices(rings, m_profile, m_texture, m_cuts, settings);
+    std::vector<SweepPiece> pieces = buildPieceFaces(m_cuts, vertices, m_profile, settings.build.caps);
     meshBuilder.resetPieces(std::move(pieces), std::move(vertices));
 }
 
@@ -42,7 +43,7 @@ std::vector<SweepSectionRun> VoSweep::chooseCuts()
     const SweepCutSettings& choice = settings.build.cuts;
     const int count = sections().count();
     if (choice.option == SweepCutsOption::RandomCuts)
-        return SweepCuts::randomCuts(choice, count, cutRandom);
+        return SweepCuts::randomCuts(choice, count, m_cutRandom);
     if (choice.option == SweepCutsOption::ArrayCuts)
         return SweepCuts::arrayCuts(choice.arrayCut, count);
     return SweepCuts::triCuts(choice, count);
@@ -51,16 +52,17 @@ std::vector<SweepSectionRun> VoSweep::chooseCuts()
 /// The profile is read in world space here, so that its transform moves and scales the rings.
 SweepRings VoSweep::placeRings() const
 {
-    const std::vector<MPoint> ring = SweepProfile::pointsOf(*profileCurve, profile.outline.pointCount, MSpace::kWorld);
+    const std::vector<MPoint> ring =
+        SweepProfile::pointsOf(*m_profileCurve, m_profile.outline.pointCount, MSpace::kWorld);
     return buildRings(pose(), ring, settings.frame.ends);
 }
 
 void VoSweep::releaseDebris(DebrisData& debris)
 {
-    meshBuilder.vertices = buildCrackVertices(placeRings(), profile, texture, cuts, settings);
+    meshBuilder.vertices = buildCrackVertices(placeRings(), m_profile, m_texture, m_cuts, settings);
     if (settings.frame.release.enabled)
         breakPieces(debris);
-    if (profile.outline.closed)
+    if (m_profile.outline.closed)
         meshBuilder.markExposedCaps();
     meshBuilder.buildOutputMesh();
 }
@@ -111,26 +113,27 @@ int VoSweep::chipsShakenLoose(const SweepPiece& piece) const
 
 void VoSweep::releasePiece(SweepPiece& piece, const SweepMotion& motion, DebrisData& debris)
 {
-    meshBuilder.copyPiece(piece, pieceBuilder);
-    MPointArray& points = pieceBuilder.points;
+    meshBuilder.copyPiece(piece, m_pieceBuilder);
+    MPointArray& points = m_pieceBuilder.points;
     for (unsigned index = 0; index < points.length(); ++index)
         points[index] *= damageMatrix;
 
     // The centres of the caps; an open profile has none, and its first and last vertex serve.
     const unsigned last = points.length() - 1;
-    const SweepEnds ends{points[profile.outline.closed ? last - 1 : 0], points[last]};
-    debris.appendPiece(launchDebris(pieceBuilder, ends, DebrisType::Primary, motion, *this, cutRandom), pieceBuilder);
+    const SweepEnds ends{points[m_profile.outline.closed ? last - 1 : 0], points[last]};
+    debris.appendPiece(launchDebris(m_pieceBuilder, ends, DebrisType::Primary, motion, *this, m_cutRandom),
+                       m_pieceBuilder);
 
     piece.released = true;
-    ++releasedCount;
+    ++m_releasedCount;
 }
 
 void VoSweep::spawnSecondaryDebris(const SweepPiece& piece, int count, const SweepMotion& motion, DebrisData& debris)
 {
-    SweepChipMaker maker(*this, piece, meshBuilder.vertices.uvs, profile.outline.pointCount - 1, cutRandom);
+    SweepChipMaker maker(*this, piece, meshBuilder.vertices.uvs, m_profile.outline.pointCount - 1, m_cutRandom);
     for (int chip = 0; chip < std::min(count, maxChipsAtOnce); ++chip) {
-        const SweepEnds ends = maker.make(pieceBuilder);
-        debris.appendPiece(launchDebris(pieceBuilder, ends, DebrisType::Secondary, motion, *this, cutRandom),
-                           pieceBuilder);
+        const SweepEnds ends = maker.make(m_pieceBuilder);
+        debris.appendPiece(launchDebris(m_pieceBuilder, ends, DebrisType::Secondary, motion, *this, m_cutRandom),
+                           m_pieceBuilder);
     }
 }

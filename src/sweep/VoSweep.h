@@ -4,9 +4,9 @@
 #include "exchange/DebrisData.h"
 #include "sweep/debris/SweepMotion.h"
 #include "sweep/mesh/SweepMeshBuilder.h"
+#include "sweep/mesh/SweepPiece.h"
 #include "sweep/mesh/SweepProfile.h"
 #include "sweep/mesh/SweepRings.h"
-#include "sweep/mesh/SweepSectionRun.h"
 #include "sweep/mesh/SweepTexture.h"
 #include "sweep/rail/VoRail.h"
 
@@ -24,7 +24,7 @@ public:
     /// `meshBuilder`.
     void releaseDebris(DebrisData& debris);
 
-    const SweepProfile& cutProfile() const { return profile; }
+    const SweepProfile& cutProfile() const { return m_profile; }
 
     SweepMeshBuilder meshBuilder;
 
@@ -38,9 +38,9 @@ private:
     void releasePiece(SweepPiece& piece, const SweepMotion& motion, DebrisData& debris);
     void spawnSecondaryDebris(const SweepPiece& piece, int count, const SweepMotion& motion, DebrisData& debris);
 
-    SweepProfile profile;
-    SweepTexture texture;
-    std::vector<SweepSectionRun> cuts;
+    SweepProfile m_profile;
+    SweepTexture m_texture;
+    std::vector<SweepSectionRun> m_cuts;
     /// Holds one piece or chip at a time, on its way into the debris.
-    DebrisMeshBuilder pieceBuilder;
+    DebrisMeshBuilder m_pieceBuilder;
 };

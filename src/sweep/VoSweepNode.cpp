@@ -25,7 +25,7 @@ MStatus VoSweepNode::compute(const MPlug& plug, MDataBlock& block)
     debris.clear();
 
     const Inputs in(block);
-    const bool starts = in.time(Time).value() == animationStartTime() || rebuildPending;
+    const bool starts = in.time(Time).value() == animationStartTime() || m_rebuildPending;
     if (starts ? rebuild(block) : !in.flag(BlockFlag) && advance(block))
         writeOutputs(block, debris);
     return cleanOutputs(plug, block);
@@ -42,20 +42,20 @@ bool VoSweepNode::rebuild(MDataBlock& block)
     block.outputValue(RBID).set(rigidBodyId);
     block.outputValue(OutTranslation).set(0.0, 0.0, 0.0);
     if (const MString name = connectedNodeName(thisMObject(), RecoilGraph); name.length() > 0)
-        recoilGraphName = name;
+        m_recoilGraphName = name;
 
-    rebuildPending = !geometry.bind(thisMObject(), block);
-    if (rebuildPending) {
+    m_rebuildPending = !m_geometry.bind(thisMObject(), block);
+    if (m_rebuildPending) {
         BakeData::onOutput(block.outputValue(BakeInfo)).clear();
         return false;
     }
 
     const Inputs in(block);
-    sweep.settings.build = SweepSettingsReader(block).buildSettings(rigidBodyId);
+    m_sweep.settings.build = SweepSettingsReader(block).buildSettings(rigidBodyId);
     copyFrameAttributes(block);
-    sweep.link(geometry.models(), in.matrix(DamageMatrix));
-    sweep.start(in.time(Time));
-    if (sweep.settings.build.cuts.option == SweepCutsOption::TriCut)
+    m_sweep.link(m_geometry.models(), in.matrix(DamageMatrix));
+    m_sweep.start(in.time(Time));
+    if (m_sweep.settings.build.cuts.option == SweepCutsOption::TriCut)
         showTriCuts(block);
     return true;
 }
@@ -63,28 +63,28 @@ bool VoSweepNode::rebuild(MDataBlock& block)
 bool VoSweepNode::advance(MDataBlock& block)
 {
     // The faces were laid at the cut, and cannot follow a profile that has since been opened or closed.
-    if (!geometry.refreshInputs(thisMObject(), block) || !sweep.cutProfile().fits(*geometry.models().profile))
+    if (!m_geometry.refreshInputs(thisMObject(), block) || !m_sweep.cutProfile().fits(*m_geometry.models().profile))
         return false;
 
     const Inputs in(block);
     copyFrameAttributes(block);
-    sweep.link(geometry.models(), in.matrix(DamageMatrix));
-    sweep.step(in.time(Time));
+    m_sweep.link(m_geometry.models(), in.matrix(DamageMatrix));
+    m_sweep.step(in.time(Time));
     return true;
 }
 
 void VoSweepNode::copyFrameAttributes(MDataBlock& block)
 {
-    sweep.settings.frame = SweepSettingsReader(block).frameSettings();
+    m_sweep.settings.frame = SweepSettingsReader(block).frameSettings();
 
-    bool& useGraph = sweep.settings.frame.recoil.useGraph;
-    useGraph = useGraph && recoilGraphName.length() > 0;
+    bool& useGraph = m_sweep.settings.frame.recoil.useGraph;
+    useGraph = useGraph && m_recoilGraphName.length() > 0;
     if (useGraph) {
-        sweep.recoilFader.setAnimCurve(recoilGraphName);
+        m_sweep.recoilFader.setAnimCurve(m_recoilGraphName);
     } else {
         const Inputs in(block);
-        sweep.recoilFader.setRamp(RecoilFader.read(block), in.single(RecoilFaderInputBias),
-                                  in.time(RecoilFaderTimeSpan).value());
+        m_sweep.recoilFader.setRamp(RecoilFader.read(block), in.single(RecoilFaderInputBias),
+                                    in.time(RecoilFaderTimeSpan).value());
     }
 }
 
@@ -92,7 +92,7 @@ void VoSweepNode::copyFrameAttributes(MDataBlock& block)
 void VoSweepNode::showTriCuts(MDataBlock& block)
 {
     MIntArray positions;
-    for (const int position : SweepCuts::triCutPositions(sweep.settings.build.cuts, sweep.sections().count()))
+    for (const int position : SweepCuts::triCutPositions(m_sweep.settings.build.cuts, m_sweep.sections().count()))
         positions.append(position);
     block.outputValue(ArrayCut).set(MFnIntArrayData().create(positions));
     block.setClean(MPlug(thisMObject(), ArrayCut));
@@ -100,19 +100,19 @@ void VoSweepNode::showTriCuts(MDataBlock& block)
 
 void VoSweepNode::writeOutputs(MDataBlock& block, DebrisData& debris)
 {
-    if (sweep.settings.frame.meshEnabled) {
-        sweep.releaseDebris(debris);
-        sweep.meshBuilder.handle = block.outputValue(OutMesh);
-        sweep.meshBuilder.assignUVs(sweep.meshBuilder.createMesh());
+    if (m_sweep.settings.frame.meshEnabled) {
+        m_sweep.releaseDebris(debris);
+        m_sweep.meshBuilder.handle = block.outputValue(OutMesh);
+        m_sweep.meshBuilder.assignUVs(m_sweep.meshBuilder.createMesh());
     }
     showTextureScale();
     publishBake(block);
 
     Curve outputCurve(block.outputValue(OutCurve), true);
-    sweep.shapeOutputCurve(outputCurve);
+    m_sweep.shapeOutputCurve(outputCurve);
     outputCurve.create();
 
-    sweep.endFrame();
+    m_sweep.endFrame();
 }
 
 /// Of each axis's length and step, one follows from the other; its attribute shows what it came to.
@@ -122,17 +122,17 @@ void VoSweepNode::showTextureScale()
         MPlug(thisMObject(), axis.lengthFromStep ? length : step)
             .setValue(axis.lengthFromStep ? axis.length : axis.step);
     };
-    show(sweep.settings.frame.texture.u, TexULength, TexUStep);
-    show(sweep.settings.frame.texture.v, TexVLength, TexVStep);
+    show(m_sweep.settings.frame.texture.u, TexULength, TexUStep);
+    show(m_sweep.settings.frame.texture.v, TexVLength, TexVStep);
 }
 
 void VoSweepNode::publishBake(MDataBlock& block)
 {
-    const SweepMeshBuilder& mesh = sweep.meshBuilder;
+    const SweepMeshBuilder& mesh = m_sweep.meshBuilder;
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
-    bake.meshValid = sweep.settings.frame.meshEnabled;
-    bake.sweepCountA = sweep.cutProfile().outline.pointCount;
-    bake.sweepCountB = sweep.sections().count();
+    bake.meshValid = m_sweep.settings.frame.meshEnabled;
+    bake.sweepCountA = m_sweep.cutProfile().outline.pointCount;
+    bake.sweepCountB = m_sweep.sections().count();
     bake.meshFaceInts = mesh.faceIds;
     bake.meshFaceFlags = mesh.faceExterior;
     bake.meshFaceKinds = mesh.faceValues;

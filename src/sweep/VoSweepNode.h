@@ -36,11 +36,11 @@ private:
     void publishBake(MDataBlock& block);
     MStatus cleanOutputs(const MPlug& requested, MDataBlock& block);
 
-    SweepGeometry geometry;
-    VoSweep sweep;
+    SweepGeometry m_geometry;
+    VoSweep m_sweep;
     /// Until a rebuild has succeeded, every evaluation tries one, whatever the time.
-    bool rebuildPending = true;
+    bool m_rebuildPending = true;
     /// Of the last animation curve found on `RecoilGraph`. It stays in use when the link is removed.
-    MString recoilGraphName;
+    MString m_recoilGraphName;
     const int rigidBodyId = nextRigidBodyId();
 };

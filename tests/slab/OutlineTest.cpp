@@ -1,6 +1,5 @@
 #include "slab/outline/FlatLayer.h"
-#include "slab/outline/OutlineSimplification.h"
-#include "slab/outline/OutlineTracing.h"
+#include "slab/outline/PieceOutline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "slab/pattern/BoxPattern.h"
+#include "slab/pattern/FracturePattern.h"
 #include "slab/pattern/PieceGrowth.h"
 
 #include <gtest/gtest.h>

@@ -66,6 +66,7 @@ void hookOperations(Network& network, const MPlug& components, const MPlug& mesh
             network.wire(components, input);
             network.commit();
         } else if (reports) {
+            // Both spelt as the command has always printed them, for the scripts that watch for them.
             printMessage(input.isNull() ? "ATTRIBUTE DOESN't EXIST \n" : "ATTRIBUUTE CONNECTED \n");
         }
     }

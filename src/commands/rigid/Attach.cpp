@@ -114,7 +114,7 @@ std::vector<Request> requestsFor(const MStringArray& names, std::vector<MString>
         const SceneNode object = SceneNode::named(names[i]);
         const SceneNode node = attachableNodeOf(object);
         if (!object)
-            printMessage("ERROR: ", names[i], "  Not Found! \n");
+            printMessage("ERROR: ", names[i], "  Not Found! \n"); // two spaces, as it has always been printed
         else if (!node)
             complain(names[i], " has no GlueSolverNode or DebrisNode \n");
 

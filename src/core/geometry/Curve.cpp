@@ -28,7 +28,7 @@ MObject Curve::create()
     if (reportError("Error creating new nurbs curve data block "))
         return MObject::kNullObj;
     MFnNurbsCurve().create(points, knots, degree, form, false, false, data, &status);
-    if (reportError("Error in creating curve(jjj): "))
+    if (reportError("Error in creating curve(jjj): ")) // "(jjj)" has always been part of the text
         return MObject::kNullObj;
     handle.set(data);
     return data;
@@ -55,7 +55,7 @@ MStatus Curve::readHandle(MDataHandle newHandle)
         return MStatus::kSuccess;
     object = handle.asNurbsCurve();
     status = curveFn.setObject(object);
-    reportError("ERRROR creating curve function --set:");
+    reportError("ERRROR creating curve function --set:"); // spelt as the plug-in has always printed it
     pointCount = curveFn.numCVs();
     degree = curveFn.degree();
     return MStatus::kSuccess;

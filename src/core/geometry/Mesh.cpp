@@ -54,7 +54,7 @@ MStatus Mesh::readDagPath(MDagPath newPath)
 
 void Mesh::readVertices()
 {
-    reportError("Error createing mesh function set: ");
+    reportError("Error createing mesh function set: "); // spelt as the plug-in has always printed it
     pointCount = meshFn.numVertices();
     points.clear();
     status = meshFn.getPoints(points, MSpace::kWorld);

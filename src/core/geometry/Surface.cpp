@@ -63,6 +63,7 @@ MStatus Surface::readHandle(MDataHandle newHandle)
     object = handle.asNurbsSurface();
     status = surfaceFn.setObject(object);
     if (!status)
+        // "createing" in these texts, and the letter before each, as the plug-in has always printed them.
         reportError("A)Error createing surface function set: " + status.errorString());
     geometryMatrix = handle.geometryTransformMatrix();
     pointCount = surfaceFn.numCVsInV() * surfaceFn.numCVsInU();

@@ -10,7 +10,7 @@ MStatus SurfaceInput::read(const MDataHandle& newHandle)
     handle = newHandle;
     object = handle.asNurbsSurface();
     status = surfaceFn.setObject(object);
-    reportError("d)Error createing surface function set: ");
+    reportError("d)Error createing surface function set: "); // spelt as the plug-in has always printed it
     geometryMatrix = handle.geometryTransformMatrix();
     return MStatus::kSuccess;
 }

@@ -81,6 +81,9 @@ public:
 
         /// When it cannot be created, "ERROR creating <class> data attribute (<long name>)" is printed. These replace
         /// the class, the name, or the whole text.
+        ///
+        /// Tags and failure texts stay as the plug-in has always printed them, old names and odd spellings included:
+        /// scripts that read the console match them, so none is to be tidied.
         Row& errorClass(const MString& className);
         Row& errorName(const MString& name);
         Row& errorText(const MString& text);

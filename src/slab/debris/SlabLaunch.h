@@ -5,6 +5,7 @@
 #include "exchange/DebrisData.h"
 #include "slab/RockSettings.h"
 #include "slab/SlabLayers.h"
+#include "slab/SlabPiece.h"
 
 #include <maya/MMatrix.h>
 #include <maya/MPoint.h>
@@ -63,3 +64,7 @@ SlabHeading headingAt(SlabUV uv, SlabTrajectoryOption option, const SlabLayers& 
 
 /// A layer that has moved less than this gives no direction.
 inline constexpr double shortestHeading = 0.001;
+
+/// Adds a piece, as it now lies, to the released debris. It leaves as fast as its layer was moving, and the ends of its
+/// longest chord, which become its two particles, spin it by the difference in their deformation. Seven draws.
+void makePieceDebris(SlabLaunch& launch, const SlabPiece& piece);

@@ -54,8 +54,8 @@ std::pair<MVector, MVector> longAxisOf(const WedgePoints& points)
 class WedgeMaker {
 public:
     WedgeMaker(SlabLaunch& launch, const SlabPiece& piece, WedgeTrigger trigger)
-        : launch(launch), settings(launch.settings.wedges), piece(piece), trigger(trigger), direction(findDirection()),
-          worldToObject(launch.frame.world.inverse())
+        : m_launch(launch), m_settings(launch.settings.wedges), m_piece(piece), m_trigger(trigger),
+          m_direction(findDirection()), m_worldToObject(launch.frame.world.inverse())
     {
         setWedgeTopology(launch.mesh);
     }
@@ -66,33 +66,33 @@ public:
         const SlabUV origin = drawOrigin(outlinePoints);
         const MVector position = drawPosition(origin);
         const MVector velocity = drawVelocity();
-        const MVector spin = launch.drawSpread(settings.launch.randomRotation);
+        const MVector spin = m_launch.drawSpread(m_settings.launch.randomRotation);
         fillMesh(points, position, origin);
 
         const auto [a, b] = longAxisOf(points);
         const MVector middle = (a + b) / 2.0;
         ReleasedPiece debris;
         debris.debrisType = DebrisType::Secondary;
-        debris.rigidFlag = settings.rigid;
+        debris.rigidFlag = m_settings.rigid;
         debris.startVelocity = velocity;
-        debris.springAxis = (b - a) * launch.frame.world;
+        debris.springAxis = (b - a) * m_launch.frame.world;
         debris.endPoints = {a + position, b + position};
         debris.startPosition = (debris.endPoints[0] + debris.endPoints[1]) / 2.0;
         for (const MVector& end : {a, b}) {
             debris.particlePositions.append(end + position);
             debris.particleVelocities.append(velocity + ((middle - end) ^ spin));
         }
-        launch.release(debris, piece.uvCenter);
+        m_launch.release(debris, m_piece.uvCenter);
     }
 
 private:
     MVector findDirection() const
     {
-        const SlabLayers& layers = launch.layers;
-        const Surface* pressureLayer = trigger == WedgeTrigger::SecondaryLayer ? layers.secondary : layers.pressure;
+        const SlabLayers& layers = m_launch.layers;
+        const Surface* pressureLayer = m_trigger == WedgeTrigger::SecondaryLayer ? layers.secondary : layers.pressure;
         const MVector heading =
-            headingAt(piece.uvCenter, launch.settings.debris.trajectoryOption, layers, pressureLayer).direction;
-        return heading.length() < shortestHeading ? normalAt(*layers.deform, piece.uvCenter) : heading;
+            headingAt(m_piece.uvCenter, m_launch.settings.debris.trajectoryOption, layers, pressureLayer).direction;
+        return heading.length() < shortestHeading ? normalAt(*layers.deform, m_piece.uvCenter) : heading;
     }
 
     WedgePoints drawShape()
@@ -101,13 +101,13 @@ private:
         constexpr std::array ySigns{1, -1, 0};
         WedgePoints points;
         for (int i = 0; i < 6; ++i) {
-            points[i].z = (i < 3 ? -1 : 1) * launch.draw() * (settings.length * 0.5);
-            points[i].x = xSigns[i % 3] * launch.draw() * settings.width;
-            points[i].y = ySigns[i % 3] * settings.width;
+            points[i].z = (i < 3 ? -1 : 1) * m_launch.draw() * (m_settings.length * 0.5);
+            points[i].x = xSigns[i % 3] * m_launch.draw() * m_settings.width;
+            points[i].y = ySigns[i % 3] * m_settings.width;
         }
 
-        const double scale = launch.draw() * (settings.scaleMax - settings.scaleMin) + settings.scaleMin;
-        const double radians[3] = {launch.draw(), launch.draw(), launch.draw()};
+        const double scale = m_launch.draw() * (m_settings.scaleMax - m_settings.scaleMin) + m_settings.scaleMin;
+        const double radians[3] = {m_launch.draw(), m_launch.draw(), m_launch.draw()};
         MTransformationMatrix orientation;
         orientation.setRotation(radians, MTransformationMatrix::kXYZ);
         const MMatrix rotation = orientation.asMatrix();
@@ -118,47 +118,47 @@ private:
 
     SlabUV drawOrigin(const std::vector<int>& outlinePoints)
     {
-        const auto drawIndex = [&](std::size_t count) { return truncateToInt(count * launch.draw()); };
+        const auto drawIndex = [&](std::size_t count) { return truncateToInt(count * m_launch.draw()); };
         const int point =
-            outlinePoints.empty() ? drawIndex(piece.outline.size()) : outlinePoints[drawIndex(outlinePoints.size())];
-        return piece.outline[point].uv;
+            outlinePoints.empty() ? drawIndex(m_piece.outline.size()) : outlinePoints[drawIndex(outlinePoints.size())];
+        return m_piece.outline[point].uv;
     }
 
     /// In world space: above the deform layer, or scattered along the way back from there to the source surface.
     MVector drawPosition(SlabUV origin)
     {
-        const MMatrix& toWorld = launch.frame.damageWorld;
-        const MVector normal = normalAt(*launch.layers.deform, origin) * toWorld;
+        const MMatrix& toWorld = m_launch.frame.damageWorld;
+        const MVector normal = normalAt(*m_launch.layers.deform, origin) * toWorld;
         const auto upperLayerOn = [&](const Surface& surface) {
-            return MVector(pointAt(surface, origin) * toWorld) + normal * launch.settings.solid.normalOffset;
+            return MVector(pointAt(surface, origin) * toWorld) + normal * m_launch.settings.solid.normalOffset;
         };
-        const MVector deformed = upperLayerOn(*launch.layers.deform);
-        if (settings.placeAlongNormal)
-            return deformed + normal * settings.randomPosition;
+        const MVector deformed = upperLayerOn(*m_launch.layers.deform);
+        if (m_settings.placeAlongNormal)
+            return deformed + normal * m_settings.randomPosition;
 
-        const MVector scatter = MVector{launch.draw(), launch.draw(), launch.draw()} * settings.randomPosition;
-        const double wayBack = launch.draw() * settings.randomPosition;
-        return deformed + (upperLayerOn(*launch.layers.source) - deformed) * wayBack + scatter;
+        const MVector scatter = MVector{m_launch.draw(), m_launch.draw(), m_launch.draw()} * m_settings.randomPosition;
+        const double wayBack = m_launch.draw() * m_settings.randomPosition;
+        return deformed + (upperLayerOn(*m_launch.layers.source) - deformed) * wayBack + scatter;
     }
 
     MVector drawVelocity()
     {
-        const MVector trajectory = launch.drawTrajectory(direction, settings.launch);
+        const MVector trajectory = m_launch.drawTrajectory(m_direction, m_settings.launch);
         const double distance =
-            trigger == WedgeTrigger::SecondaryLayer ? piece.secondaryDistance.gain() : trajectory.length();
+            m_trigger == WedgeTrigger::SecondaryLayer ? m_piece.secondaryDistance.gain() : trajectory.length();
         const MVector step =
-            trajectory.normal() * launch.drawStepLength(distance, settings.launch) + settings.direction;
-        return step * settings.launch.damping * launch.frame.framesPerSecond * launch.frame.inverseTimeStep;
+            trajectory.normal() * m_launch.drawStepLength(distance, m_settings.launch) + m_settings.direction;
+        return step * m_settings.launch.damping * m_launch.frame.framesPerSecond * m_launch.frame.inverseTimeStep;
     }
 
     void fillMesh(const WedgePoints& points, const MVector& position, SlabUV origin)
     {
-        DebrisMeshBuilder& mesh = launch.mesh;
+        DebrisMeshBuilder& mesh = m_launch.mesh;
         mesh.points.clear();
         mesh.refPoints.clear();
         for (const MVector& point : points) {
             mesh.points.append(MPoint(point));
-            mesh.refPoints.append(MPoint(point + position) * worldToObject);
+            mesh.refPoints.append(MPoint(point + position) * m_worldToObject);
         }
 
         mesh.uValues.clear();
@@ -169,15 +169,15 @@ private:
                 mesh.vValues.append(static_cast<float>(origin.v) + vStep);
             }
         }
-        launch.placeTexture();
+        m_launch.placeTexture();
     }
 
-    SlabLaunch& launch;
-    const SlabWedgeSettings& settings;
-    const SlabPiece& piece;
-    WedgeTrigger trigger = WedgeTrigger::Snap;
-    MVector direction;
-    MMatrix worldToObject;
+    SlabLaunch& m_launch;
+    const SlabWedgeSettings& m_settings;
+    const SlabPiece& m_piece;
+    WedgeTrigger m_trigger = WedgeTrigger::Snap;
+    MVector m_direction;
+    MMatrix m_worldToObject;
 };
 
 } // namespace

@@ -41,13 +41,13 @@ double shareBetween(double low, double high, double value)
 } // namespace
 
 CrackOpening::CrackOpening(const RockSettings& settings, const SlabLayers& layers, const SlabRange& range)
-    : settings(settings), layers(layers), range(range)
+    : m_settings(settings), m_layers(layers), m_range(range)
 {
 }
 
 std::vector<int> CrackOpening::open(SlabPiece& piece) const
 {
-    return hasQuads(settings.meshType) ? openQuadCracks(piece) : openCracks(piece);
+    return hasQuads(m_settings.meshType) ? openQuadCracks(piece) : openCracks(piece);
 }
 
 /// The layers of a simple piece consist of its outline points, and only those that crack move.
@@ -58,8 +58,8 @@ std::vector<int> CrackOpening::openCracks(SlabPiece& piece) const
         if (!piece.outlineCracks.test(point))
             continue;
         const SlabUV uv = piece.vertexParams[point];
-        const double delta = layers.deltaAt(*layers.cracks, uv);
-        if (!(delta > settings.cracks.threshold))
+        const double delta = m_layers.deltaAt(*m_layers.cracks, uv);
+        if (!(delta > m_settings.cracks.threshold))
             continue;
 
         const int previous = piece.previousOnOutline(point);
@@ -82,8 +82,8 @@ std::vector<int> CrackOpening::openQuadCracks(SlabPiece& piece) const
     bool cracked = false;
     for (int point = 0; point < piece.outlineSize(); ++point) {
         const SlabUV uv = piece.outline[point].uv;
-        const double delta = piece.outlineCracks.test(point) ? layers.deltaAt(*layers.cracks, uv) : 0;
-        if (delta > settings.cracks.threshold) {
+        const double delta = piece.outlineCracks.test(point) ? m_layers.deltaAt(*m_layers.cracks, uv) : 0;
+        if (delta > m_settings.cracks.threshold) {
             crackAt(piece, point, newCracks);
             cracked = true;
         }
@@ -97,11 +97,11 @@ std::vector<int> CrackOpening::openQuadCracks(SlabPiece& piece) const
 
 CrackOpening::Retreat CrackOpening::retreatOf(SlabUV previous, SlabUV at, SlabUV next, double delta) const
 {
-    const SlabCrackSettings& cracks = settings.cracks;
+    const SlabCrackSettings& cracks = m_settings.cracks;
     const MVector direction = openingDirection(previous, at, next);
     const auto retreatBy = [&](double amount) {
         const MVector step = direction * std::min(delta * amount, 1.0);
-        return cracks.normalize ? SlabUV{step.x * range.uLen(), step.y * range.vLen()} : SlabUV{step.x, step.y};
+        return cracks.normalize ? SlabUV{step.x * m_range.uLen(), step.y * m_range.vLen()} : SlabUV{step.x, step.y};
     };
     return {retreatBy(cracks.upperAmount), retreatBy(cracks.lowerAmount)};
 }
@@ -139,11 +139,12 @@ void CrackOpening::dragVertex(SlabPiece& piece, int vertex, const std::vector<Re
 void CrackOpening::moveVertex(SlabPiece& piece, int vertex, SlabUV upper, SlabUV lower) const
 {
     const auto move = [&](int index, SlabUV uv, double depth) {
-        const MVector normal = normalAt(*layers.source, uv);
-        piece.restPoints[index] = pointAt(*layers.source, uv) - normal * depth + normal * settings.solid.normalOffset;
+        const MVector normal = normalAt(*m_layers.source, uv);
+        piece.restPoints[index] =
+            pointAt(*m_layers.source, uv) - normal * depth + normal * m_settings.solid.normalOffset;
         piece.uValues[index] = static_cast<float>(uv.u);
         piece.vValues[index] = static_cast<float>(uv.v);
     };
     move(vertex, upper, 0);
-    move(piece.below(vertex), lower, settings.solid.thickness);
+    move(piece.below(vertex), lower, m_settings.solid.thickness);
 }

@@ -28,7 +28,7 @@ private:
     void dragVertex(SlabPiece& piece, int vertex, const std::vector<Retreat>& retreats) const;
     void moveVertex(SlabPiece& piece, int vertex, SlabUV upper, SlabUV lower) const;
 
-    const RockSettings& settings;
-    const SlabLayers& layers;
-    const SlabRange& range;
+    const RockSettings& m_settings;
+    const SlabLayers& m_layers;
+    const SlabRange& m_range;
 };

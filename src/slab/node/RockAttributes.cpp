@@ -6,6 +6,7 @@
 
 namespace {
 
+/// "create", not "creating": the failures of the map and file attributes have always read so, unlike the rest.
 MString sourceErrorText(const MString& longName)
 {
     return "ERROR create RockNode data attribute (" + longName + ")";
@@ -143,7 +144,7 @@ void RockAttributes::declareSecondaryDebris(AttributeTable& table)
         .softRange(0, 100)
         .keyable()
         .tag("addAttributeSec1aa")
-        .errorName("SecDebrisSqzAmt");
+        .errorName("SecDebrisSqzAmt"); // the old name, which the failure has always printed
     table.number(SecDebrisDamping, "SecDebrisDamping", "sdd", 1).softRange(0.001, 1).keyable().tag("addAttributeSec1b");
     table.number(SecDebrisScaleMin, "SecDebrisScaleMin", "smin", 0.02)
         .softRange(0.001, 1)
@@ -171,6 +172,7 @@ void RockAttributes::declareSecondaryDebris(AttributeTable& table)
 void RockAttributes::declareCracks(AttributeTable& table)
 {
     table.number(CrackThreshold, "CrackThreshold", "ct", 0.5).softRange(0, 1).keyable().tag("addAttributeE4");
+    // The two failures below say "Cracks", as they always have; the attributes say "Crack".
     table.number(CrackUpperAmount, "CrackUpperAmount", "cua", 0)
         .softRange(0, 1)
         .keyable()
@@ -222,6 +224,7 @@ void RockAttributes::declareTopology(AttributeTable& table)
         .tag("addAttributeTOD");
 }
 
+// "RockdNode" here and in the sharing settings is the class name as these failures have always printed it.
 void RockAttributes::declareEdges(AttributeTable& table)
 {
     table.shortInteger(BevelSegments, "BevelSegments", "bvs", 0).min(0).softMax(5).keyable().tag("addAttributeBevela");
@@ -262,6 +265,7 @@ void RockAttributes::declareTexture(AttributeTable& table)
 void RockAttributes::declareRigidBody(AttributeTable& table)
 {
     table.integer(RBID, "RBID", "rbid", 0).notWritable().tag("addAttributeR00");
+    // The parenthesis is part of the tag, as it has always been printed.
     table.integer(RBSolverDelay, "RBSolverDelay", "rbdy", 2).min(0).softMax(10).tag("addAttributeR00)");
     table.single(RBDensity, "RBDensity", "rden", 10).min(0).softMax(50).tag("addAttributeR0");
     table.single(RBBounciness, "RBBounciness", "rbnc", 0.5).range(0, 1).tag("addAttributeR1");

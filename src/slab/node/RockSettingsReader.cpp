@@ -6,24 +6,25 @@
 
 void RockSettingsReader::readRebuildSettings(RockSettings& settings) const
 {
-    settings.meshType = in.choice<SlabMeshType>(MeshType);
+    settings.meshType = m_in.choice<SlabMeshType>(MeshType);
     settings.pattern = pattern();
-    settings.optimizeOuterEdges = in.flag(OptimizeOuterEdgesFlag);
-    settings.useSharedVertices = in.flag(UseSharedVertices);
-    settings.texture = {in.single(TexUOffset), in.single(TexVOffset), in.single(TexULength), in.single(TexVLength)};
+    settings.optimizeOuterEdges = m_in.flag(OptimizeOuterEdgesFlag);
+    settings.useSharedVertices = m_in.flag(UseSharedVertices);
+    settings.texture = {m_in.single(TexUOffset), m_in.single(TexVOffset), m_in.single(TexULength),
+                        m_in.single(TexVLength)};
     settings.rigidRegion = region(RigidOption, RigidFile, RigidMap);
     settings.stickyRegion = region(StickyOption, StickyFile, StickyMap);
     settings.cracksRegion = region(CracksOption, CracksFile, CracksMap);
     settings.releaseRegion = region(ReleaseOption, ReleaseFile, ReleaseMap);
     settings.rigidBody = rigidBody();
-    settings.standIn = in.choice<PieceStandIn>(RBStandinOption);
+    settings.standIn = m_in.choice<PieceStandIn>(RBStandinOption);
     for (const FaceKind kind : topoLayerKinds)
         readTopologySources(settings.topology[kind], kind);
 }
 
 void RockSettingsReader::readFrameSettings(RockSettings& settings, const SlabLayers& layers) const
 {
-    settings.seed = in.shortInteger(Seed);
+    settings.seed = m_in.shortInteger(Seed);
     settings.solid = solid(settings.meshType);
     settings.motion = motion();
     settings.cracks = cracks(layers);
@@ -36,141 +37,141 @@ void RockSettingsReader::readFrameSettings(RockSettings& settings, const SlabLay
 
 SlabPatternSettings RockSettingsReader::pattern() const
 {
-    const auto size = [this](const MObject& attribute) { return std::max(in.integer(attribute), 1); };
-    const auto margin = [this](const MObject& attribute) { return std::max(in.integer(attribute), 0); };
-    return {.option = in.choice<SlabFractureOption>(FractureOption),
-            .file = in.text(FractureFile),
-            .mapName = connectedNodeName(node, FractureMap),
+    const auto size = [this](const MObject& attribute) { return std::max(m_in.integer(attribute), 1); };
+    const auto margin = [this](const MObject& attribute) { return std::max(m_in.integer(attribute), 0); };
+    return {.option = m_in.choice<SlabFractureOption>(FractureOption),
+            .file = m_in.text(FractureFile),
+            .mapName = connectedNodeName(m_node, FractureMap),
             .sizeU = size(FractureSizeU),
             .sizeV = size(FractureSizeV),
-            .threshold = in.single(FractureThreshold),
-            .automaticThreshold = in.flag(AutoFractureThresholdFlag),
-            .normalize = in.flag(NormFractureThresholdFlag),
-            .piecesAreDark = in.flag(FractureHiLoThresholdFlag),
-            .useMinDebrisSize = in.flag(UseMinDebrisSize),
-            .minDebrisPercentage = in.shortInteger(MinDebrisPercentage),
-            .boxes = {size(FractureBoxSizeU), size(FractureBoxSizeV), in.choice<SlabBoxWrap>(FractureBoxWrapOption)},
+            .threshold = m_in.single(FractureThreshold),
+            .automaticThreshold = m_in.flag(AutoFractureThresholdFlag),
+            .normalize = m_in.flag(NormFractureThresholdFlag),
+            .piecesAreDark = m_in.flag(FractureHiLoThresholdFlag),
+            .useMinDebrisSize = m_in.flag(UseMinDebrisSize),
+            .minDebrisPercentage = m_in.shortInteger(MinDebrisPercentage),
+            .boxes = {size(FractureBoxSizeU), size(FractureBoxSizeV), m_in.choice<SlabBoxWrap>(FractureBoxWrapOption)},
             .trim = {margin(TrimStartU), margin(TrimEndU), margin(TrimStartV), margin(TrimEndV)}};
 }
 
 SlabRegionSource RockSettingsReader::region(const MObject& option, const MObject& file, const MObject& map) const
 {
-    return {in.choice<SlabRegionOption>(option), in.text(file), connectedNodeName(node, map)};
+    return {m_in.choice<SlabRegionOption>(option), m_in.text(file), connectedNodeName(m_node, map)};
 }
 
 DebrisRigidSettings RockSettingsReader::rigidBody() const
 {
-    return {.solverDelay = in.integer(RBSolverDelay),
-            .density = in.single(RBDensity),
-            .bounciness = in.single(RBBounciness),
-            .dynamicFriction = in.single(RBDynamicFriction),
-            .staticFriction = in.single(RBStaticFriction),
-            .linearDamping = in.single(RBLinearDamping),
-            .angularDamping = in.single(RBAngularDamping)};
+    return {.solverDelay = m_in.integer(RBSolverDelay),
+            .density = m_in.single(RBDensity),
+            .bounciness = m_in.single(RBBounciness),
+            .dynamicFriction = m_in.single(RBDynamicFriction),
+            .staticFriction = m_in.single(RBStaticFriction),
+            .linearDamping = m_in.single(RBLinearDamping),
+            .angularDamping = m_in.single(RBAngularDamping)};
 }
 
 void RockSettingsReader::readTopologySources(TopoLayer& layer, FaceKind kind) const
 {
     const auto read = [&](TopoSource& source, const TopoAttributes::Source& attributes) {
-        source.option = in.choice<TopoOption>(attributes.Option);
-        source.mapName = connectedNodeName(node, attributes.Map);
+        source.option = m_in.choice<TopoOption>(attributes.Option);
+        source.mapName = connectedNodeName(m_node, attributes.Map);
         if (!isWallKind(kind))
-            source.file = in.text(attributes.File);
+            source.file = m_in.text(attributes.File);
     };
-    layer.blendMode = in.choice<TopoBlendMode>(Topo[kind].BlendMode);
-    layer.blendControl = in.choice<TopoBlendControl>(Topo[kind].BlendControl);
+    layer.blendMode = m_in.choice<TopoBlendMode>(Topo[kind].BlendMode);
+    layer.blendControl = m_in.choice<TopoBlendControl>(Topo[kind].BlendControl);
     read(layer.before, Topo[kind].Before);
     read(layer.after, Topo[kind].After);
 }
 
 SlabSolidSettings RockSettingsReader::solid(SlabMeshType meshType) const
 {
-    SlabSolidSettings settings{.normalOffset = in.distance(NormalOffset),
-                               .thickness = in.distance(Thickness),
-                               .texThickness = in.number(TexThickness)};
+    SlabSolidSettings settings{.normalOffset = m_in.distance(NormalOffset),
+                               .thickness = m_in.distance(Thickness),
+                               .texThickness = m_in.number(TexThickness)};
     // The springs of a soft piece hold its two layers and nothing in between.
     if (meshType != SlabMeshType::SoftQuads) {
-        settings.profileOption = in.choice<SlabProfileOption>(TopoRampPointsOption);
-        settings.bevelOffset = in.number(BevelOffset);
-        settings.bevelSegments = in.shortInteger(BevelSegments);
-        settings.edgeSegments = std::max<int>(in.shortInteger(EdgeSegments), 0);
+        settings.profileOption = m_in.choice<SlabProfileOption>(TopoRampPointsOption);
+        settings.bevelOffset = m_in.number(BevelOffset);
+        settings.bevelSegments = m_in.shortInteger(BevelSegments);
+        settings.edgeSegments = std::max<int>(m_in.shortInteger(EdgeSegments), 0);
     }
     return settings;
 }
 
 SlabMotionSettings RockSettingsReader::motion() const
 {
-    return {.unshareOption = in.choice<SlabUnshareOption>(UnSharedOption),
-            .sharedTensile = in.number(SharedTensile),
-            .relaxUpper = in.shortInteger(RelaxUpper),
-            .relaxLower = in.shortInteger(RelaxLower)};
+    return {.unshareOption = m_in.choice<SlabUnshareOption>(UnSharedOption),
+            .sharedTensile = m_in.number(SharedTensile),
+            .relaxUpper = m_in.shortInteger(RelaxUpper),
+            .relaxLower = m_in.shortInteger(RelaxLower)};
 }
 
 SlabCrackSettings RockSettingsReader::cracks(const SlabLayers& layers) const
 {
-    return {.enabled = in.flag(CracksFlag) && layers.cracks,
-            .threshold = in.number(CrackThreshold),
-            .upperAmount = in.number(CrackUpperAmount) / 1000,
-            .lowerAmount = in.number(CrackLowerAmount) / 1000,
-            .normalize = in.flag(CrackNormalizeFlag)};
+    return {.enabled = m_in.flag(CracksFlag) && layers.cracks,
+            .threshold = m_in.number(CrackThreshold),
+            .upperAmount = m_in.number(CrackUpperAmount) / 1000,
+            .lowerAmount = m_in.number(CrackLowerAmount) / 1000,
+            .normalize = m_in.flag(CrackNormalizeFlag)};
 }
 
 SlabReleaseSettings RockSettingsReader::release() const
 {
-    return {.enabled = in.flag(DebrisFlag),
-            .snapOption = in.choice<SlabSnapOption>(DebrisSnapOption),
-            .tensileOption = in.choice<SlabTensileOption>(DebrisTensileOption),
-            .tensile = in.distance(Tensile),
-            .edgeDelta = in.flag(EdgeDeltaFlag)};
+    return {.enabled = m_in.flag(DebrisFlag),
+            .snapOption = m_in.choice<SlabSnapOption>(DebrisSnapOption),
+            .tensileOption = m_in.choice<SlabTensileOption>(DebrisTensileOption),
+            .tensile = m_in.distance(Tensile),
+            .edgeDelta = m_in.flag(EdgeDeltaFlag)};
 }
 
 SlabDebrisSettings RockSettingsReader::debris(const SlabLayers& layers) const
 {
     using enum SlabTrajectoryOption;
-    SlabTrajectoryOption trajectory = in.choice<SlabTrajectoryOption>(DebrisTrajectoryOption);
+    SlabTrajectoryOption trajectory = m_in.choice<SlabTrajectoryOption>(DebrisTrajectoryOption);
     if (!layers.pressure && trajectory == PressureDelta)
         trajectory = DeformDelta;
     if (!layers.pressure && trajectory == PressureNormal)
         trajectory = DeformNormal;
 
     return {.trajectoryOption = trajectory,
-            .inheritedRotation = in.number(DebrisInheritedRot),
-            .launch = {.damping = in.number(DebrisDamping),
-                       .inheritedMotion = in.number(DebrisInheritedMot),
-                       .randomTrajectory = in.number(DebrisRandTraj),
-                       .randomVelocity = in.number(DebrisRandVel),
-                       .randomRotation = in.number(DebrisRandRot)}};
+            .inheritedRotation = m_in.number(DebrisInheritedRot),
+            .launch = {.damping = m_in.number(DebrisDamping),
+                       .inheritedMotion = m_in.number(DebrisInheritedMot),
+                       .randomTrajectory = m_in.number(DebrisRandTraj),
+                       .randomVelocity = m_in.number(DebrisRandVel),
+                       .randomRotation = m_in.number(DebrisRandRot)}};
 }
 
 SlabWedgeSettings RockSettingsReader::wedges(const SlabLayers& layers) const
 {
-    return {.followSecondaryLayer = in.flag(SecondaryFlag) && layers.secondary,
-            .tensile = in.distance(SecDebrisTensile),
-            .amount = in.number(SecDebrisAmount),
-            .snapAmount = in.integer(SecDebrisSnapAmt),
-            .crackAmount = in.integer(SecDebrisCrackAmt),
-            .length = in.distance(SecDebrisLength),
-            .width = in.distance(SecDebrisWidth),
-            .scaleMin = in.number(SecDebrisScaleMin),
-            .scaleMax = in.number(SecDebrisScaleMax),
-            .randomPosition = in.number(SecDebrisRandPos),
-            .placeAlongNormal = in.flag(SecDebrisNormPosFlag),
-            .direction = in.double3(SecDebrisDirection),
-            .rigid = in.flag(SecDebrisRigidBodyFlag),
-            .launch = {.damping = in.number(SecDebrisDamping),
-                       .inheritedMotion = in.number(SecDebrisInheritedMot),
-                       .randomTrajectory = in.number(SecDebrisRandTraj),
-                       .randomVelocity = in.number(SecDebrisRandVel),
-                       .randomRotation = in.number(SecDebrisRandRot)}};
+    return {.followSecondaryLayer = m_in.flag(SecondaryFlag) && layers.secondary,
+            .tensile = m_in.distance(SecDebrisTensile),
+            .amount = m_in.number(SecDebrisAmount),
+            .snapAmount = m_in.integer(SecDebrisSnapAmt),
+            .crackAmount = m_in.integer(SecDebrisCrackAmt),
+            .length = m_in.distance(SecDebrisLength),
+            .width = m_in.distance(SecDebrisWidth),
+            .scaleMin = m_in.number(SecDebrisScaleMin),
+            .scaleMax = m_in.number(SecDebrisScaleMax),
+            .randomPosition = m_in.number(SecDebrisRandPos),
+            .placeAlongNormal = m_in.flag(SecDebrisNormPosFlag),
+            .direction = m_in.double3(SecDebrisDirection),
+            .rigid = m_in.flag(SecDebrisRigidBodyFlag),
+            .launch = {.damping = m_in.number(SecDebrisDamping),
+                       .inheritedMotion = m_in.number(SecDebrisInheritedMot),
+                       .randomTrajectory = m_in.number(SecDebrisRandTraj),
+                       .randomVelocity = m_in.number(SecDebrisRandVel),
+                       .randomRotation = m_in.number(SecDebrisRandRot)}};
 }
 
 void RockSettingsReader::readTopologySettings(TopoLayer& layer, FaceKind kind) const
 {
     const auto read = [this](TopoSource& source, const TopoAttributes::Source& attributes) {
-        source.scale = in.number(attributes.Scale);
-        source.offset = in.number(attributes.Offset);
-        source.gamma = in.number(attributes.Gamma);
-        source.threshold = in.number(attributes.Threshold);
+        source.scale = m_in.number(attributes.Scale);
+        source.offset = m_in.number(attributes.Offset);
+        source.gamma = m_in.number(attributes.Gamma);
+        source.threshold = m_in.number(attributes.Threshold);
     };
     read(layer.before, Topo[kind].Before);
     read(layer.after, Topo[kind].After);
@@ -181,9 +182,9 @@ void RockSettingsReader::readTopologySettings(TopoLayer& layer, FaceKind kind) c
 void RockSettingsReader::readRamp(TopoLayer& layer, const TopoAttributes& attributes) const
 {
     constexpr RampInterpolation smooth = RampInterpolation::Smooth;
-    attributes.Ramp.ensureKeys(node,
+    attributes.Ramp.ensureKeys(m_node,
                                {{0, 0, 0, smooth}, {1, 0.25f, 1, smooth}, {3, 0.75f, 1, smooth}, {4, 1, 0, smooth}});
-    layer.sampleRamp = in.flag(attributes.RampSampleFlag);
-    layer.rampScale = in.single(attributes.RampScale);
-    layer.ramp.setRamp(attributes.Ramp.read(in.block), in.single(attributes.RampInputBias), 1.0);
+    layer.sampleRamp = m_in.flag(attributes.RampSampleFlag);
+    layer.rampScale = m_in.single(attributes.RampScale);
+    layer.ramp.setRamp(attributes.Ramp.read(m_in.block), m_in.single(attributes.RampInputBias), 1.0);
 }

@@ -12,7 +12,7 @@
 /// limits, so those on which a loop or a division depends are brought back within them.
 class RockSettingsReader : RockAttributes {
 public:
-    RockSettingsReader(MDataBlock& block, const MObject& node) : in(block), node(node) {}
+    RockSettingsReader(MDataBlock& block, const MObject& node) : m_in(block), m_node(node) {}
 
     /// The settings that stay as they are from one rebuild to the next.
     void readRebuildSettings(RockSettings& settings) const;
@@ -35,6 +35,6 @@ private:
     void readTopologySettings(TopoLayer& layer, FaceKind kind) const;
     void readRamp(TopoLayer& layer, const TopoAttributes& attributes) const;
 
-    Inputs in;
-    MObject node;
+    Inputs m_in;
+    MObject m_node;
 };

@@ -95,33 +95,34 @@ std::vector<OutlineCrossing> refineOutline(const PieceOutline& outline)
     return refined;
 }
 
-OutlinePolygon::OutlinePolygon(const PieceOutline& outline) : boxLow(outline.front().at), boxHigh(outline.front().at)
+OutlinePolygon::OutlinePolygon(const PieceOutline& outline)
+    : m_boxLow(outline.front().at), m_boxHigh(outline.front().at)
 {
     for (const OutlineCorner& corner : outline) {
-        boxLow = GridCoord(std::min(boxLow.x, corner.at.x), std::min(boxLow.y, corner.at.y));
-        boxHigh = GridCoord(std::max(boxHigh.x, corner.at.x), std::max(boxHigh.y, corner.at.y));
+        m_boxLow = GridCoord(std::min(m_boxLow.x, corner.at.x), std::min(m_boxLow.y, corner.at.y));
+        m_boxHigh = GridCoord(std::max(m_boxHigh.x, corner.at.x), std::max(m_boxHigh.y, corner.at.y));
     }
-    edgesByRow.resize(boxHigh.y - boxLow.y + 1);
-    edgesByColumn.resize(boxHigh.x - boxLow.x + 1);
+    m_edgesByRow.resize(m_boxHigh.y - m_boxLow.y + 1);
+    m_edgesByColumn.resize(m_boxHigh.x - m_boxLow.x + 1);
 
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Edge edge{outline[i].at, outline[(i + 1) % outline.size()].at};
         for (int x = std::min(edge.from.x, edge.to.x); x <= std::max(edge.from.x, edge.to.x); ++x)
-            edgesByColumn[x - boxLow.x].push_back(edge);
+            m_edgesByColumn[x - m_boxLow.x].push_back(edge);
         if (edge.from.y == edge.to.y)
             continue;
         for (int y = std::min(edge.from.y, edge.to.y); y <= std::max(edge.from.y, edge.to.y); ++y)
-            edgesByRow[y - boxLow.y].push_back(edge);
+            m_edgesByRow[y - m_boxLow.y].push_back(edge);
     }
 }
 
 bool OutlinePolygon::insideOutline(OutlinePoint point) const
 {
-    if (point.y < boxLow.y || point.y >= boxHigh.y)
+    if (point.y < m_boxLow.y || point.y >= m_boxHigh.y)
         return false;
 
     bool inside = false;
-    for (const auto& [from, to] : edgesByRow[static_cast<int>(point.y) - boxLow.y]) {
+    for (const auto& [from, to] : m_edgesByRow[static_cast<int>(point.y) - m_boxLow.y]) {
         if ((from.y > point.y) != (to.y > point.y) &&
             to.x + (point.y - to.y) * (from.x - to.x) / (from.y - to.y) > point.x)
             inside = !inside;
@@ -131,12 +132,12 @@ bool OutlinePolygon::insideOutline(OutlinePoint point) const
 
 double OutlinePolygon::outlineCrossingU(int x, int y) const
 {
-    return pickCrossing(edgesByRow[y - boxLow.y], x,
+    return pickCrossing(m_edgesByRow[y - m_boxLow.y], x,
                         [y](GridCoord from, GridCoord to) { return interpolateAtV(y, from, to); });
 }
 
 double OutlinePolygon::outlineCrossingV(int x, int y) const
 {
-    return pickCrossing(edgesByColumn[x - boxLow.x], y,
+    return pickCrossing(m_edgesByColumn[x - m_boxLow.x], y,
                         [x](GridCoord from, GridCoord to) { return interpolateAtU(x, from, to); });
 }

@@ -29,8 +29,8 @@ public:
     explicit OutlinePolygon(const PieceOutline& outline);
 
     /// Corners of the bounding box.
-    GridCoord low() const { return boxLow; }
-    GridCoord high() const { return boxHigh; }
+    GridCoord low() const { return m_boxLow; }
+    GridCoord high() const { return m_boxHigh; }
 
     /// By the even-odd rule.
     bool insideOutline(OutlinePoint point) const;
@@ -47,9 +47,9 @@ private:
         GridCoord to;
     };
 
-    GridCoord boxLow;
-    GridCoord boxHigh;
+    GridCoord m_boxLow;
+    GridCoord m_boxHigh;
     /// In outline order for each grid line of the box. The rows leave out the edges that run along them.
-    std::vector<std::vector<Edge>> edgesByRow;
-    std::vector<std::vector<Edge>> edgesByColumn;
+    std::vector<std::vector<Edge>> m_edgesByRow;
+    std::vector<std::vector<Edge>> m_edgesByColumn;
 };

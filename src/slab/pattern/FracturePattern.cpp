@@ -3,17 +3,84 @@
 #include "core/geometry/Surface.h"
 #include "core/node/MapSampler.h"
 #include "slab/SlabImage.h"
-#include "slab/pattern/BoxPattern.h"
+#include "slab/SlabLayers.h"
 #include "slab/pattern/PieceGrowth.h"
-#include "slab/pattern/SizeGroups.h"
 
 #include <maya/MFnNurbsSurface.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <numeric>
 
 namespace {
+
+/// One direction of the grid, so that bands can run along either.
+struct Axis {
+    int cellCount = 0;
+    std::int64_t boxSize = 1;
+    int stride = 1; ///< From a cell's index to that of the next cell in this direction.
+};
+
+void fillBox(SlabCells& cells, Axis along, std::int64_t start, std::int64_t end, Axis across, std::int64_t band)
+{
+    const std::int64_t lastAlong = std::min<std::int64_t>(end, along.cellCount);
+    const std::int64_t lastAcross = std::min<std::int64_t>(band + across.boxSize, across.cellCount);
+    for (std::int64_t b = band; b < lastAcross; ++b) {
+        for (std::int64_t a = start; a < lastAlong; ++a)
+            cells.numbers[a * along.stride + b * across.stride] = cells.nextPiece;
+    }
+    ++cells.nextPiece;
+}
+
+/// With `wrap`, a band begins with the overhang of the band before; after an exact fit that is an empty box.
+void layBands(SlabCells& cells, Axis along, Axis across, bool wrap)
+{
+    std::int64_t firstSize = along.boxSize;
+    for (std::int64_t band = 0; band < across.cellCount; band += across.boxSize) {
+        std::int64_t end = 0;
+        for (std::int64_t size = firstSize; end < along.cellCount; size = along.boxSize) {
+            fillBox(cells, along, end, end + size, across, band);
+            end += size;
+        }
+        if (wrap)
+            firstSize = end - along.cellCount;
+    }
+}
+
+/// Per cell, the distance of its centre from that of the cell to its left and of the cell below; 0 where there is none.
+struct CellSpacing {
+    std::vector<float> left;
+    std::vector<float> below;
+};
+
+CellSpacing measureSpacing(const SlabGrid& grid, const Surface& source)
+{
+    CellSpacing spacing;
+    std::vector<MFloatPoint> row(grid.width);
+    for (int y = 0; y < grid.height; ++y) {
+        for (int x = 0; x < grid.width; ++x) {
+            const MFloatPoint centre = worldPointAt(source, grid.cellCentre(x, y));
+            spacing.left.push_back(x > 0 ? centre.distanceTo(row[x - 1]) : 0.0f);
+            spacing.below.push_back(y > 0 ? centre.distanceTo(row[x]) : 0.0f);
+            row[x] = centre;
+        }
+    }
+    return spacing;
+}
+
+/// How many of the `room` cells from `cell` on, `stride` apart, are still free and together stay within `limit`.
+int groupExtent(const std::vector<int>& groups, const std::vector<float>& spacing, int cell, int stride, int room,
+                float limit)
+{
+    int extent = 1;
+    for (float length = 0; extent < room && groups[cell + extent * stride] == 0; ++extent) {
+        length += spacing[cell + extent * stride];
+        if (length > limit)
+            break;
+    }
+    return extent;
+}
 
 using CellValues = std::optional<std::vector<float>>;
 
@@ -100,6 +167,49 @@ SlabCells trimmedBoxes(const FractureField& field, const SlabBoxSettings& boxes)
 }
 
 } // namespace
+
+SlabCells buildBoxPattern(const SlabGrid& grid, const SlabBoxSettings& boxes)
+{
+    SlabCells cells{.grid = grid, .numbers = std::vector<int>(grid.cellCount(), 0), .isBoxPattern = true};
+    const Axis u{grid.width, boxes.sizeU, 1};
+    const Axis v{grid.height, boxes.sizeV, grid.width};
+    switch (boxes.wrap) {
+    case SlabBoxWrap::None:
+        layBands(cells, u, v, false);
+        break;
+    case SlabBoxWrap::AlongU:
+        layBands(cells, u, v, true);
+        break;
+    case SlabBoxWrap::AlongV:
+        layBands(cells, v, u, true);
+        break;
+    }
+    return cells;
+}
+
+std::vector<int> buildSizeGroups(const SlabGrid& grid, const Surface& source, int percentage)
+{
+    const CellSpacing spacing = measureSpacing(grid, source);
+    const float share = static_cast<float>(percentage) / 100.0f;
+    const float limitU = share * std::ranges::max(spacing.left);
+    const float limitV = share * std::ranges::max(spacing.below);
+
+    std::vector<int> groups(grid.cellCount(), 0);
+    int group = 0;
+    for (int y = 0; y < grid.height; ++y) {
+        for (int x = 0; x < grid.width; ++x) {
+            const int cell = grid.cellIndex(x, y);
+            if (groups[cell] != 0)
+                continue;
+            const int width = groupExtent(groups, spacing.left, cell, 1, grid.width - x, limitU);
+            const int height = groupExtent(groups, spacing.below, cell, grid.width, grid.height - y, limitV);
+            ++group;
+            for (int row = y; row < y + height; ++row)
+                std::fill_n(groups.begin() + grid.cellIndex(x, row), width, group);
+        }
+    }
+    return groups;
+}
 
 SlabCells buildGrid(const SlabPatternSettings& pattern, const SlabLayers& layers)
 {

@@ -26,25 +26,25 @@ const std::array<GridCoord, 4> fillOrder{GridCoord(0, -1), GridCoord(0, 1), Grid
 
 class Growth {
 public:
-    explicit Growth(const FractureField& field) : field(field)
+    explicit Growth(const FractureField& field) : m_field(field)
     {
-        cells.grid = field.grid;
-        cells.numbers.reserve(field.trimmed.size());
+        m_cells.grid = field.grid;
+        m_cells.numbers.reserve(field.trimmed.size());
         for (const bool isTrimmed : field.trimmed)
-            cells.numbers.push_back(isTrimmed ? excluded : unassigned);
+            m_cells.numbers.push_back(isTrimmed ? excluded : unassigned);
     }
 
     std::optional<SlabCells> run()
     {
         plantSeeds();
-        for (int pass = 1; !claimed.empty(); ++pass)
+        for (int pass = 1; !m_claimed.empty(); ++pass)
             pass <= evenPasses ? growOneRing() : sweepClaims();
 
-        const bool stalled = std::ranges::find(cells.numbers, unassigned) != cells.numbers.end();
-        if (stalled || cells.nextPiece < 3)
+        const bool stalled = std::ranges::find(m_cells.numbers, unassigned) != m_cells.numbers.end();
+        if (stalled || m_cells.nextPiece < 3)
             return std::nullopt;
-        std::ranges::replace(cells.numbers, excluded, SlabCells::trimmed);
-        return std::move(cells);
+        std::ranges::replace(m_cells.numbers, excluded, SlabCells::trimmed);
+        return std::move(m_cells);
     }
 
 private:
@@ -55,9 +55,9 @@ private:
 
     void plantSeeds()
     {
-        for (int cell = 0; cell < cells.grid.cellCount(); ++cell) {
-            if (cells.numbers[cell] == unassigned && field.onPieceSide[cell]) {
-                cells.numbers[cell] = cells.nextPiece++;
+        for (int cell = 0; cell < m_cells.grid.cellCount(); ++cell) {
+            if (m_cells.numbers[cell] == unassigned && m_field.onPieceSide[cell]) {
+                m_cells.numbers[cell] = m_cells.nextPiece++;
                 floodFill(cell);
             }
         }
@@ -65,7 +65,7 @@ private:
 
     void growOneRing()
     {
-        std::vector<int> ring = std::exchange(claimed, {});
+        std::vector<int> ring = std::exchange(m_claimed, {});
         std::ranges::sort(ring);
         for (const int cell : ring)
             takeClaimed(cell);
@@ -76,58 +76,58 @@ private:
     /// Takes the claimed cells in storage order, together with those that are claimed further on during the sweep.
     void sweepClaims()
     {
-        std::priority_queue ahead(std::greater<int>(), std::exchange(claimed, {}));
+        std::priority_queue ahead(std::greater<int>(), std::exchange(m_claimed, {}));
         std::vector<int> behind;
         while (!ahead.empty()) {
             const int cell = ahead.top();
             ahead.pop();
             takeClaimed(cell);
             floodFill(cell);
-            for (const int claim : claimed)
+            for (const int claim : m_claimed)
                 claim > cell ? ahead.push(claim) : behind.push_back(claim);
-            claimed.clear();
+            m_claimed.clear();
         }
-        claimed = std::move(behind);
+        m_claimed = std::move(behind);
     }
 
-    void takeClaimed(int cell) { cells.numbers[cell] = -cells.numbers[cell]; }
+    void takeClaimed(int cell) { m_cells.numbers[cell] = -m_cells.numbers[cell]; }
 
     bool joins(int cell, int from) const
     {
-        return field.onPieceSide[cell] ||
-               (!field.sizeGroups.empty() && field.sizeGroups[cell] == field.sizeGroups[from]);
+        return m_field.onPieceSide[cell] ||
+               (!m_field.sizeGroups.empty() && m_field.sizeGroups[cell] == m_field.sizeGroups[from]);
     }
 
     /// Spreads the piece of `start` over the free cells that join it and claims the free cells around them.
     /// Depth first, on a stack of its own: one piece of an image can have millions of cells.
     void floodFill(int start)
     {
-        const SlabGrid& grid = cells.grid;
-        const int piece = cells.numbers[start];
-        path.push_back({GridCoord(start % grid.width, start / grid.width)});
-        while (!path.empty()) {
-            const GridCoord from = path.back().cell;
-            const GridCoord to = from + fillOrder[path.back().nextSide];
-            if (++path.back().nextSide == fillOrder.size())
-                path.pop_back();
-            if (!grid.hasCell(to.x, to.y) || cells.at(to.x, to.y) != unassigned)
+        const SlabGrid& grid = m_cells.grid;
+        const int piece = m_cells.numbers[start];
+        m_path.push_back({GridCoord(start % grid.width, start / grid.width)});
+        while (!m_path.empty()) {
+            const GridCoord from = m_path.back().cell;
+            const GridCoord to = from + fillOrder[m_path.back().nextSide];
+            if (++m_path.back().nextSide == fillOrder.size())
+                m_path.pop_back();
+            if (!grid.hasCell(to.x, to.y) || m_cells.at(to.x, to.y) != unassigned)
                 continue;
 
             const int cell = grid.cellIndex(to.x, to.y);
             if (joins(cell, grid.cellIndex(from.x, from.y))) {
-                cells.numbers[cell] = piece;
-                path.push_back({to});
+                m_cells.numbers[cell] = piece;
+                m_path.push_back({to});
             } else {
-                cells.numbers[cell] = -piece;
-                claimed.push_back(cell);
+                m_cells.numbers[cell] = -piece;
+                m_claimed.push_back(cell);
             }
         }
     }
 
-    const FractureField& field;
-    SlabCells cells;
-    std::vector<int> claimed;
-    std::vector<Visit> path;
+    const FractureField& m_field;
+    SlabCells m_cells;
+    std::vector<int> m_claimed;
+    std::vector<Visit> m_path;
 };
 
 /// The piece that most of the eight cells around (x, y) belong to, the lowest of equals; 0 when none has a piece.

@@ -21,5 +21,13 @@ struct SlabCells {
     int at(int x, int y) const { return grid.hasCell(x, y) ? numbers[grid.cellIndex(x, y)] : outside; }
 
     /// The number of cells of each piece number from 0 to `nextPiece`.
-    std::vector<int> countCells() const;
+    std::vector<int> countCells() const
+    {
+        std::vector<int> counts(nextPiece + 1, 0);
+        for (const int number : numbers) {
+            if (number >= 0)
+                ++counts[number];
+        }
+        return counts;
+    }
 };

@@ -30,28 +30,28 @@ double LayerOffsets::Direction::behind(double parameter) const
     return parameter - reach >= start ? parameter - reach : closed ? end : start;
 }
 
-LayerOffsets::LayerOffsets(const Surface& surface, const SlabRange& range) : surface(surface)
+LayerOffsets::LayerOffsets(const Surface& surface, const SlabRange& range) : m_surface(surface)
 {
     const MFnNurbsSurface& surfaceFn = surface.surfaceFn;
-    u = {range.uStart, range.uEnd, surfaceFn.degreeU() == 1, surfaceFn.formInU() == MFnNurbsSurface::kClosed};
-    v = {range.vStart, range.vEnd, surfaceFn.degreeV() == 1, surfaceFn.formInV() == MFnNurbsSurface::kClosed};
+    m_u = {range.uStart, range.uEnd, surfaceFn.degreeU() == 1, surfaceFn.formInU() == MFnNurbsSurface::kClosed};
+    m_v = {range.vStart, range.vEnd, surfaceFn.degreeV() == 1, surfaceFn.formInV() == MFnNurbsSurface::kClosed};
 }
 
 LayerOffset LayerOffsets::offsetDirection(SlabUV uv) const
 {
-    if (!u.linear && !v.linear)
-        return {normalAt(surface, uv)};
+    if (!m_u.linear && !m_v.linear)
+        return {normalAt(m_surface, uv)};
 
-    if (u.linear && v.linear) {
-        const MVector a = normalAt(surface, {u.ahead(uv.u), v.ahead(uv.v)});
-        const MVector b = normalAt(surface, {u.behind(uv.u), v.ahead(uv.v)});
-        const MVector c = normalAt(surface, {u.ahead(uv.u), v.behind(uv.v)});
-        const MVector d = normalAt(surface, {u.behind(uv.u), v.behind(uv.v)});
+    if (m_u.linear && m_v.linear) {
+        const MVector a = normalAt(m_surface, {m_u.ahead(uv.u), m_v.ahead(uv.v)});
+        const MVector b = normalAt(m_surface, {m_u.behind(uv.u), m_v.ahead(uv.v)});
+        const MVector c = normalAt(m_surface, {m_u.ahead(uv.u), m_v.behind(uv.v)});
+        const MVector d = normalAt(m_surface, {m_u.behind(uv.u), m_v.behind(uv.v)});
         const double acrossU = mitreFactor(a, b);
         return {((a + b + c + d) / 4.0).normal(), acrossU != 1 ? acrossU : mitreFactor(b, c)};
     }
 
-    const MVector a = normalAt(surface, u.linear ? SlabUV{u.ahead(uv.u), uv.v} : SlabUV{uv.u, v.ahead(uv.v)});
-    const MVector b = normalAt(surface, u.linear ? SlabUV{u.behind(uv.u), uv.v} : SlabUV{uv.u, v.behind(uv.v)});
+    const MVector a = normalAt(m_surface, m_u.linear ? SlabUV{m_u.ahead(uv.u), uv.v} : SlabUV{uv.u, m_v.ahead(uv.v)});
+    const MVector b = normalAt(m_surface, m_u.linear ? SlabUV{m_u.behind(uv.u), uv.v} : SlabUV{uv.u, m_v.behind(uv.v)});
     return {((a + b) / 2.0).normal(), mitreFactor(a, b)};
 }

@@ -31,9 +31,9 @@ private:
         double behind(double parameter) const;
     };
 
-    const Surface& surface;
-    Direction u;
-    Direction v;
+    const Surface& m_surface;
+    Direction m_u;
+    Direction m_v;
 };
 
 /// How much longer the bisector between two directions must be to move both by the same distance. Opposite

@@ -1,12 +1,77 @@
 #include "slab/solid/SlabSolidBuilder.h"
 
-#include "slab/solid/OutlineBounds.h"
-#include "slab/solid/SideProfile.h"
+#include "slab/outline/PieceOutline.h"
 #include "slab/solid/SideWalls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
 
 namespace {
+
+/// In parameter units.
+constexpr double tolerance = 0.0001;
+
+/// Finds the outline points on the grid rows, or on the grid columns, without scanning the whole outline.
+class OutlineLines {
+public:
+    using Coordinate = double SlabUV::*;
+
+    OutlineLines(const std::vector<SlabOutlinePoint>& outline, Coordinate along, Coordinate across)
+        : m_outline(outline), m_along(along), m_across(across), m_byLine(outline.size())
+    {
+        std::iota(m_byLine.begin(), m_byLine.end(), 0);
+        std::ranges::sort(m_byLine, {}, [this](int point) { return lineOf(point); });
+    }
+
+    /// The high and the low bound. Of just two points on the line, they are the first and second on the outline.
+    std::pair<int, int> boundsOf(SlabUV uv)
+    {
+        collectLine(uv);
+        if (m_line.size() < 3)
+            return {m_line.empty() ? -1 : m_line[0], m_line.size() < 2 ? -1 : m_line[1]};
+        return {nearestOnSide(uv, 1), nearestOnSide(uv, -1)};
+    }
+
+private:
+    double lineOf(int point) const { return m_outline[point].uv.*m_across; }
+    double distanceAlong(int point, SlabUV from) const { return m_outline[point].uv.*m_along - from.*m_along; }
+
+    void collectLine(SlabUV uv)
+    {
+        m_line.clear();
+        auto point =
+            std::ranges::partition_point(m_byLine, [&](int k) { return lineOf(k) - uv.*m_across <= -tolerance; });
+        for (; point != m_byLine.end() && lineOf(*point) - uv.*m_across < tolerance; ++point) {
+            if (std::abs(distanceAlong(*point, uv)) >= tolerance)
+                m_line.push_back(*point);
+        }
+        std::ranges::sort(m_line);
+    }
+
+    int nearestOnSide(SlabUV uv, int side) const
+    {
+        int nearest = -1;
+        double shortest = std::numeric_limits<double>::infinity();
+        for (const int point : m_line) {
+            const double distance = side * distanceAlong(point, uv);
+            if (distance > 0 && distance < shortest) {
+                shortest = distance;
+                nearest = point;
+            }
+        }
+        return nearest;
+    }
+
+    const std::vector<SlabOutlinePoint>& m_outline;
+    Coordinate m_along = nullptr;
+    Coordinate m_across = nullptr;
+    std::vector<int> m_byLine;
+    /// The points in line with the last vertex asked about, in outline order.
+    std::vector<int> m_line;
+};
 
 SlabPiece deadPiece()
 {
@@ -59,11 +124,52 @@ void findChord(SlabPiece& piece)
     }
 }
 
+/// The mean of the cell centres, for each piece number that has cells.
+std::vector<SlabUV> findUVCentres(const SlabCells& cells)
+{
+    std::vector<SlabUV> centres(cells.nextPiece + 1);
+    for (int y = 0; y < cells.grid.height; ++y) {
+        for (int x = 0; x < cells.grid.width; ++x) {
+            if (const int number = cells.at(x, y); number > 0) {
+                const SlabUV centre = cells.grid.cellCentre(x, y);
+                centres[number].u += centre.u;
+                centres[number].v += centre.v;
+            }
+        }
+    }
+
+    const std::vector<int> sizes = cells.countCells();
+    for (std::size_t number = 1; number < centres.size(); ++number) {
+        if (sizes[number] > 0)
+            centres[number] = {centres[number].u / sizes[number], centres[number].v / sizes[number]};
+    }
+    return centres;
+}
+
 } // namespace
 
+std::vector<SlabOutlineBounds> findOutlineBounds(const SlabPiece& piece)
+{
+    std::vector<SlabOutlineBounds> bounds(piece.layerVertexCount());
+    // Backwards, so that a vertex which the outline passes twice gets the first of its points.
+    for (int point = piece.outlineSize() - 1; point >= 0; --point)
+        bounds[piece.outline[point].vertex] = {point, point, point, point};
+
+    OutlineLines rows(piece.outline, &SlabUV::u, &SlabUV::v);
+    OutlineLines columns(piece.outline, &SlabUV::v, &SlabUV::u);
+    for (int vertex = 0; vertex < piece.layerVertexCount(); ++vertex) {
+        if (bounds[vertex].rowHigh >= 0)
+            continue;
+        const auto [rowHigh, rowLow] = rows.boundsOf(piece.vertexParams[vertex]);
+        const auto [columnHigh, columnLow] = columns.boundsOf(piece.vertexParams[vertex]);
+        bounds[vertex] = {rowHigh, rowLow, columnHigh, columnLow};
+    }
+    return bounds;
+}
+
 SlabSolidBuilder::SlabSolidBuilder(const RockSettings& settings, const SlabLayers& layers, const SlabGrid& grid)
-    : settings(settings), layers(layers), grid(grid), quads(hasQuads(settings.meshType)),
-      offsets(*layers.deform, grid.range), profile(sideProfile(settings))
+    : m_settings(settings), m_layers(layers), m_grid(grid), m_quads(hasQuads(settings.meshType)),
+      m_offsets(*layers.deform, grid.range), m_profile(sideProfile(settings))
 {
 }
 
@@ -72,10 +178,10 @@ SlabPiece SlabSolidBuilder::buildPiece(const PieceOutline& outline, SlabUV uvCen
     if (outline.size() < 3)
         return deadPiece();
 
-    const FlatLayer layer = quads ? buildQuadLayer(outline, grid) : buildSimpleLayer(outline, grid);
+    const FlatLayer layer = m_quads ? buildQuadLayer(outline, m_grid) : buildSimpleLayer(outline, m_grid);
     if (std::ranges::any_of(layer.rim, [](const FlatLayer::RimPoint& point) { return point.vertex < 0; })) {
         // Its layers' faces keep their numbers.
-        faceCounter += 2 * static_cast<int>(layer.faceVertexCounts.size());
+        m_faceCounter += 2 * static_cast<int>(layer.faceVertexCounts.size());
         return deadPiece();
     }
 
@@ -86,8 +192,8 @@ SlabPiece SlabSolidBuilder::buildPiece(const PieceOutline& outline, SlabUV uvCen
     addOutline(piece, layer);
     addWalls(piece);
     measure(piece);
-    piece.firstFaceId = faceCounter;
-    faceCounter += piece.faceCount();
+    piece.firstFaceId = m_faceCounter;
+    m_faceCounter += piece.faceCount();
     return piece;
 }
 
@@ -103,11 +209,11 @@ void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer
     for (int upper = 0; upper < piece.layerVertexCount(); ++upper) {
         const int lower = piece.below(upper);
         const SlabUV uv = layer.vertices[upper];
-        const MPoint point = pointAt(*layers.deform, uv);
-        const auto [direction, factor] = offsets.offsetDirection(uv);
-        const MVector lift = direction * (factor * settings.solid.normalOffset);
+        const MPoint point = pointAt(*m_layers.deform, uv);
+        const auto [direction, factor] = m_offsets.offsetDirection(uv);
+        const MVector lift = direction * (factor * m_settings.solid.normalOffset);
         piece.restPoints[upper] = point + lift;
-        piece.restPoints[lower] = point - direction * (factor * settings.solid.thickness) + lift;
+        piece.restPoints[lower] = point - direction * (factor * m_settings.solid.thickness) + lift;
         piece.restNormals[upper] = direction;
         piece.restNormals[lower] = -direction;
         piece.uValues[upper] = piece.uValues[lower] = static_cast<float>(uv.u);
@@ -127,7 +233,7 @@ void SlabSolidBuilder::addLayerFaces(SlabPiece& piece, const FlatLayer& layer) c
         for (int corner = faceStart + count - 1; corner >= faceStart; --corner) {
             const int upper = layer.faceVertices[corner];
             piece.faceVertices.push_back(piece.below(upper));
-            piece.faceUVIds.push_back(quads ? upper : piece.below(upper));
+            piece.faceUVIds.push_back(m_quads ? upper : piece.below(upper));
         }
         faceStart += count;
     }
@@ -139,21 +245,36 @@ void SlabSolidBuilder::addLayerFaces(SlabPiece& piece, const FlatLayer& layer) c
 
 void SlabSolidBuilder::addWalls(SlabPiece& piece) const
 {
-    const SlabProfileOption option = settings.solid.profileOption;
+    const SlabProfileOption option = m_settings.solid.profileOption;
     const bool followsRamp = option == SlabProfileOption::OuterRamp || option == SlabProfileOption::InnerRamp;
     if (followsRamp || !layersCoincide(piece))
-        piece.sideWeights = profile;
-    buildSideWalls(piece, grid.range, settings.solid.texThickness);
+        piece.sideWeights = m_profile;
+    buildSideWalls(piece, m_grid.range, m_settings.solid.texThickness);
 }
 
 void SlabSolidBuilder::measure(SlabPiece& piece) const
 {
-    const Surface& control = layers.control(settings.release.tensileOption);
+    const Surface& control = m_layers.control(m_settings.release.tensileOption);
     piece.restCenter = MVector(pointAt(control, piece.uvCenter));
     piece.restCenterNormal = normalAt(control, piece.uvCenter);
-    piece.refDirection = pointAt(*layers.deform, piece.outline.front().uv) - pointAt(*layers.deform, piece.uvCenter);
+    piece.refDirection =
+        pointAt(*m_layers.deform, piece.outline.front().uv) - pointAt(*m_layers.deform, piece.uvCenter);
     findUVBox(piece);
     findChord(piece);
-    if (quads)
+    if (m_quads)
         piece.outlineBounds = findOutlineBounds(piece);
+}
+
+SlabPieces buildPieces(const SlabCells& cells, const RockSettings& settings, const SlabLayers& layers)
+{
+    std::vector<PieceOutline> outlines = traceOutlines(cells);
+    simplifyOutlines(outlines, cells, settings.optimizeOuterEdges);
+    const std::vector<SlabUV> centres = findUVCentres(cells);
+
+    SlabSolidBuilder builder(settings, layers, cells.grid);
+    SlabPieces pieces;
+    pieces.reserve(outlines.size());
+    for (std::size_t number = 0; number < outlines.size(); ++number)
+        pieces.push_back(builder.buildPiece(outlines[number], centres[number]));
+    return pieces;
 }

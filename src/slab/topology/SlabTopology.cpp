@@ -52,13 +52,13 @@ double displacementOf(const SlabPiece& piece, int vertex, const TopoLayer& layer
 } // namespace
 
 SlabTopology::SlabTopology(SlabPieces& pieces, TopoLayers& topology, const SlabLayers& layers, const SlabGrid& grid)
-    : pieces(pieces), topology(topology), layers(layers), sampler(pieces, *layers.source, grid)
+    : m_pieces(pieces), m_topology(topology), m_layers(layers), m_sampler(pieces, *layers.source, grid)
 {
 }
 
 void SlabTopology::loadTopology()
 {
-    for (SlabPiece& piece : livePieces(pieces))
+    for (SlabPiece& piece : livePieces(m_pieces))
         classifyTopoVertices(piece);
     loadFaces(FaceKind::Upper);
     loadFaces(FaceKind::Lower);
@@ -69,8 +69,8 @@ void SlabTopology::loadTopology()
 void SlabTopology::updateTopology()
 {
     for (const FaceKind kind : topoLayerKinds) {
-        resampleIfAnimated(kind, topology[kind].before, &SlabPiece::topoBefore);
-        resampleIfAnimated(kind, topology[kind].after, &SlabPiece::topoAfter);
+        resampleIfAnimated(kind, m_topology[kind].before, &SlabPiece::topoBefore);
+        resampleIfAnimated(kind, m_topology[kind].after, &SlabPiece::topoAfter);
     }
     for (const FaceKind kind : topoLayerKinds)
         blend(kind);
@@ -78,19 +78,19 @@ void SlabTopology::updateTopology()
 
 void SlabTopology::loadFaces(FaceKind kind)
 {
-    sampler.sampleTopoFaces(topology[kind].before, kind, &SlabPiece::topoBefore);
-    sampler.sampleTopoFaces(topology[kind].after, kind, &SlabPiece::topoAfter);
+    m_sampler.sampleTopoFaces(m_topology[kind].before, kind, &SlabPiece::topoBefore);
+    m_sampler.sampleTopoFaces(m_topology[kind].after, kind, &SlabPiece::topoAfter);
 }
 
 void SlabTopology::loadWalls(FaceKind kind)
 {
-    TopoLayer& layer = topology[kind];
+    TopoLayer& layer = m_topology[kind];
     if (layer.blendMode != TopoBlendMode::None) {
-        sampler.sampleTopoSides(layer.before, kind, &SlabPiece::topoBefore);
-        sampler.sampleTopoSides(layer.after, kind, &SlabPiece::topoAfter);
+        m_sampler.sampleTopoSides(layer.before, kind, &SlabPiece::topoBefore);
+        m_sampler.sampleTopoSides(layer.after, kind, &SlabPiece::topoAfter);
     }
-    sampler.addTopoRamp(layer, kind, &SlabPiece::topoBefore);
-    sampler.addTopoRamp(layer, kind, &SlabPiece::topoAfter);
+    m_sampler.addTopoRamp(layer, kind, &SlabPiece::topoBefore);
+    m_sampler.addTopoRamp(layer, kind, &SlabPiece::topoAfter);
 }
 
 void SlabTopology::resampleIfAnimated(FaceKind kind, TopoSource& source, TopoSamples samples)
@@ -98,15 +98,15 @@ void SlabTopology::resampleIfAnimated(FaceKind kind, TopoSource& source, TopoSam
     if (source.option != TopoOption::AnimatedMap)
         return;
     if (!isWallKind(kind))
-        sampler.sampleTopoFaces(source, kind, samples);
+        m_sampler.sampleTopoFaces(source, kind, samples);
     // Samples that were not replaced still have the ramp in them.
-    else if (topology[kind].blendMode != TopoBlendMode::None && sampler.sampleTopoSides(source, kind, samples))
-        sampler.addTopoRamp(topology[kind], kind, samples);
+    else if (m_topology[kind].blendMode != TopoBlendMode::None && m_sampler.sampleTopoSides(source, kind, samples))
+        m_sampler.addTopoRamp(m_topology[kind], kind, samples);
 }
 
 void SlabTopology::blend(FaceKind kind)
 {
-    TopoLayer& layer = topology[kind];
+    TopoLayer& layer = m_topology[kind];
     if (!canBlend(layer)) {
         layer.blendMode = TopoBlendMode::None;
         return;
@@ -114,10 +114,10 @@ void SlabTopology::blend(FaceKind kind)
     if (!layer.hasRelief())
         return;
 
-    for (SlabPiece& piece : livePieces(pieces)) {
+    for (SlabPiece& piece : livePieces(m_pieces)) {
         for (int vertex = 0; vertex < piece.vertexCount(); ++vertex) {
             if (piece.vertexLayers[vertex] == kind)
-                piece.displacement[vertex] = displacementOf(piece, vertex, layer, layers);
+                piece.displacement[vertex] = displacementOf(piece, vertex, layer, m_layers);
         }
     }
 }

@@ -22,8 +22,8 @@ private:
     void resampleIfAnimated(FaceKind kind, TopoSource& source, TopoSamples samples);
     void blend(FaceKind kind);
 
-    SlabPieces& pieces;
-    TopoLayers& topology;
-    const SlabLayers& layers;
-    TopoSampler sampler;
+    SlabPieces& m_pieces;
+    TopoLayers& m_topology;
+    const SlabLayers& m_layers;
+    TopoSampler m_sampler;
 };

@@ -61,7 +61,7 @@ bool isOnUnitBorder(SlabUV uv)
 } // namespace
 
 TopoSampler::TopoSampler(SlabPieces& pieces, const Surface& surface, const SlabGrid& grid)
-    : pieces(pieces), surface(surface), grid(grid)
+    : m_pieces(pieces), m_surface(surface), m_grid(grid)
 {
 }
 
@@ -74,7 +74,7 @@ void TopoSampler::sampleTopoFaces(TopoSource& source, FaceKind layer, TopoSample
         return;
 
     auto value = values->begin();
-    for (SlabPiece& piece : livePieces(pieces)) {
+    for (SlabPiece& piece : livePieces(m_pieces)) {
         const int firstVertex = layer == FaceKind::Upper ? 0 : piece.below(0);
         std::copy_n(value, piece.layerVertexCount(), (piece.*samples).begin() + firstVertex);
         value += piece.layerVertexCount();
@@ -84,9 +84,9 @@ void TopoSampler::sampleTopoFaces(TopoSource& source, FaceKind layer, TopoSample
 std::optional<std::vector<float>> TopoSampler::facesFromMap(TopoSource& source) const
 {
     MapSampler sampler;
-    for (const SlabPiece& piece : livePieces(pieces)) {
+    for (const SlabPiece& piece : livePieces(m_pieces)) {
         for (int vertex = 0; vertex < piece.layerVertexCount(); ++vertex)
-            sampler.add(worldPointAt(surface, piece.uvAt(vertex)), piece.uValues[vertex], piece.vValues[vertex]);
+            sampler.add(worldPointAt(m_surface, piece.uvAt(vertex)), piece.uValues[vertex], piece.vValues[vertex]);
     }
     return sampleRelief(sampler, source);
 }
@@ -101,9 +101,9 @@ std::optional<std::vector<float>> TopoSampler::facesFromFile(TopoSource& source)
     }
 
     std::vector<float> values;
-    for (const SlabPiece& piece : livePieces(pieces)) {
+    for (const SlabPiece& piece : livePieces(m_pieces)) {
         for (int vertex = 0; vertex < piece.layerVertexCount(); ++vertex)
-            values.push_back(reliefInImage(*image, piece.uvAt(vertex), grid, source));
+            values.push_back(reliefInImage(*image, piece.uvAt(vertex), m_grid, source));
     }
     return values;
 }
@@ -116,7 +116,7 @@ bool TopoSampler::sampleTopoSides(TopoSource& source, FaceKind layer, TopoSample
     // The UV entry with a side vertex's index lies on some wall strip, but not at that vertex. The relief of existing
     // scenes depends on it.
     MapSampler sampler;
-    for (const SlabPiece& piece : livePieces(pieces)) {
+    for (const SlabPiece& piece : livePieces(m_pieces)) {
         for (int vertex = piece.sideVertexStart(); vertex < piece.vertexCount(); ++vertex)
             sampler.add(piece.restPoints[vertex], piece.uValues[vertex], piece.vValues[vertex]);
     }
@@ -125,7 +125,7 @@ bool TopoSampler::sampleTopoSides(TopoSource& source, FaceKind layer, TopoSample
         return false;
 
     auto value = values->begin();
-    for (SlabPiece& piece : livePieces(pieces)) {
+    for (SlabPiece& piece : livePieces(m_pieces)) {
         for (int vertex = piece.sideVertexStart(); vertex < piece.vertexCount(); ++vertex, ++value) {
             if (piece.vertexLayers[vertex] == layer)
                 (piece.*samples)[vertex] = *value;
@@ -141,7 +141,7 @@ void TopoSampler::addTopoRamp(const TopoLayer& settings, FaceKind layer, TopoSam
 
     // All pieces with side vertices have the same profile.
     std::vector<float> heights;
-    for (SlabPiece& piece : livePieces(pieces)) {
+    for (SlabPiece& piece : livePieces(m_pieces)) {
         for (std::size_t row = heights.size(); row < piece.sideWeights.size(); ++row)
             heights.push_back(static_cast<float>(settings.ramp.evaluate(piece.sideWeights[row]) * settings.rampScale));
 

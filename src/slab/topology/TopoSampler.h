@@ -29,7 +29,7 @@ private:
     std::optional<std::vector<float>> facesFromMap(TopoSource& source) const;
     std::optional<std::vector<float>> facesFromFile(TopoSource& source) const;
 
-    SlabPieces& pieces;
-    const Surface& surface;
-    const SlabGrid& grid;
+    SlabPieces& m_pieces;
+    const Surface& m_surface;
+    const SlabGrid& m_grid;
 };

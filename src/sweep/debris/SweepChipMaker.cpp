@@ -61,7 +61,8 @@ MPoint between(const MPoint& from, const MPoint& to, double fraction)
 
 SweepChipMaker::SweepChipMaker(const VoRail& rail, const SweepPiece& piece, std::span<const SweepUV> uvs, int uvChoices,
                                ShuffledRandom& random)
-    : rail(rail), settings(rail.settings.frame.chips), piece(piece), uvs(uvs), uvChoices(uvChoices), random(random)
+    : m_rail(rail), m_settings(rail.settings.frame.chips), m_piece(piece), m_uvs(uvs), m_uvChoices(uvChoices),
+      m_random(random)
 {
 }
 
@@ -72,7 +73,7 @@ SweepEnds SweepChipMaker::make(DebrisMeshBuilder& mesh)
     const MMatrix transform = drawScaleAndOrientation();
     // Three numbers go unused; existing takes depend on the place of all later ones in the sequence.
     for (int skipped = 0; skipped < 3; ++skipped)
-        random.next();
+        m_random.next();
     const Placement placement = drawPlacement();
 
     mesh.clear();
@@ -90,51 +91,51 @@ SweepEnds SweepChipMaker::make(DebrisMeshBuilder& mesh)
 SweepChipMaker::Prism SweepChipMaker::drawShape()
 {
     // The largest prism; chance pulls each corner in along z and x.
-    const double w = settings.width;
-    const double l = settings.length * 0.5;
+    const double w = m_settings.width;
+    const double l = m_settings.length * 0.5;
     Prism prism{MVector(w, w, -l), MVector(w, -w, -l), MVector(-w, 0.0, -l),
                 MVector(w, w, l),  MVector(w, -w, l),  MVector(-w, 0.0, l)};
     for (MVector& corner : prism) {
-        corner.z *= random.next();
-        corner.x *= random.next();
+        corner.z *= m_random.next();
+        corner.x *= m_random.next();
     }
     return prism;
 }
 
 SweepUV SweepChipMaker::drawUV()
 {
-    const int corner = static_cast<int>(random.next() * static_cast<float>(uvChoices));
-    return uvs[piece.corners[corner].uv];
+    const int corner = static_cast<int>(m_random.next() * static_cast<float>(m_uvChoices));
+    return m_uvs[m_piece.corners[corner].uv];
 }
 
 MMatrix SweepChipMaker::drawScaleAndOrientation()
 {
-    const double scale = settings.scaleMin + random.next() * (settings.scaleMax - settings.scaleMin);
+    const double scale = m_settings.scaleMin + m_random.next() * (m_settings.scaleMax - m_settings.scaleMin);
     MVector angles;
     for (unsigned axis = 0; axis < 3; ++axis)
-        angles[axis] = random.next();
+        angles[axis] = m_random.next();
     return MEulerRotation(angles).asMatrix() * scale;
 }
 
 SweepChipMaker::Placement SweepChipMaker::drawPlacement()
 {
-    const RailSections& at = rail.sections();
-    const auto [first, last] = piece.sections;
+    const RailSections& at = m_rail.sections();
+    const auto [first, last] = m_piece.sections;
     const bool crackBelow = first > 0;
     const bool crackAbove = last + 1 < at.count();
 
     // From a crack line into the piece; along the whole of a piece that has none.
     int from = first;
     int to = last;
-    if (crackAbove && (!crackBelow || random.next() <= 0.5f)) {
+    if (crackAbove && (!crackBelow || m_random.next() <= 0.5f)) {
         from = last + 1;
     } else if (crackBelow) {
         from = first - 1;
         to = first;
     }
-    const double spread = random.next() * settings.randPos;
+    const double spread = m_random.next() * m_settings.randPos;
     const double fraction = crackBelow || crackAbove ? spread * 0.5 + 0.5 : spread;
 
-    return {between(at.railPoints[from], at.railPoints[to], fraction) * rail.lean() * rail.damageMatrix,
+    return {between(at.railPoints[from], at.railPoints[to], fraction) * m_rail.lean() * m_rail.damageMatrix,
             between(at.restRailPoints[first], at.restRailPoints[last], fraction)};
 }

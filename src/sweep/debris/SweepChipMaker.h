@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sweep/SweepSettings.h"
-#include "sweep/debris/SweepEnds.h"
+#include "sweep/debris/SweepMotion.h"
 #include "sweep/mesh/SweepPiece.h"
 #include "sweep/mesh/SweepUV.h"
 
@@ -40,10 +40,10 @@ private:
     MMatrix drawScaleAndOrientation();
     Placement drawPlacement();
 
-    const VoRail& rail;
-    const SweepChipSettings& settings;
-    const SweepPiece& piece;
-    std::span<const SweepUV> uvs;
-    int uvChoices = 1;
-    ShuffledRandom& random;
+    const VoRail& m_rail;
+    const SweepChipSettings& m_settings;
+    const SweepPiece& m_piece;
+    std::span<const SweepUV> m_uvs;
+    int m_uvChoices = 1;
+    ShuffledRandom& m_random;
 };

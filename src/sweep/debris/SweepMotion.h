@@ -1,14 +1,28 @@
 #pragma once
 
 #include "exchange/DebrisSettings.h"
-#include "sweep/mesh/SweepSectionRun.h"
+#include "exchange/ReleasedPiece.h"
+#include "sweep/mesh/SweepPiece.h"
 
+#include <maya/MMatrix.h>
 #include <maya/MPoint.h>
 #include <maya/MVector.h>
 
 #include <array>
 
+class DebrisMeshBuilder;
+class ShuffledRandom;
 class VoRail;
+
+/// The two points of a piece or chip at which its pair of particles starts.
+struct SweepEnds {
+    MPoint bottom;
+    MPoint top;
+
+    /// The point that the piece turns about.
+    MPoint pivot() const { return MPoint((MVector(bottom) + MVector(top)) / 2.0); }
+    SweepEnds operator*(const MMatrix& matrix) const { return {bottom * matrix, top * matrix}; }
+};
 
 /// Of a piece's centre and of its two ends, in world space.
 struct SweepVelocities {
@@ -42,8 +56,15 @@ private:
     MVector transformSwing(const MPoint& pivot) const;
     MPoint sampleAt(double fraction) const;
 
-    const VoRail& rail;
-    SweepSectionRun sections;
+    const VoRail& m_rail;
+    SweepSectionRun m_sections;
     /// With bending off; the same for the piece and all its chips.
-    Inherited layerMotion;
+    Inherited m_layerMotion;
 };
+
+/// Sends a piece or chip on its way: adds chance to the motion it inherits, and describes it for the debris solver.
+/// `mesh` and `ends` come in the deform layer's object space; the mesh is moved so that its pivot is the origin.
+///
+/// Every number is drawn even when its amount is 0, so that changing one setting leaves the rest of the take as it was.
+ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, DebrisType type, const SweepMotion& motion,
+                           const VoRail& rail, ShuffledRandom& random);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sweep/SweepSettings.h"
-#include "sweep/mesh/SweepSectionRun.h"
+#include "sweep/mesh/SweepPiece.h"
 
 #include <vector>
 

@@ -52,26 +52,26 @@ std::vector<CapPolygon> tessellation(End end, const SweepCapShape& shape)
 class PieceBuilder {
 public:
     PieceBuilder(const SweepVertices& vertices, const SweepProfile& profile, const SweepCapSettings& caps)
-        : vertices(vertices), profile(profile), caps(caps)
+        : m_vertices(vertices), m_profile(profile), m_caps(caps)
     {
     }
 
     /// Pieces must be built in order, as the faces are numbered through.
     SweepPiece build(size_t index, const SweepSectionRun& sections)
     {
-        piece = {};
-        piece.sections = sections;
+        m_piece = {};
+        m_piece.sections = sections;
 
         const std::vector<PieceRow> rows = listRows(index);
-        const int firstCentre = static_cast<int>(piece.vertexList.size());
-        if (profile.outline.closed)
-            piece.vertexList.insert(piece.vertexList.end(), {rows.front().centre, rows.back().centre});
+        const int firstCentre = static_cast<int>(m_piece.vertexList.size());
+        if (m_profile.outline.closed)
+            m_piece.vertexList.insert(m_piece.vertexList.end(), {rows.front().centre, rows.back().centre});
 
         for (size_t row = 1; row < rows.size(); ++row)
             addSkin(rows[row - 1], rows[row]);
-        piece.bottomCap = addCap(End::Bottom, rows.front(), firstCentre);
-        piece.topCap = addCap(End::Top, rows.back(), firstCentre + 1);
-        return std::move(piece);
+        m_piece.bottomCap = addCap(End::Bottom, rows.front(), firstCentre);
+        m_piece.topCap = addCap(End::Top, rows.back(), firstCentre + 1);
+        return std::move(m_piece);
     }
 
 private:
@@ -79,19 +79,19 @@ private:
     {
         std::vector<PieceRow> rows;
         if (index > 0)
-            rows.push_back(listRow(vertices.cracks[index - 1], true));
-        for (int section = piece.sections.first; section <= piece.sections.last; ++section)
-            rows.push_back(listRow(vertices.rings[section], false));
-        if (index < vertices.cracks.size())
-            rows.push_back(listRow(vertices.cracks[index], true));
+            rows.push_back(listRow(m_vertices.cracks[index - 1], true));
+        for (int section = m_piece.sections.first; section <= m_piece.sections.last; ++section)
+            rows.push_back(listRow(m_vertices.rings[section], false));
+        if (index < m_vertices.cracks.size())
+            rows.push_back(listRow(m_vertices.cracks[index], true));
         return rows;
     }
 
     PieceRow listRow(const SweepRow& row, bool isCrack)
     {
-        const int firstVertex = static_cast<int>(piece.vertexList.size());
+        const int firstVertex = static_cast<int>(m_piece.vertexList.size());
         for (int index = 0; index < row.size; ++index)
-            piece.vertexList.push_back(row.firstPoint + index);
+            m_piece.vertexList.push_back(row.firstPoint + index);
         return {row, firstVertex, isCrack};
     }
 
@@ -99,7 +99,7 @@ private:
     /// one face, which takes in that edge's crack vertices.
     void addSkin(const PieceRow& lower, const PieceRow& upper)
     {
-        const SweepOutline& outline = profile.outline;
+        const SweepOutline& outline = m_profile.outline;
         const bool alike = lower.subdivided == upper.subdivided;
         const int faceCount = alike ? lower.size - (outline.closed ? 0 : 1) : outline.edgeCount();
 
@@ -110,9 +110,9 @@ private:
             const int lowerEnd = lowerStart + 1 + (lower.subdivided ? inserted : 0);
             const int upperEnd = upperStart + 1 + (upper.subdivided ? inserted : 0);
             for (int index = lowerStart; index <= lowerEnd; ++index)
-                piece.corners.push_back(lower.skinCorner(index));
+                m_piece.corners.push_back(lower.skinCorner(index));
             for (int index = upperEnd; index >= upperStart; --index)
-                piece.corners.push_back(upper.skinCorner(index));
+                m_piece.corners.push_back(upper.skinCorner(index));
             addFace(inserted + 4, SweepFaceKind::Skin);
             lowerStart = lowerEnd;
             upperStart = upperEnd;
@@ -121,45 +121,45 @@ private:
 
     SweepFaceRange addCap(End end, const PieceRow& row, int centreVertex)
     {
-        const int first = static_cast<int>(piece.faces.size());
-        const bool wanted = row.isCrack ? caps.interior : (end == End::Bottom ? caps.bottom : caps.top);
+        const int first = static_cast<int>(m_piece.faces.size());
+        const bool wanted = row.isCrack ? m_caps.interior : (end == End::Bottom ? m_caps.bottom : m_caps.top);
         if (wanted && row.size >= 3) {
-            const SweepCapUVStarts& uvs = end == End::Bottom ? vertices.bottomCapUVs : vertices.topCapUVs;
+            const SweepCapUVStarts& uvs = end == End::Bottom ? m_vertices.bottomCapUVs : m_vertices.topCapUVs;
             const int firstUV = row.subdivided ? uvs.subdivided : uvs.plain;
             for (const CapPolygon& polygon : capPolygons(end, row)) {
                 for (const int index : polygon)
-                    piece.corners.push_back(
+                    m_piece.corners.push_back(
                         {index < row.size ? row.firstVertex + index : centreVertex, firstUV + index});
                 addFace(static_cast<int>(polygon.size()), row.isCrack ? SweepFaceKind::CutCap : SweepFaceKind::EndCap);
             }
         }
-        return {first, static_cast<int>(piece.faces.size()) - first};
+        return {first, static_cast<int>(m_piece.faces.size()) - first};
     }
 
     std::vector<CapPolygon> capPolygons(End end, const PieceRow& row) const
     {
-        switch (caps.option) {
+        switch (m_caps.option) {
         case SweepCapOption::SinglePolygon:
             return singlePolygon(end, row.size);
         case SweepCapOption::CenterPoint:
             // An open profile has no centre to fan out from.
-            return profile.outline.closed ? fan(end, row.size) : singlePolygon(end, row.size);
+            return m_profile.outline.closed ? fan(end, row.size) : singlePolygon(end, row.size);
         case SweepCapOption::Tessellate:
-            return tessellation(end, row.subdivided ? profile.interiorCap : profile.endCap);
+            return tessellation(end, row.subdivided ? m_profile.interiorCap : m_profile.endCap);
         }
         return {};
     }
 
     void addFace(int cornerCount, FaceKind kind)
     {
-        piece.faces.push_back({nextFaceId++, cornerCount, kind, kind != SweepFaceKind::CutCap});
+        m_piece.faces.push_back({m_nextFaceId++, cornerCount, kind, kind != SweepFaceKind::CutCap});
     }
 
-    const SweepVertices& vertices;
-    const SweepProfile& profile;
-    const SweepCapSettings& caps;
-    SweepPiece piece;
-    int nextFaceId = 0;
+    const SweepVertices& m_vertices;
+    const SweepProfile& m_profile;
+    const SweepCapSettings& m_caps;
+    SweepPiece m_piece;
+    int m_nextFaceId = 0;
 };
 
 } // namespace

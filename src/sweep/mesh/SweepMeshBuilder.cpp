@@ -39,8 +39,8 @@ void SweepMeshBuilder::resetPieces(std::vector<SweepPiece> cutPieces, SweepVerti
 {
     pieces = std::move(cutPieces);
     vertices = std::move(cutVertices);
-    referencePoints = vertices.points;
-    uvRemap.assign(vertices.uvs.size(), unused);
+    m_referencePoints = vertices.points;
+    m_uvRemap.assign(vertices.uvs.size(), unused);
     clearOutput();
 }
 
@@ -48,7 +48,7 @@ void SweepMeshBuilder::copyPiece(const SweepPiece& piece, DebrisMeshBuilder& mes
 {
     mesh.clear();
     for (const int point : piece.vertexList)
-        appendPoint(vertices.points[point], referencePoints[point], mesh);
+        appendPoint(vertices.points[point], m_referencePoints[point], mesh);
     mesh.vertexVectors = MVectorArray(mesh.points.length(), MVector::zero);
 
     for (const SweepFace& face : piece.faces)
@@ -61,14 +61,14 @@ void SweepMeshBuilder::copyPiece(const SweepPiece& piece, DebrisMeshBuilder& mes
 void SweepMeshBuilder::copyPieceUVs(const SweepPiece& piece, DebrisMeshBuilder& mesh)
 {
     for (const SweepCorner& corner : piece.corners) {
-        if (uvRemap[corner.uv] == unused) {
-            uvRemap[corner.uv] = static_cast<int>(mesh.uValues.length());
+        if (m_uvRemap[corner.uv] == unused) {
+            m_uvRemap[corner.uv] = static_cast<int>(mesh.uValues.length());
             appendUV(vertices.uvs[corner.uv], mesh);
         }
-        mesh.uvIds.append(uvRemap[corner.uv]);
+        mesh.uvIds.append(m_uvRemap[corner.uv]);
     }
     for (const SweepCorner& corner : piece.corners)
-        uvRemap[corner.uv] = unused;
+        m_uvRemap[corner.uv] = unused;
 }
 
 void SweepMeshBuilder::markExposedCaps()
@@ -93,7 +93,7 @@ void SweepMeshBuilder::clearOutput()
 void SweepMeshBuilder::buildOutputMesh()
 {
     clearOutput();
-    outputIndex.assign(vertices.points.size(), unused);
+    m_outputIndex.assign(vertices.points.size(), unused);
 
     for (const SweepUV& uv : vertices.uvs)
         appendUV(uv, *this);
@@ -108,9 +108,9 @@ void SweepMeshBuilder::buildOutputMesh()
 void SweepMeshBuilder::gatherOutputPoints(const SweepPiece& piece)
 {
     for (const int point : piece.vertexList) {
-        if (outputIndex[point] == unused) {
-            outputIndex[point] = vertexCount;
-            appendPoint(vertices.points[point], referencePoints[point], *this);
+        if (m_outputIndex[point] == unused) {
+            m_outputIndex[point] = vertexCount;
+            appendPoint(vertices.points[point], m_referencePoints[point], *this);
         }
     }
 }
@@ -123,7 +123,7 @@ void SweepMeshBuilder::appendOutputFaces(const SweepPiece& piece)
         faceExterior.append(face.exterior ? 1 : 0);
     }
     for (const SweepCorner& corner : piece.corners) {
-        polygonConnects.append(outputIndex[piece.vertexList[corner.vertex]]);
+        polygonConnects.append(m_outputIndex[piece.vertexList[corner.vertex]]);
         uvIds.append(corner.uv);
     }
 }

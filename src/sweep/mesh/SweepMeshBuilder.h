@@ -39,9 +39,9 @@ private:
     void appendOutputFaces(const SweepPiece& piece);
     void copyPieceUVs(const SweepPiece& piece, DebrisMeshBuilder& mesh);
 
-    std::vector<MPoint> referencePoints;
+    std::vector<MPoint> m_referencePoints;
     /// Per point of the sweep, its index in the output mesh, or -1.
-    std::vector<int> outputIndex;
+    std::vector<int> m_outputIndex;
     /// Per UV of the sweep, its index in the piece being copied; all -1 between copies.
-    std::vector<int> uvRemap;
+    std::vector<int> m_uvRemap;
 };

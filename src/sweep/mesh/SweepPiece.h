@@ -1,9 +1,16 @@
 #pragma once
 
 #include "core/geometry/FaceKind.h"
-#include "sweep/mesh/SweepSectionRun.h"
 
 #include <vector>
+
+/// The consecutive sections that make up one piece, both ends included.
+struct SweepSectionRun {
+    int first = 0;
+    int last = 0;
+
+    bool operator==(const SweepSectionRun&) const = default;
+};
 
 /// A sweep's faces share their kinds, and so their shading groups, with a slab's.
 namespace SweepFaceKind {

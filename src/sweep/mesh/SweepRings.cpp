@@ -1,6 +1,6 @@
 #include "sweep/mesh/SweepRings.h"
 
-#include "sweep/rail/RailJoints.h"
+#include "sweep/rail/RailBend.h"
 
 #include <maya/MEulerRotation.h>
 #include <maya/MMatrix.h>

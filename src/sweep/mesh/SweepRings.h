@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sweep/SweepSettings.h"
-#include "sweep/rail/RailPose.h"
+#include "sweep/rail/RailBend.h"
 
 #include <maya/MPoint.h>
 

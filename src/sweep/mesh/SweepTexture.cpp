@@ -60,21 +60,21 @@ void SweepTexture::computeTextureCoordinates(std::span<const MPoint> spine, std:
     // The way round is measured over every CV and back to the first, whatever the profile's form.
     std::vector<MPoint> loop(profileCVs.begin(), profileCVs.end());
     loop.push_back(profileCVs.front());
-    profileV = space(distancesAlong(loop), rings.ringSize + 1, settings.v);
+    m_profileV = space(distancesAlong(loop), rings.ringSize + 1, settings.v);
 
     const std::vector<float> alongRail = distancesAlong(spine);
-    sectionU = space(alongRail, spine.size(), settings.u);
-    bottomEndU = tiltedEndU(rings.bottomEndOffsets, sectionU.front(), alongRail.back(), settings.u.length);
-    topEndU = tiltedEndU(rings.topEndOffsets, sectionU.back(), alongRail.back(), settings.u.length);
+    m_sectionU = space(alongRail, spine.size(), settings.u);
+    m_bottomEndU = tiltedEndU(rings.bottomEndOffsets, m_sectionU.front(), alongRail.back(), settings.u.length);
+    m_topEndU = tiltedEndU(rings.topEndOffsets, m_sectionU.back(), alongRail.back(), settings.u.length);
 }
 
 std::vector<SweepUV> SweepTexture::ringUVs(int section, bool tilted) const
 {
-    const bool isEnd = section == 0 || section + 1 == static_cast<int>(sectionU.size());
-    const std::vector<float>& endU = section == 0 ? bottomEndU : topEndU;
+    const bool isEnd = section == 0 || section + 1 == static_cast<int>(m_sectionU.size());
+    const std::vector<float>& endU = section == 0 ? m_bottomEndU : m_topEndU;
 
-    std::vector<SweepUV> uvs(profileV.size());
+    std::vector<SweepUV> uvs(m_profileV.size());
     for (size_t slot = 0; slot < uvs.size(); ++slot)
-        uvs[slot] = {tilted && isEnd ? endU[slot] : sectionU[section], profileV[slot]};
+        uvs[slot] = {tilted && isEnd ? endU[slot] : m_sectionU[section], m_profileV[slot]};
     return uvs;
 }

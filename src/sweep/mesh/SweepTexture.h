@@ -22,9 +22,9 @@ public:
     std::vector<SweepUV> ringUVs(int section, bool tilted) const;
 
 private:
-    std::vector<float> sectionU;
+    std::vector<float> m_sectionU;
     /// Per profile point and for the seam.
-    std::vector<float> profileV;
-    std::vector<float> bottomEndU;
-    std::vector<float> topEndU;
+    std::vector<float> m_profileV;
+    std::vector<float> m_bottomEndU;
+    std::vector<float> m_topEndU;
 };

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "sweep/SweepSettings.h"
+#include "sweep/mesh/SweepPiece.h"
+#include "sweep/mesh/SweepProfile.h"
+#include "sweep/mesh/SweepRings.h"
+#include "sweep/mesh/SweepTexture.h"
 #include "sweep/mesh/SweepUV.h"
 
 #include <maya/MPoint.h>
 
+#include <span>
 #include <vector>
 
 /// A ring or a crack line: a run of points that goes once round the profile, and the run of their UVs.
@@ -37,3 +43,8 @@ struct SweepVertices {
     SweepCapUVStarts topCapUVs;
     SweepCapUVStarts bottomCapUVs;
 };
+
+/// Completes the rings with a jagged crack line between every two pieces, and with the caps' centres and UVs.
+/// Each crack has a seed of its own, so it keeps its shape from frame to frame and only moves with the rings.
+SweepVertices buildCrackVertices(const SweepRings& rings, const SweepProfile& profile, const SweepTexture& texture,
+                                 std::span<const SweepSectionRun> pieces, const SweepSettings& settings);

@@ -25,6 +25,7 @@ void SweepAttributes::declareSwitches(AttributeTable& table)
     table.shortInteger(Seed, "Seed", "sed", 7).softRange(0, 250).keyable().tag("addAttribute0");
     table.flag(BendFlag, "BendFlag", "bf", false).keyable().tag("addAttribute1").errorName("bendFlag");
     table.flag(SweepFlag, "SweepFlag", "swf", true).keyable().tag("addAttribute4a");
+    // In capitals, unlike the other choices, as artists have always seen them.
     table.choice(RecoilOption, "RecoilOption", "rco", 0, {"OFF", "ON DELTA", "ON SNAP"})
         .keyable()
         .tag("addAttribute3a");
@@ -72,6 +73,7 @@ void SweepAttributes::declareRail(AttributeTable& table)
 
 void SweepAttributes::declareMesh(AttributeTable& table)
 {
+    // "VoSeepNode" here and below is the class name as these failures have always printed it.
     table.choice(CapOption, "CapOption", "cpo", 1, {"Single Polygon", "Center Point", "Tessellate"})
         .tag("addAttribute39a")
         .errorClass("VoSeepNode");
@@ -100,6 +102,7 @@ void SweepAttributes::declareCuts(AttributeTable& table)
     table.shortInteger(MinRandomCut, "MinRandomCut", "mnc", 1).min(1).softMax(10).keyable().tag("addAttribute39");
     table.shortInteger(MaxRandomCut, "MaxRandomCut", "mxc", 5).min(1).softMax(10).keyable().tag("addAttribute40");
     table.data(ArrayCut, "ArrayCut", "ac", MFnData::kIntArray).tag("addAttribute41");
+    // The failure has always said "StickBaseFlag"; the attribute is and was "StickyBaseFlag".
     table.flag(StickyBaseFlag, "StickyBaseFlag", "sbf", false).tag("addAttribute40").errorName("StickBaseFlag");
 }
 
@@ -156,7 +159,7 @@ void SweepAttributes::declareFracture(AttributeTable& table)
     table.data(BakeInfo, "BakeInfo", "bake", TypeIds::bakeData).notStorable().tag("addAttribute38a");
     table.text(FractureFile, "FractureFile", "ffl")
         .tag("addAttribute41")
-        .errorText("ERROR create VoSweepNode data attribute (FractureFile)");
+        .errorText("ERROR create VoSweepNode data attribute (FractureFile)"); // "create", as it always was
     table.number(CrackDepth, "CrackDepth", "ckd", 0.2).softRange(0, 1).tag("addAttribute46");
     table.number(CracksPerLength, "CracksPerLength", "cpl", 1).softRange(0, 10).tag("addAttribute47");
     table.flag(QuadFlag, "QuadFlag", "qdf", false).tag("addAttribute50");

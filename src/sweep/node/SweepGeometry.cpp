@@ -37,47 +37,47 @@ bool SweepGeometry::InputCurve::refresh(const MPlug& plug, MDataBlock& block)
 
 bool SweepGeometry::bind(const MObject& node, MDataBlock& block)
 {
-    source.emplace(block.inputValue(SourceCG), false);
+    m_source.emplace(block.inputValue(SourceCG), false);
     for (unsigned layer = 0; layer < LayerCount; ++layer) {
-        layers[layer].reset();
+        m_layers[layer].reset();
         if (!isElementConnected(node, TargetCG, layer))
             continue;
         if (const std::optional<MDataHandle> handle = inputElement(block, TargetCG, layer))
-            layers[layer].emplace(*handle, false);
+            m_layers[layer].emplace(*handle, false);
     }
 
-    return MPlug(node, SourceCG).isConnected() && hasSurfaces() && rail.bind(MPlug(node, InCurve), block) &&
-           profile.bind(MPlug(node, InProfile), block) && SweepProfile::outlineOf(*profile.model).pointCount >= 2;
+    return MPlug(node, SourceCG).isConnected() && hasSurfaces() && m_rail.bind(MPlug(node, InCurve), block) &&
+           m_profile.bind(MPlug(node, InProfile), block) && SweepProfile::outlineOf(*m_profile.model).pointCount >= 2;
 }
 
 bool SweepGeometry::refreshInputs(const MObject& node, MDataBlock& block)
 {
-    if (!rail.refresh(MPlug(node, InCurve), block) || !profile.refresh(MPlug(node, InProfile), block))
+    if (!m_rail.refresh(MPlug(node, InCurve), block) || !m_profile.refresh(MPlug(node, InProfile), block))
         return false;
 
-    source->readHandle(block.inputValue(SourceCG));
+    m_source->readHandle(block.inputValue(SourceCG));
     for (unsigned layer = 0; layer < LayerCount; ++layer) {
-        if (!layers[layer])
+        if (!m_layers[layer])
             continue;
         if (const std::optional<MDataHandle> handle = inputElement(block, TargetCG, layer))
-            layers[layer]->readHandle(*handle);
+            m_layers[layer]->readHandle(*handle);
         else
-            layers[layer].reset();
+            m_layers[layer].reset();
     }
     return hasSurfaces();
 }
 
 bool SweepGeometry::hasSurfaces()
 {
-    return usable(source) && usable(layers[Deform]);
+    return usable(m_source) && usable(m_layers[Deform]);
 }
 
 SweepModels SweepGeometry::models()
 {
-    return {.rail = &*rail.model,
-            .profile = &*profile.model,
-            .source = usable(source),
-            .deform = usable(layers[Deform]),
-            .pressure = usable(layers[Pressure]),
-            .secondary = usable(layers[Secondary])};
+    return {.rail = &*m_rail.model,
+            .profile = &*m_profile.model,
+            .source = usable(m_source),
+            .deform = usable(m_layers[Deform]),
+            .pressure = usable(m_layers[Pressure]),
+            .secondary = usable(m_layers[Secondary])};
 }

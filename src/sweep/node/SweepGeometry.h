@@ -44,8 +44,8 @@ private:
 
     bool hasSurfaces();
 
-    InputCurve rail;
-    InputCurve profile;
-    std::optional<Surface> source;
-    std::array<std::optional<Surface>, LayerCount> layers;
+    InputCurve m_rail;
+    InputCurve m_profile;
+    std::optional<Surface> m_source;
+    std::array<std::optional<Surface>, LayerCount> m_layers;
 };

@@ -9,23 +9,24 @@
 
 SweepBuildSettings SweepSettingsReader::buildSettings(int rigidBodyId) const
 {
-    return {
-        .subDividePath = std::max<int>(in.shortInteger(SubDividePath), 0),
-        .stickyBase = in.flag(StickyBaseFlag),
-        .cuts = cuts(),
-        .cracks = {.quad = in.flag(QuadFlag), .depth = in.number(CrackDepth), .perLength = in.number(CracksPerLength)},
-        .caps = {.option = in.choice<SweepCapOption>(CapOption),
-                 .top = in.flag(CapTopFlag),
-                 .bottom = in.flag(CapBottomFlag),
-                 .interior = in.flag(CapInteriorFlag)},
-        .rigid = rigidBody(rigidBodyId),
-        .standIn = in.choice<PieceStandIn>(RBStandinOption)};
+    return {.subDividePath = std::max<int>(m_in.shortInteger(SubDividePath), 0),
+            .stickyBase = m_in.flag(StickyBaseFlag),
+            .cuts = cuts(),
+            .cracks = {.quad = m_in.flag(QuadFlag),
+                       .depth = m_in.number(CrackDepth),
+                       .perLength = m_in.number(CracksPerLength)},
+            .caps = {.option = m_in.choice<SweepCapOption>(CapOption),
+                     .top = m_in.flag(CapTopFlag),
+                     .bottom = m_in.flag(CapBottomFlag),
+                     .interior = m_in.flag(CapInteriorFlag)},
+            .rigid = rigidBody(rigidBodyId),
+            .standIn = m_in.choice<PieceStandIn>(RBStandinOption)};
 }
 
 SweepCutSettings SweepSettingsReader::cuts() const
 {
-    const auto length = [this](const MObject& attribute) { return std::max<int>(in.shortInteger(attribute), 1); };
-    return {.option = in.choice<SweepCutsOption>(CutsOption),
+    const auto length = [this](const MObject& attribute) { return std::max<int>(m_in.shortInteger(attribute), 1); };
+    return {.option = m_in.choice<SweepCutsOption>(CutsOption),
             .firstCut = length(FirstCut),
             .secondCut = length(SecondCut),
             .thirdCut = length(ThirdCut),
@@ -37,7 +38,7 @@ SweepCutSettings SweepSettingsReader::cuts() const
 std::vector<int> SweepSettingsReader::arrayCut() const
 {
     // Until it is first set, the attribute holds no data at all.
-    MObject data = in.handle(ArrayCut).data();
+    MObject data = m_in.handle(ArrayCut).data();
     MIntArray values;
     if (!data.isNull())
         MFnIntArrayData(data).copyTo(values);
@@ -51,19 +52,19 @@ std::vector<int> SweepSettingsReader::arrayCut() const
 DebrisRigidSettings SweepSettingsReader::rigidBody(int id) const
 {
     return {.producerId = id,
-            .solverDelay = in.integer(RBSolverDelay),
-            .density = in.single(RBDensity),
-            .bounciness = in.single(RBBounciness),
-            .dynamicFriction = in.single(RBDynamicFriction),
-            .staticFriction = in.single(RBStaticFriction),
-            .linearDamping = in.single(RBLinearDamping),
-            .angularDamping = in.single(RBAngularDamping)};
+            .solverDelay = m_in.integer(RBSolverDelay),
+            .density = m_in.single(RBDensity),
+            .bounciness = m_in.single(RBBounciness),
+            .dynamicFriction = m_in.single(RBDynamicFriction),
+            .staticFriction = m_in.single(RBStaticFriction),
+            .linearDamping = m_in.single(RBLinearDamping),
+            .angularDamping = m_in.single(RBAngularDamping)};
 }
 
 SweepFrameSettings SweepSettingsReader::frameSettings() const
 {
-    return {.meshEnabled = in.flag(SweepFlag),
-            .seed = in.shortInteger(Seed),
+    return {.meshEnabled = m_in.flag(SweepFlag),
+            .seed = m_in.shortInteger(Seed),
             .rail = rail(),
             .recoil = recoil(),
             .ends = ends(),
@@ -74,81 +75,82 @@ SweepFrameSettings SweepSettingsReader::frameSettings() const
 
 SweepRailSettings SweepSettingsReader::rail() const
 {
-    return {.bend = in.flag(BendFlag),
-            .bendMagnitude = in.number(BendMagnitude),
-            .normalOffset = in.distance(NormalOffset),
-            .angleOffset = in.number(AngleOffset)};
+    return {.bend = m_in.flag(BendFlag),
+            .bendMagnitude = m_in.number(BendMagnitude),
+            .normalOffset = m_in.distance(NormalOffset),
+            .angleOffset = m_in.number(AngleOffset)};
 }
 
 SweepRecoilSettings SweepSettingsReader::recoil() const
 {
-    return {.option = in.choice<SweepRecoilOption>(RecoilOption),
-            .delta = in.number(RecoilDelta),
-            .magnitude = in.single(RecoilMagnitude),
-            .frequency = in.single(RecoilFrequency),
-            .useGraph = in.flag(UseRecoilGraphFlag)};
+    return {.option = m_in.choice<SweepRecoilOption>(RecoilOption),
+            .delta = m_in.number(RecoilDelta),
+            .magnitude = m_in.single(RecoilMagnitude),
+            .frequency = m_in.single(RecoilFrequency),
+            .useGraph = m_in.flag(UseRecoilGraphFlag)};
 }
 
 SweepEndSettings SweepSettingsReader::ends() const
 {
-    return {.tilted = in.flag(RotEndFlag),
-            .bottom = {.horizontal = in.number(RotBtmHorizontal), .vertical = in.number(RotBtmVertical)},
-            .top = {.horizontal = in.number(RotTopHorizontal), .vertical = in.number(RotTopVertical)}};
+    return {.tilted = m_in.flag(RotEndFlag),
+            .bottom = {.horizontal = m_in.number(RotBtmHorizontal), .vertical = m_in.number(RotBtmVertical)},
+            .top = {.horizontal = m_in.number(RotTopHorizontal), .vertical = m_in.number(RotTopVertical)}};
 }
 
 SweepTextureSettings SweepSettingsReader::texture() const
 {
-    return {.u = {.even = in.flag(EvenTexUFlag),
-                  .offset = in.single(TexUOffset),
-                  .length = in.single(TexULength),
-                  .step = in.single(TexUStep),
-                  .lengthFromStep = in.flag(OvTexUStepFlag)},
-            .v = {.even = in.flag(EvenTexVFlag),
-                  .offset = in.single(TexVOffset),
-                  .length = in.single(TexVLength),
-                  .step = in.single(TexVStep),
-                  .lengthFromStep = in.flag(OvTexVStepFlag)}};
+    return {.u = {.even = m_in.flag(EvenTexUFlag),
+                  .offset = m_in.single(TexUOffset),
+                  .length = m_in.single(TexULength),
+                  .step = m_in.single(TexUStep),
+                  .lengthFromStep = m_in.flag(OvTexUStepFlag)},
+            .v = {.even = m_in.flag(EvenTexVFlag),
+                  .offset = m_in.single(TexVOffset),
+                  .length = m_in.single(TexVLength),
+                  .step = m_in.single(TexVStep),
+                  .lengthFromStep = m_in.flag(OvTexVStepFlag)}};
 }
 
 SweepReleaseSettings SweepSettingsReader::release() const
 {
-    return {.enabled = in.flag(DebrisFlag),
+    return {.enabled = m_in.flag(DebrisFlag),
             .hold = isHeld(),
-            .tensile = in.distance(Tensile),
-            .tensileOption = in.choice<SweepTensileOption>(DebrisTensileOption),
-            .trajectory = in.choice<SweepTrajectoryOption>(DebrisTrajectoryOption),
-            .motion = {.damping = in.number(DebrisDamping),
-                       .inheritedRot = in.number(DebrisInheritedRot),
-                       .inheritedMot = in.number(DebrisInheritedMot),
-                       .randRot = in.number(DebrisRandRot),
-                       .randTraj = in.number(DebrisRandTraj),
-                       .randVel = in.number(DebrisRandVel),
-                       .rigid = in.flag(RigidDebrisFlag)}};
+            .tensile = m_in.distance(Tensile),
+            .tensileOption = m_in.choice<SweepTensileOption>(DebrisTensileOption),
+            .trajectory = m_in.choice<SweepTrajectoryOption>(DebrisTrajectoryOption),
+            .motion = {.damping = m_in.number(DebrisDamping),
+                       .inheritedRot = m_in.number(DebrisInheritedRot),
+                       .inheritedMot = m_in.number(DebrisInheritedMot),
+                       .randRot = m_in.number(DebrisRandRot),
+                       .randTraj = m_in.number(DebrisRandTraj),
+                       .randVel = m_in.number(DebrisRandVel),
+                       .rigid = m_in.flag(RigidDebrisFlag)}};
 }
 
 /// With the delay on, pieces break off only in frames that are multiples of it.
 bool SweepSettingsReader::isHeld() const
 {
-    return in.flag(DebrisDelayFlag) && truncateToInt(in.time(Time).value()) % std::max(in.integer(DebrisDelay), 1) != 0;
+    return m_in.flag(DebrisDelayFlag) &&
+           truncateToInt(m_in.time(Time).value()) % std::max(m_in.integer(DebrisDelay), 1) != 0;
 }
 
 SweepChipSettings SweepSettingsReader::chips() const
 {
-    return {.snapAmount = in.integer(SecDebrisSnapAmt),
-            .fromSecondaryLayer = in.flag(SecondaryFlag),
-            .amount = in.number(SecDebrisAmt),
-            .tensile = in.distance(SecDebrisTensile),
-            .length = in.distance(SecDebrisLength),
-            .width = in.distance(SecDebrisWidth),
-            .scaleMin = in.number(SecDebrisScaleMin),
-            .scaleMax = in.number(SecDebrisScaleMax),
-            .randPos = in.number(SecDebrisRandPos),
-            .direction = in.double3(SecDebrisDirection),
-            .motion = {.damping = in.number(SecDebrisDamping),
-                       .inheritedRot = in.number(SecDebrisInheritedRot),
-                       .inheritedMot = in.number(SecDebrisInheritedMot),
-                       .randRot = in.number(SecDebrisRandRot),
-                       .randTraj = in.number(SecDebrisRandTraj),
-                       .randVel = in.number(SecDebrisRandVel),
-                       .rigid = in.flag(RigidSecDebrisFlag)}};
+    return {.snapAmount = m_in.integer(SecDebrisSnapAmt),
+            .fromSecondaryLayer = m_in.flag(SecondaryFlag),
+            .amount = m_in.number(SecDebrisAmt),
+            .tensile = m_in.distance(SecDebrisTensile),
+            .length = m_in.distance(SecDebrisLength),
+            .width = m_in.distance(SecDebrisWidth),
+            .scaleMin = m_in.number(SecDebrisScaleMin),
+            .scaleMax = m_in.number(SecDebrisScaleMax),
+            .randPos = m_in.number(SecDebrisRandPos),
+            .direction = m_in.double3(SecDebrisDirection),
+            .motion = {.damping = m_in.number(SecDebrisDamping),
+                       .inheritedRot = m_in.number(SecDebrisInheritedRot),
+                       .inheritedMot = m_in.number(SecDebrisInheritedMot),
+                       .randRot = m_in.number(SecDebrisRandRot),
+                       .randTraj = m_in.number(SecDebrisRandTraj),
+                       .randVel = m_in.number(SecDebrisRandVel),
+                       .rigid = m_in.flag(RigidSecDebrisFlag)}};
 }

@@ -10,7 +10,7 @@
 /// forbid; those that the sweep could not work with are raised to the limit.
 class SweepSettingsReader : private SweepAttributes {
 public:
-    explicit SweepSettingsReader(MDataBlock& block) : in(block) {}
+    explicit SweepSettingsReader(MDataBlock& block) : m_in(block) {}
 
     SweepBuildSettings buildSettings(int rigidBodyId) const;
     SweepFrameSettings frameSettings() const;
@@ -27,5 +27,5 @@ private:
     bool isHeld() const;
     SweepChipSettings chips() const;
 
-    Inputs in;
+    Inputs m_in;
 };

@@ -1,9 +1,9 @@
 #include "sweep/rail/RailBend.h"
 
 #include "core/math/RampCurve.h"
-#include "sweep/rail/RailJoints.h"
 
 #include <maya/MQuaternion.h>
+#include <maya/MVector.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,22 +32,46 @@ bool startsRecoil(const RailSections& sections, const SweepRecoilSettings& recoi
 
 } // namespace
 
+MMatrix rotationAbout(const MPoint& pivot, const MMatrix& rotation)
+{
+    const MVector translation = pivot - pivot * rotation;
+    MMatrix transform = rotation;
+    transform[3][0] = translation.x;
+    transform[3][1] = translation.y;
+    transform[3][2] = translation.z;
+    return transform;
+}
+
+void bendAtJoints(std::span<MPoint> points, std::span<const MPoint> pivots, std::span<const MMatrix> joints)
+{
+    const size_t perSection = points.size() / pivots.size();
+
+    // The pivots are those of the unbent rail, so each new joint acts before the ones nearer the base.
+    MMatrix chain;
+    for (size_t joint = 1; joint + 1 < joints.size(); ++joint) {
+        chain = rotationAbout(pivots[joint], joints[joint]) * chain;
+        for (MPoint& point : points.subspan((joint + 1) * perSection, perSection))
+            point *= chain;
+    }
+}
+
 void RailBend::step(RailSections& sections, const SweepFrameSettings& settings, const RampCurve& recoilFader,
                     const Frame& frame)
 {
-    if (railMode == Mode::Resting && settings.rail.bend && anyAbove(sections.displacements, bendThreshold))
-        railMode = Mode::Bending;
-    if (railMode == Mode::Bending)
+    if (m_railMode == Mode::Resting && settings.rail.bend && anyAbove(sections.displacements, bendThreshold))
+        m_railMode = Mode::Bending;
+    if (m_railMode == Mode::Bending)
         bendRail(sections, settings, frame);
-    if (railMode != Mode::Resting)
-        poseChain(sections, railMode == Mode::Recoiling ? recoilAngle(settings.recoil, recoilFader, frame.time) : 0.0);
+    if (m_railMode != Mode::Resting)
+        poseChain(sections,
+                  m_railMode == Mode::Recoiling ? recoilAngle(settings.recoil, recoilFader, frame.time) : 0.0);
 }
 
 void RailBend::bendRail(const RailSections& sections, const SweepFrameSettings& settings, const Frame& frame)
 {
     if (startsRecoil(sections, settings.recoil, frame)) {
-        railMode = Mode::Recoiling;
-        recoilStartFrame = std::trunc(frame.time);
+        m_railMode = Mode::Recoiling;
+        m_recoilStartFrame = std::trunc(frame.time);
     }
 
     // More joints add up to more bend, so each gets less.
@@ -56,17 +80,17 @@ void RailBend::bendRail(const RailSections& sections, const SweepFrameSettings& 
     if (frame.railCVCount != count)
         magnitude = magnitude * frame.railCVCount / (2.0 * count);
 
-    bentSegments.resize(count);
-    bendAngles.resize(count);
+    m_bentSegments.resize(count);
+    m_bendAngles.resize(count);
     for (int joint = 1; joint < count; ++joint) {
-        bentSegments[joint] = sections.railPoints[joint] - sections.restRailPoints[joint - 1];
-        bendAngles[joint] = sections.displacements[joint] * magnitude;
+        m_bentSegments[joint] = sections.railPoints[joint] - sections.restRailPoints[joint - 1];
+        m_bendAngles[joint] = sections.displacements[joint] * magnitude;
     }
 }
 
 double RailBend::recoilAngle(const SweepRecoilSettings& recoil, const RampCurve& fader, double time) const
 {
-    const double elapsed = time - recoilStartFrame;
+    const double elapsed = time - m_recoilStartFrame;
     const double amplitude = recoil.magnitude * fader.evaluate(elapsed);
     return recoil.useGraph ? amplitude : amplitude * std::sin(elapsed * recoil.frequency / framesPerRadian);
 }
@@ -74,15 +98,15 @@ double RailBend::recoilAngle(const SweepRecoilSettings& recoil, const RampCurve&
 void RailBend::poseChain(RailSections& sections, double extraAngle)
 {
     const std::vector<MPoint>& rest = sections.restRailPoints;
-    jointRotations.resize(rest.size());
+    m_jointRotations.resize(rest.size());
     for (size_t joint = 1; joint < rest.size(); ++joint) {
         const MVector restSegment = rest[joint] - rest[joint - 1];
-        jointRotations[joint] =
-            MQuaternion(restSegment, bentSegments[joint], bendAngles[joint] + extraAngle).asMatrix();
+        m_jointRotations[joint] =
+            MQuaternion(restSegment, m_bentSegments[joint], m_bendAngles[joint] + extraAngle).asMatrix();
     }
 
     std::vector<MPoint> chain = rest;
-    bendAtJoints(chain, rest, jointRotations);
+    bendAtJoints(chain, rest, m_jointRotations);
     const MVector shift = sections.baseShift();
     for (size_t section = 1; section < chain.size(); ++section)
         sections.railPoints[section] = chain[section] + shift;

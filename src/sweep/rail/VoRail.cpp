@@ -2,15 +2,43 @@
 
 #include "core/geometry/Curve.h"
 #include "core/node/Playback.h"
-#include "sweep/rail/RailJoints.h"
+#include "sweep/rail/RailBend.h"
 
 #include <maya/MFnNurbsCurve.h>
 #include <maya/MQuaternion.h>
 
+#include <algorithm>
+
+void RailStations::track(const Curve& rail, const VoModel& layer)
+{
+    const bool moving = !m_stations.empty();
+    m_stations.resize(rail.cachedNumEditPoints());
+    for (size_t index = 0; index < m_stations.size(); ++index) {
+        const double parameter = rail.cachedEditPointParam(static_cast<int>(index));
+        const MPoint sample = rail.pointAtParam(parameter, 0.0, 0.0, MSpace::kWorld);
+        const MPoint position = layer.pointAtParam(sample.x, sample.y, sample.z, MSpace::kObject);
+        m_stations[index] = {parameter, position, moving ? m_stations[index].position.distanceTo(position) : 0.0};
+    }
+}
+
+RailSpeeds RailStations::speedsAt(double parameter) const
+{
+    const auto after = std::ranges::lower_bound(m_stations, parameter, {}, &Station::parameter);
+    if (after == m_stations.begin() || after == m_stations.end()) {
+        const double speed = (after == m_stations.begin() ? m_stations.front() : m_stations.back()).displacement;
+        return {speed, speed, speed};
+    }
+
+    const Station& before = *(after - 1);
+    const double fraction = (parameter - before.parameter) / (after->parameter - before.parameter);
+    const double centre = before.displacement + (after->displacement - before.displacement) * fraction;
+    return {before.displacement, centre, after->displacement};
+}
+
 void VoRail::link(const SweepModels& borrowed, const MMatrix& damage)
 {
-    railCurve = borrowed.rail;
-    profileCurve = borrowed.profile;
+    m_railCurve = borrowed.rail;
+    m_profileCurve = borrowed.profile;
     models = {borrowed.source, borrowed.deform, borrowed.pressure, borrowed.secondary};
 
     currentTransform = MTransformationMatrix(borrowed.deform->geometryMatrix);
@@ -21,57 +49,57 @@ void VoRail::link(const SweepModels& borrowed, const MMatrix& damage)
 MStatus VoRail::setup()
 {
     frameRate = framesPerSecond();
-    railClosed = railCurve->curveFn.form() == MFnNurbsCurve::kPeriodic;
+    m_railClosed = m_railCurve->curveFn.form() == MFnNurbsCurve::kPeriodic;
     sampleRail();
 
-    bend = {};
-    stations = {};
-    releasedCount = 0;
-    cutRandom.seed(settings.frame.seed);
+    m_bend = {};
+    m_stations = {};
+    m_releasedCount = 0;
+    m_cutRandom.seed(settings.frame.seed);
     return MS::kSuccess;
 }
 
 void VoRail::sampleRail()
 {
-    std::vector<MPoint>& samples = railSections.railSamples;
+    std::vector<MPoint>& samples = m_railSections.railSamples;
     const auto sampleAt = [&](double parameter) {
-        samples.push_back(railCurve->pointAtParam(parameter, 0.0, 0.0, MSpace::kWorld));
+        samples.push_back(m_railCurve->pointAtParam(parameter, 0.0, 0.0, MSpace::kWorld));
     };
 
     samples.clear();
-    const int spans = railCurve->numEditPoints() - 1;
+    const int spans = m_railCurve->numEditPoints() - 1;
     const int stepsPerSpan = settings.build.subDividePath + 1;
     for (int span = 0; span < spans; ++span) {
-        const double start = railCurve->editPointParam(span);
-        const double width = railCurve->editPointParam(span + 1) - start;
+        const double start = m_railCurve->editPointParam(span);
+        const double width = m_railCurve->editPointParam(span + 1) - start;
         for (int index = 0; index < stepsPerSpan; ++index)
             sampleAt(start + index * width / stepsPerSpan);
     }
-    sampleAt(railCurve->editPointParam(spans));
+    sampleAt(m_railCurve->editPointParam(spans));
 }
 
 MStatus VoRail::step(MTime now)
 {
     const double timeStep = now.value() - time.value();
-    inverseTimeStep = timeStep > 0.0 ? 1.0 / timeStep : 1.0;
+    m_inverseTimeStep = timeStep > 0.0 ? 1.0 / timeStep : 1.0;
     time = now;
 
     updateRailPoints();
-    bend.step(railSections, settings.frame, recoilFader,
-              {.time = now.value(), .railCVCount = railCurve->numPoints(), .snapped = releasedCount > 0});
+    m_bend.step(m_railSections, settings.frame, recoilFader,
+                {.time = now.value(), .railCVCount = m_railCurve->numPoints(), .snapped = m_releasedCount > 0});
     // Only the rail starts again when time runs back out of a recoil; the pieces stay as they were cut and released.
-    if (bend.recoilBeganAfter(now.value()))
+    if (m_bend.recoilBeganAfter(now.value()))
         VoRail::setup();
     computeBaseRotation();
 
-    refit(*railCurve, railSections.railSamples);
-    stations.track(*railCurve, tensileSurface());
+    refit(*m_railCurve, m_railSections.railSamples);
+    m_stations.track(*m_railCurve, tensileSurface());
     return MS::kSuccess;
 }
 
 void VoRail::updateRailPoints()
 {
-    RailSections& at = railSections;
+    RailSections& at = m_railSections;
     const auto place = [&](const VoModel& surface, std::vector<MPoint>& points, std::vector<MVector>& normals) {
         points.clear();
         normals.clear();
@@ -92,21 +120,21 @@ void VoRail::updateRailPoints()
 void VoRail::computeBaseRotation()
 {
     const SweepRailSettings& rail = settings.frame.rail;
-    const MVector firstSegment = railSections.restRailPoints[1] - railSections.restRailPoints[0];
-    const MQuaternion turn(firstSegment, railSections.layerNormals.front(), rail.angleOffset);
-    baseRotation = rail.bend ? MMatrix::identity : rotationAbout(railSections.railPoints.front(), turn.asMatrix());
+    const MVector firstSegment = m_railSections.restRailPoints[1] - m_railSections.restRailPoints[0];
+    const MQuaternion turn(firstSegment, m_railSections.layerNormals.front(), rail.angleOffset);
+    m_baseRotation = rail.bend ? MMatrix::identity : rotationAbout(m_railSections.railPoints.front(), turn.asMatrix());
 }
 
 void VoRail::endFrame()
 {
-    previousRailPoints = railSections.railPoints;
+    m_previousRailPoints = m_railSections.railPoints;
     previousTransform = currentTransform;
 }
 
 void VoRail::shapeOutputCurve(Curve& output) const
 {
-    output.copyTopology(*railCurve);
-    refit(output, railSections.railPoints);
+    output.copyTopology(*m_railCurve);
+    refit(output, m_railSections.railPoints);
 }
 
 void VoRail::refit(Curve& curve, const std::vector<MPoint>& points) const
@@ -118,7 +146,7 @@ void VoRail::refit(Curve& curve, const std::vector<MPoint>& points) const
 
     double start = 0.0;
     double end = 0.0;
-    railCurve->curveFn.getKnotDomain(start, end);
+    m_railCurve->curveFn.getKnotDomain(start, end);
     curve.makeUniformKnots(start, end);
 }
 
@@ -126,22 +154,22 @@ RailPose VoRail::pose() const
 {
     // A sweep that bends is built on the undeformed surface, and only the joints give it its shape.
     const bool bends = settings.frame.rail.bend;
-    return {.spine = bends ? railSections.restRailPoints : railSections.railPoints,
-            .normals = bends ? railSections.restNormals : railSections.layerNormals,
-            .closed = railClosed,
-            .lean = baseRotation,
-            .joints = bend.joints(),
-            .shift = bends ? railSections.baseShift() : MVector::zero};
+    return {.spine = bends ? m_railSections.restRailPoints : m_railSections.railPoints,
+            .normals = bends ? m_railSections.restNormals : m_railSections.layerNormals,
+            .closed = m_railClosed,
+            .lean = m_baseRotation,
+            .joints = m_bend.joints(),
+            .shift = bends ? m_railSections.baseShift() : MVector::zero};
 }
 
 double VoRail::travelOf(int section) const
 {
-    return railSections.railPoints[section].distanceTo(previousRailPoints[section]);
+    return m_railSections.railPoints[section].distanceTo(m_previousRailPoints[section]);
 }
 
 RailSpeeds VoRail::layerSpeedsNear(const MPoint& sample) const
 {
-    return stations.speedsAt(railCurve->closestParam(MPoint(sample.x, sample.y, 0.0), MSpace::kWorld));
+    return m_stations.speedsAt(m_railCurve->closestParam(MPoint(sample.x, sample.y, 0.0), MSpace::kWorld));
 }
 
 const VoModel& VoRail::tensileSurface() const

@@ -6,17 +6,42 @@
 #include "core/math/ShuffledRandom.h"
 #include "sweep/SweepSettings.h"
 #include "sweep/rail/RailBend.h"
-#include "sweep/rail/RailPose.h"
-#include "sweep/rail/RailSections.h"
-#include "sweep/rail/RailStations.h"
 
 #include <maya/MMatrix.h>
+#include <maya/MPoint.h>
 #include <maya/MStatus.h>
 #include <maya/MTime.h>
 
 #include <vector>
 
 class Curve;
+class VoModel;
+
+/// How far the bottom end, the centre and the top end of a piece moved in one step.
+struct RailSpeeds {
+    double bottom = 0.0;
+    double centre = 0.0;
+    double top = 0.0;
+};
+
+/// Evenly spaced places on the rail at which a layer's speed is measured: the edit points of the resampled rail.
+class RailStations {
+public:
+    /// Measures how far `layer` has moved each station since the last call; the first call finds them at rest.
+    void track(const Curve& rail, const VoModel& layer);
+
+    /// The speed at a parameter of the rail curve, and at the stations on either side of it.
+    RailSpeeds speedsAt(double parameter) const;
+
+private:
+    struct Station {
+        double parameter = 0.0;
+        MPoint position;
+        double displacement = 0.0;
+    };
+
+    std::vector<Station> m_stations;
+};
 
 /// The models that a sweep borrows from its node for one evaluation. Only the last two may be null.
 struct SweepModels {
@@ -45,17 +70,17 @@ public:
     /// Gives `output` the rail's present shape, with the degree, form and parameter range of the rail curve.
     void shapeOutputCurve(Curve& output) const;
 
-    const RailSections& sections() const { return railSections; }
+    const RailSections& sections() const { return m_railSections; }
     RailPose pose() const;
     /// With bending off, the turn about the first section that `angleOffset` asks for.
-    const MMatrix& lean() const { return baseRotation; }
+    const MMatrix& lean() const { return m_baseRotation; }
 
     /// How far a section moved in the last step.
     double travelOf(int section) const;
     /// How far the tensile layer moved in the last step, near a place given in the surface's parameters.
     RailSpeeds layerSpeedsNear(const MPoint& sample) const;
     /// Turns a distance per step into one per second.
-    double stepsPerSecond() const { return frameRate * inverseTimeStep; }
+    double stepsPerSecond() const { return frameRate * m_inverseTimeStep; }
 
     const VoModel& sourceSurface() const { return *models[Source]; }
     const VoModel& targetSurface() const { return *models[Deform]; }
@@ -77,10 +102,10 @@ public:
     double frameRate = 24.0;
 
 protected:
-    const Curve* profileCurve = nullptr;
+    const Curve* m_profileCurve = nullptr;
     /// Decides the cuts, and then every piece's and chip's flight.
-    ShuffledRandom cutRandom;
-    int releasedCount = 0;
+    ShuffledRandom m_cutRandom;
+    int m_releasedCount = 0;
 
 private:
     /// Indices into `models`.
@@ -92,12 +117,12 @@ private:
     /// Makes a curve model a uniform curve through `points`, over the rail curve's parameter range.
     void refit(Curve& curve, const std::vector<MPoint>& points) const;
 
-    Curve* railCurve = nullptr;
-    bool railClosed = false;
-    RailSections railSections;
-    std::vector<MPoint> previousRailPoints;
-    RailBend bend;
-    RailStations stations;
-    MMatrix baseRotation;
-    double inverseTimeStep = 1.0;
+    Curve* m_railCurve = nullptr;
+    bool m_railClosed = false;
+    RailSections m_railSections;
+    std::vector<MPoint> m_previousRailPoints;
+    RailBend m_bend;
+    RailStations m_stations;
+    MMatrix m_baseRotation;
+    double m_inverseTimeStep = 1.0;
 };

@@ -1,4 +1,4 @@
-#include "sweep/mesh/SweepCracks.h"
+#include "sweep/mesh/SweepVertices.h"
 
 #include "core/math/ShuffledRandom.h"
 
@@ -47,53 +47,53 @@ class VertexLayout {
 public:
     VertexLayout(const SweepRings& rings, const SweepProfile& profile, const SweepTexture& texture,
                  const SweepSettings& settings)
-        : rings(rings), profile(profile), texture(texture), settings(settings)
+        : m_rings(rings), m_profile(profile), m_texture(texture), m_settings(settings)
     {
     }
 
     SweepVertices build(std::span<const SweepSectionRun> pieces) &&
     {
-        const bool quad = settings.build.cracks.quad;
-        for (int section = 0; section < rings.count(); ++section)
-            vertices.rings.push_back(appendRow(quad ? subdividedRing(section) : plainRing(section), quad));
+        const bool quad = m_settings.build.cracks.quad;
+        for (int section = 0; section < m_rings.count(); ++section)
+            m_vertices.rings.push_back(appendRow(quad ? subdividedRing(section) : plainRing(section), quad));
         for (size_t piece = 1; piece < pieces.size(); ++piece)
-            appendCrack(pieces[piece].first, settings.frame.seed + static_cast<int>(piece));
+            appendCrack(pieces[piece].first, m_settings.frame.seed + static_cast<int>(piece));
 
-        appendCentre(vertices.rings.front());
-        appendCentre(vertices.rings.back());
-        vertices.topCapUVs = appendCapUVs();
-        vertices.bottomCapUVs = appendCapUVs();
-        return std::move(vertices);
+        appendCentre(m_vertices.rings.front());
+        appendCentre(m_vertices.rings.back());
+        m_vertices.topCapUVs = appendCapUVs();
+        m_vertices.bottomCapUVs = appendCapUVs();
+        return std::move(m_vertices);
     }
 
 private:
     Polyline plainRing(int section) const
     {
-        const std::span<const MPoint> ring = rings.ring(section);
-        return {{ring.begin(), ring.end()}, texture.ringUVs(section, settings.frame.ends.tilted)};
+        const std::span<const MPoint> ring = m_rings.ring(section);
+        return {{ring.begin(), ring.end()}, m_texture.ringUVs(section, m_settings.frame.ends.tilted)};
     }
 
     Polyline subdividedRing(int section) const
     {
         const Polyline ring = plainRing(section);
-        return {profile.outline.subdivideRing(ring.points), profile.outline.subdivideRing(ring.uvs)};
+        return {m_profile.outline.subdivideRing(ring.points), m_profile.outline.subdivideRing(ring.uvs)};
     }
 
     SweepRow appendRow(const Polyline& line, bool subdivided)
     {
-        const SweepRow row{.firstPoint = static_cast<int>(vertices.points.size()),
-                           .firstUV = static_cast<int>(vertices.uvs.size()),
+        const SweepRow row{.firstPoint = static_cast<int>(m_vertices.points.size()),
+                           .firstUV = static_cast<int>(m_vertices.uvs.size()),
                            .size = static_cast<int>(line.points.size()),
                            .subdivided = subdivided};
-        vertices.points.insert(vertices.points.end(), line.points.begin(), line.points.end());
-        vertices.uvs.insert(vertices.uvs.end(), line.uvs.begin(), line.uvs.end());
+        m_vertices.points.insert(m_vertices.points.end(), line.points.begin(), line.points.end());
+        m_vertices.uvs.insert(m_vertices.uvs.end(), line.uvs.begin(), line.uvs.end());
         return row;
     }
 
     void appendCrack(int sectionAbove, int seed)
     {
-        const SweepCrackSettings& cracks = settings.build.cracks;
-        const bool closed = profile.outline.closed;
+        const SweepCrackSettings& cracks = m_settings.build.cracks;
+        const bool closed = m_profile.outline.closed;
         const Polyline line =
             crackLine(subdividedRing(sectionAbove - 1), subdividedRing(sectionAbove), closed, cracks.depth, seed);
 
@@ -102,34 +102,34 @@ private:
             appendCentre(row);
         // An ordinary cut ends with one more centroid, which no face uses.
         if (!cracks.quad)
-            vertices.points.push_back(centroid(std::span(vertices.points).subspan(row.firstPoint)));
-        vertices.cracks.push_back(row);
+            m_vertices.points.push_back(centroid(std::span(m_vertices.points).subspan(row.firstPoint)));
+        m_vertices.cracks.push_back(row);
     }
 
     void appendCentre(SweepRow& row)
     {
-        row.centre = static_cast<int>(vertices.points.size());
-        vertices.points.push_back(centroid(std::span(vertices.points).subspan(row.firstPoint, row.size)));
+        row.centre = static_cast<int>(m_vertices.points.size());
+        m_vertices.points.push_back(centroid(std::span(m_vertices.points).subspan(row.firstPoint, row.size)));
     }
 
     SweepCapUVStarts appendCapUVs()
     {
-        return {.plain = appendCapUVBlock(profile.endCap), .subdivided = appendCapUVBlock(profile.interiorCap)};
+        return {.plain = appendCapUVBlock(m_profile.endCap), .subdivided = appendCapUVBlock(m_profile.interiorCap)};
     }
 
     int appendCapUVBlock(const SweepCapShape& cap)
     {
-        const int start = static_cast<int>(vertices.uvs.size());
-        vertices.uvs.insert(vertices.uvs.end(), cap.uvs.begin(), cap.uvs.end());
-        vertices.uvs.push_back(cap.centreUV());
+        const int start = static_cast<int>(m_vertices.uvs.size());
+        m_vertices.uvs.insert(m_vertices.uvs.end(), cap.uvs.begin(), cap.uvs.end());
+        m_vertices.uvs.push_back(cap.centreUV());
         return start;
     }
 
-    const SweepRings& rings;
-    const SweepProfile& profile;
-    const SweepTexture& texture;
-    const SweepSettings& settings;
-    SweepVertices vertices;
+    const SweepRings& m_rings;
+    const SweepProfile& m_profile;
+    const SweepTexture& m_texture;
+    const SweepSettings& m_settings;
+    SweepVertices m_vertices;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "slab/outline/FlatLayer.h"
+
 #include "slab/outline/OutlinePolygon.h"
 
 #include <array>
@@ -48,28 +49,28 @@ struct PolygonPoint {
 class QuadLayerBuilder {
 public:
     QuadLayerBuilder(const PieceOutline& outline, const SlabGrid& grid)
-        : grid(grid), polygon(outline), refined(refineOutline(outline)),
-          rowLength(polygon.high().x - polygon.low().x + 1)
+        : m_grid(grid), m_polygon(outline), m_refined(refineOutline(outline)),
+          m_rowLength(m_polygon.high().x - m_polygon.low().x + 1)
     {
         classifyCorners();
-        madeVertices.assign(states.size() * SlotCount, -1);
+        m_madeVertices.assign(m_states.size() * SlotCount, -1);
     }
 
     FlatLayer build()
     {
-        for (int y = polygon.low().y; y < polygon.high().y; ++y) {
-            for (int x = polygon.low().x; x < polygon.high().x; ++x) {
+        for (int y = m_polygon.low().y; y < m_polygon.high().y; ++y) {
+            for (int x = m_polygon.low().x; x < m_polygon.high().x; ++x) {
                 for (const auto symbols : std::views::split(marchingSquaresCases[caseOf(GridCoord(x, y))], '|'))
                     addPolygon(GridCoord(x, y), {symbols.begin(), symbols.end()});
             }
         }
-        for (const OutlineCrossing& crossing : refined)
-            layer.rim.push_back(rimPointAt(crossing));
-        return std::move(layer);
+        for (const OutlineCrossing& crossing : m_refined)
+            m_layer.rim.push_back(rimPointAt(crossing));
+        return std::move(m_layer);
     }
 
 private:
-    int cornerIndex(GridCoord at) const { return at.x - polygon.low().x + (at.y - polygon.low().y) * rowLength; }
+    int cornerIndex(GridCoord at) const { return at.x - m_polygon.low().x + (at.y - m_polygon.low().y) * m_rowLength; }
     int entryOf(GridCoord at, int slot) const { return cornerIndex(at) * SlotCount + slot; }
 
     static OutlinePoint pointOf(GridCoord at) { return {static_cast<double>(at.x), static_cast<double>(at.y)}; }
@@ -81,16 +82,16 @@ private:
 
     void classifyCorners()
     {
-        for (int y = polygon.low().y; y <= polygon.high().y; ++y) {
-            for (int x = polygon.low().x; x <= polygon.high().x; ++x) {
-                const bool inside = polygon.insideOutline(pointOf(GridCoord(x, y)));
-                states.push_back(inside ? CornerState::Inside : CornerState::Outside);
+        for (int y = m_polygon.low().y; y <= m_polygon.high().y; ++y) {
+            for (int x = m_polygon.low().x; x <= m_polygon.high().x; ++x) {
+                const bool inside = m_polygon.insideOutline(pointOf(GridCoord(x, y)));
+                m_states.push_back(inside ? CornerState::Inside : CornerState::Outside);
             }
         }
-        for (const OutlineCrossing& crossing : refined) {
+        for (const OutlineCrossing& crossing : m_refined) {
             const GridCoord vertex = vertexBelow(crossing.at, 0.000005);
             if (std::abs(vertex.x - crossing.at.x) < 0.0001 && std::abs(vertex.y - crossing.at.y) < 0.0001)
-                states[cornerIndex(vertex)] = CornerState::OnOutline;
+                m_states[cornerIndex(vertex)] = CornerState::OnOutline;
         }
     }
 
@@ -100,12 +101,12 @@ private:
         using enum CornerState;
         std::array<CornerState, 4> state{};
         for (int k = 0; k < 4; ++k)
-            state[k] = states[cornerIndex(cell + cellCorners[k])];
+            state[k] = m_states[cornerIndex(cell + cellCorners[k])];
 
         std::array<bool, 4> probedInside{};
         for (const auto& [a, b, offset] : edgeProbes) {
             if (state[a] == OnOutline && state[b] == OnOutline)
-                probedInside[a] = probedInside[b] = polygon.insideOutline({cell.x + offset.x, cell.y + offset.y});
+                probedInside[a] = probedInside[b] = m_polygon.insideOutline({cell.x + offset.x, cell.y + offset.y});
         }
 
         int code = 0;
@@ -121,7 +122,7 @@ private:
 
     PolygonPoint crossingAlongU(GridCoord from) const
     {
-        const double x = polygon.outlineCrossingU(from.x, from.y);
+        const double x = m_polygon.outlineCrossingU(from.x, from.y);
         const int entry = x == from.x + 1 ? entryOf(from + GridCoord(1, 0), OnVertex)
                                           : entryOf(from, x == from.x ? OnVertex : OnEdgeU);
         return {{x, static_cast<double>(from.y)}, entry};
@@ -129,7 +130,7 @@ private:
 
     PolygonPoint crossingAlongV(GridCoord from) const
     {
-        const double y = polygon.outlineCrossingV(from.x, from.y);
+        const double y = m_polygon.outlineCrossingV(from.x, from.y);
         const int entry = y == from.y + 1 ? entryOf(from + GridCoord(0, 1), OnVertex)
                                           : entryOf(from, y == from.y ? OnVertex : OnEdgeV);
         return {{static_cast<double>(from.x), y}, entry};
@@ -154,37 +155,37 @@ private:
 
     void addPolygon(GridCoord cell, std::string_view symbols)
     {
-        points.clear();
+        m_points.clear();
         for (const char symbol : symbols) {
             const PolygonPoint point = pointNamed(symbol, cell);
-            if (points.empty() || !coincide(points.back().at, point.at))
-                points.push_back(point);
+            if (m_points.empty() || !coincide(m_points.back().at, point.at))
+                m_points.push_back(point);
         }
-        while (points.size() > 1 && coincide(points.back().at, points.front().at))
-            points.pop_back();
-        if (points.size() < 3 || !polygon.insideOutline(centroid()))
+        while (m_points.size() > 1 && coincide(m_points.back().at, m_points.front().at))
+            m_points.pop_back();
+        if (m_points.size() < 3 || !m_polygon.insideOutline(centroid()))
             return;
 
-        layer.faceVertexCounts.push_back(static_cast<int>(points.size()));
-        for (const PolygonPoint& point : points)
-            layer.faceVertices.push_back(vertexFor(point));
+        m_layer.faceVertexCounts.push_back(static_cast<int>(m_points.size()));
+        for (const PolygonPoint& point : m_points)
+            m_layer.faceVertices.push_back(vertexFor(point));
     }
 
     OutlinePoint centroid() const
     {
         OutlinePoint sum;
-        for (const PolygonPoint& point : points)
+        for (const PolygonPoint& point : m_points)
             sum = {sum.x + point.at.x, sum.y + point.at.y};
-        const auto count = static_cast<double>(points.size());
+        const auto count = static_cast<double>(m_points.size());
         return {sum.x / count, sum.y / count};
     }
 
     int vertexFor(const PolygonPoint& point)
     {
-        int& vertex = madeVertices[point.entry];
+        int& vertex = m_madeVertices[point.entry];
         if (vertex < 0) {
-            vertex = static_cast<int>(layer.vertices.size());
-            layer.vertices.push_back(grid.paramsAt(point.at.x, point.at.y));
+            vertex = static_cast<int>(m_layer.vertices.size());
+            m_layer.vertices.push_back(m_grid.paramsAt(point.at.x, point.at.y));
         }
         return vertex;
     }
@@ -195,24 +196,37 @@ private:
         const Slot slot = std::abs(at.x - crossing.at.x) > 0.001   ? OnEdgeU
                           : std::abs(at.y - crossing.at.y) > 0.001 ? OnEdgeV
                                                                    : OnVertex;
-        const int id = slot == OnVertex ? grid.seamlessVertexId(at.x, at.y) : grid.vertexId(at.x, at.y);
-        return {madeVertices[entryOf(at, slot)], id * SlotCount + slot, crossing.neighbour};
+        const int id = slot == OnVertex ? m_grid.seamlessVertexId(at.x, at.y) : m_grid.vertexId(at.x, at.y);
+        return {m_madeVertices[entryOf(at, slot)], id * SlotCount + slot, crossing.neighbour};
     }
 
-    const SlabGrid& grid;
-    OutlinePolygon polygon;
-    std::vector<OutlineCrossing> refined;
-    int rowLength = 0;
+    const SlabGrid& m_grid;
+    OutlinePolygon m_polygon;
+    std::vector<OutlineCrossing> m_refined;
+    int m_rowLength = 0;
     /// Per grid vertex of the bounding box.
-    std::vector<CornerState> states;
+    std::vector<CornerState> m_states;
     /// Per slot of those grid vertices: the layer vertex made there, or -1.
-    std::vector<int> madeVertices;
+    std::vector<int> m_madeVertices;
     /// The polygon in the making.
-    std::vector<PolygonPoint> points;
-    FlatLayer layer;
+    std::vector<PolygonPoint> m_points;
+    FlatLayer m_layer;
 };
 
 } // namespace
+
+FlatLayer buildSimpleLayer(const PieceOutline& outline, const SlabGrid& grid)
+{
+    FlatLayer layer;
+    for (const auto& [at, neighbour] : outline) {
+        const int vertex = static_cast<int>(layer.vertices.size());
+        layer.vertices.push_back(grid.paramsAt(at.x, at.y));
+        layer.faceVertices.push_back(vertex);
+        layer.rim.push_back({vertex, grid.seamlessVertexId(at.x, at.y), neighbour});
+    }
+    layer.faceVertexCounts = {static_cast<int>(outline.size())};
+    return layer;
+}
 
 FlatLayer buildQuadLayer(const PieceOutline& outline, const SlabGrid& grid)
 {

@@ -1,4 +1,4 @@
-#include "slab/motion/ReleaseRules.h"
+#include "slab/motion/PieceRelease.h"
 
 #include <algorithm>
 
@@ -35,6 +35,17 @@ bool snaps(const SlabPiece& piece, const SlabReleaseSettings& release, const Sla
     }
 }
 
+bool facesDetachedPiece(const SlabOutlinePoint& point, const SlabPieces& pieces)
+{
+    return point.neighbour > 0 && pieces[point.neighbour].detached;
+}
+
+void openEdge(SlabPiece& piece, int edge)
+{
+    piece.openWall(edge);
+    piece.unshare(edge);
+}
+
 } // namespace
 
 bool shouldRelease(SlabPiece& piece, const MPoint& centre, const RockSettings& settings, const SlabLayers& layers)
@@ -48,4 +59,30 @@ bool shouldRelease(SlabPiece& piece, const MPoint& centre, const RockSettings& s
     if (!settings.wedges.followSecondaryLayer)
         piece.secondaryDistance.current = piece.distance.current;
     return !piece.stickyFlag && (piece.releaseFlag || snaps(piece, settings.release, layers));
+}
+
+void unshareEdges(SlabPieces& pieces)
+{
+    for (SlabPiece& piece : livePieces(pieces)) {
+        for (int edge = 0; edge < piece.outlineSize(); ++edge) {
+            if (piece.outlineCracks.test(edge) && (piece.detached || facesDetachedPiece(piece.outline[edge], pieces)))
+                openEdge(piece, edge);
+        }
+    }
+}
+
+void unshareSoftEdges(SlabPieces& pieces, const SlabLayers& layers, double sharedTensile)
+{
+    for (SlabPiece& piece : livePieces(pieces)) {
+        for (int edge = 0; edge < piece.outlineSize(); ++edge) {
+            const SlabOutlinePoint& point = piece.outline[edge];
+            if (facesDetachedPiece(point, pieces))
+                openEdge(piece, edge);
+            if (piece.outlineCracks.test(edge) && layers.deltaAt(*layers.deform, point.uv) >= sharedTensile) {
+                openEdge(piece, edge);
+                piece.openWall(piece.nextOnOutline(edge));
+                piece.openWall(piece.previousOnOutline(edge));
+            }
+        }
+    }
 }
