@@ -30,7 +30,6 @@ void DebrisEmitGroup::clearMesh()
 {
     clear();
     m_shown.clear();
-    m_restVectors.clear();
     usesPlaceholder = false;
     refMeshData = MObject::kNullObj;
 }
@@ -67,10 +66,8 @@ void DebrisEmitGroup::appendTopology(const DebrisEmitPiece& piece)
         const unsigned firstUv = uValues.length();
         appendShifted(polygonConnects, mesh.polygonConnects, mesh.connectCount(), firstPoint);
         appendShifted(uvIds, mesh.uvIds, mesh.mappedUvIdCount(), firstUv);
-        for (unsigned i = 0; i < mesh.pointCount(); ++i) {
+        for (unsigned i = 0; i < mesh.pointCount(); ++i)
             refPoints.append(singlePoint(mesh.restPoints[i]));
-            m_restVectors.append(toDouble(singleVector(mesh.pointVectors[i])));
-        }
         appendAll(polygonCounts, mesh.polygonVertexCounts);
         appendAll(faceIds, mesh.polygonTags);
         appendAll(uValues, mesh.uValues);
@@ -118,7 +115,7 @@ void DebrisEmitGroup::writeRefMesh(MDataHandle output, const MeshFinish& finish)
     }
     handle = output;
     m_refMeshFinish = finish;
-    finishMesh(usesPlaceholder ? createRefMeshFromCurrent() : createRefMesh(), finish, m_restVectors);
+    finishMesh(usesPlaceholder ? createRefMeshFromCurrent() : createRefMesh(), finish, restNormals());
 }
 
 void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, const MVectorArray& normals)
@@ -128,6 +125,22 @@ void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, 
     finish.controlNormals(mesh, *this, normals);
     assignUVs(mesh);
     handle.set(mesh);
+}
+
+/// Only a new reference mesh needs them, and that is seldom made, so they are not kept.
+MVectorArray DebrisEmitGroup::restNormals() const
+{
+    unsigned count = 0;
+    for (const unsigned index : m_shown)
+        count += m_pieces[index].pointCount();
+    MVectorArray normals(count);
+    unsigned vertex = 0;
+    for (const unsigned index : m_shown)
+        m_pieces[index].withMesh([&](const auto& mesh) {
+            for (unsigned i = 0; i < mesh.pointCount(); ++i)
+                normals[vertex++] = toDouble(singleVector(mesh.pointVectors[i]));
+        });
+    return normals;
 }
 
 MObject DebrisEmitGroup::currentMesh()

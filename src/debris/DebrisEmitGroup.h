@@ -34,10 +34,11 @@ private:
     void appendTopology(const DebrisEmitPiece& piece);
     void placePieces(const PiecePoses& poses);
     void clearMesh();
+    /// The normals of the pieces in view before they were turned.
+    MVectorArray restNormals() const;
     void finishMesh(const MObject& mesh, const MeshFinish& finish, const MVectorArray& normals);
 
     std::vector<DebrisEmitPiece> m_pieces;
     std::vector<unsigned> m_shown;
-    MVectorArray m_restVectors; ///< the normals before they were turned
     MeshFinish m_refMeshFinish;
 };
