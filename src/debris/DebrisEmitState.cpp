@@ -59,7 +59,7 @@ void DebrisEmitState::reset()
 bool DebrisEmitState::isContinuedBy(const BakeData& bake) const
 {
     const auto count = static_cast<unsigned>(bake.pieceCount);
-    if (count < m_pieceCount)
+    if (count < m_pieceCount || bake.pieceMeshes.size() < m_pieceCount)
         return false;
     // Each piece has a mesh of its own, so the last one taken tells whether those before it are still there.
     return m_pieceCount == 0 || bake.pieceMeshes[m_pieceCount - 1].sharesWith(m_lastMeshTaken);
