@@ -1,21 +1,58 @@
 #include "debris/DebrisEmitGroup.h"
 
-#include "core/containers/MayaArrays.h"
 #include "core/math/Conversions.h"
 
 #include <maya/MEulerRotation.h>
 #include <maya/MFloatMatrix.h>
 #include <maya/MMatrix.h>
 
-#include <algorithm>
-
 namespace {
 
-/// The first `count` indices, each plus `shift`.
-void appendShifted(MIntArray& target, const MIntArray& indices, unsigned count, unsigned shift)
+/// How much of each kind of value one or more pieces have.
+struct MeshSizes {
+    template <class Mesh>
+    static MeshSizes of(const Mesh& mesh)
+    {
+        return {mesh.pointCount(), mesh.polygonCount(), mesh.connectCount(), mesh.uvCount(), mesh.mappedUvIdCount()};
+    }
+
+    MeshSizes& operator+=(const MeshSizes& other)
+    {
+        points += other.points;
+        polygons += other.polygons;
+        connects += other.connects;
+        uvs += other.uvs;
+        uvIds += other.uvIds;
+        return *this;
+    }
+
+    unsigned points = 0;
+    unsigned polygons = 0;
+    unsigned connects = 0;
+    unsigned uvs = 0;
+    unsigned uvIds = 0;
+};
+
+/// Writes a piece's polygons and rest points into the builder where `at` says, its indices moved to match.
+template <class Mesh>
+void copyTopology(const Mesh& mesh, MeshBuilder& builder, MeshSizes& at)
 {
-    for (unsigned i = 0; i < count; ++i)
-        target.append(indices[i] + static_cast<int>(shift));
+    for (unsigned i = 0; i < mesh.pointCount(); ++i)
+        builder.refPoints[at.points + i] = singlePoint(mesh.restPoints[i]);
+    for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon) {
+        builder.polygonCounts[at.polygons + polygon] = mesh.polygonVertexCounts[polygon];
+        builder.faceIds[at.polygons + polygon] = mesh.polygonTags[polygon];
+        builder.uvCounts[at.polygons + polygon] = mesh.uvIdCount(polygon);
+    }
+    for (unsigned corner = 0; corner < mesh.connectCount(); ++corner)
+        builder.polygonConnects[at.connects + corner] = mesh.polygonConnects[corner] + static_cast<int>(at.points);
+    for (unsigned uv = 0; uv < mesh.uvCount(); ++uv) {
+        builder.uValues[at.uvs + uv] = mesh.uValues[uv];
+        builder.vValues[at.uvs + uv] = mesh.vValues[uv];
+    }
+    for (unsigned i = 0, count = mesh.mappedUvIdCount(); i < count; ++i)
+        builder.uvIds[at.uvIds + i] = mesh.uvIds[i] + static_cast<int>(at.uvs);
+    at += MeshSizes::of(mesh);
 }
 
 } // namespace
@@ -36,14 +73,12 @@ void DebrisEmitGroup::clearMesh()
 
 void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit)
 {
-    const std::vector<unsigned> inView = piecesInView(poses, timeLimit);
-    // In most frames the same pieces are in view as before, or those and a few new ones.
-    const bool onlyGrows = std::ranges::mismatch(m_shown, inView).in1 == m_shown.end();
-    if (usesPlaceholder || !onlyGrows)
-        clearMesh();
-    while (m_shown.size() < inView.size()) {
-        m_shown.push_back(inView[m_shown.size()]);
-        appendTopology(m_pieces[m_shown.back()]);
+    std::vector<unsigned> inView = piecesInView(poses, timeLimit);
+    // In most frames the same pieces are in view as before, and only their places change.
+    if (usesPlaceholder || inView != m_shown) {
+        m_shown = std::move(inView);
+        buildTopology();
+        usesPlaceholder = false;
         refMeshData = MObject::kNullObj;
     }
     placePieces(poses);
@@ -59,24 +94,28 @@ std::vector<unsigned> DebrisEmitGroup::piecesInView(const PiecePoses& poses, dou
     return inView;
 }
 
-void DebrisEmitGroup::appendTopology(const DebrisEmitPiece& piece)
+/// The arrays are made anew at their exact size, so that a mesh that grows over many frames keeps no spare room.
+void DebrisEmitGroup::buildTopology()
 {
-    piece.withMesh([&](const auto& mesh) {
-        const unsigned firstPoint = refPoints.length();
-        const unsigned firstUv = uValues.length();
-        appendShifted(polygonConnects, mesh.polygonConnects, mesh.connectCount(), firstPoint);
-        appendShifted(uvIds, mesh.uvIds, mesh.mappedUvIdCount(), firstUv);
-        for (unsigned i = 0; i < mesh.pointCount(); ++i)
-            refPoints.append(singlePoint(mesh.restPoints[i]));
-        appendAll(polygonCounts, mesh.polygonVertexCounts);
-        appendAll(faceIds, mesh.polygonTags);
-        appendAll(uValues, mesh.uValues);
-        appendAll(vValues, mesh.vValues);
-        for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon)
-            uvCounts.append(mesh.uvIdCount(polygon));
-    });
-    vertexCount = static_cast<int>(refPoints.length());
-    polygonCount = static_cast<int>(polygonCounts.length());
+    MeshSizes total;
+    for (const unsigned index : m_shown)
+        m_pieces[index].withMesh([&](const auto& mesh) { total += MeshSizes::of(mesh); });
+    points = MFloatPointArray(total.points);
+    refPoints = MFloatPointArray(total.points);
+    vertexVectors = MVectorArray(total.points);
+    polygonCounts = MIntArray(total.polygons);
+    faceIds = MIntArray(total.polygons);
+    uvCounts = MIntArray(total.polygons);
+    polygonConnects = MIntArray(total.connects);
+    uValues = MFloatArray(total.uvs);
+    vValues = MFloatArray(total.uvs);
+    uvIds = MIntArray(total.uvIds);
+
+    MeshSizes at;
+    for (const unsigned index : m_shown)
+        m_pieces[index].withMesh([&](const auto& mesh) { copyTopology(mesh, *this, at); });
+    vertexCount = static_cast<int>(total.points);
+    polygonCount = static_cast<int>(total.polygons);
 }
 
 void DebrisEmitGroup::placePieces(const PiecePoses& poses)

@@ -31,7 +31,7 @@ public:
 
 private:
     std::vector<unsigned> piecesInView(const PiecePoses& poses, double timeLimit) const;
-    void appendTopology(const DebrisEmitPiece& piece);
+    void buildTopology();
     void placePieces(const PiecePoses& poses);
     void clearMesh();
     /// The normals of the pieces in view before they were turned.
