@@ -9,16 +9,6 @@
 
 namespace {
 
-/// How much of each kind of value the pieces have together, as the block's head gives it.
-struct BlockTotals {
-    int points = 0;
-    int polygons = 0;
-    int connects = 0;
-    int uvs = 0;
-    int uvCounts = 0; ///< one for each polygon
-    int uvIds = 0;
-};
-
 template <class Visit>
 void forEachMesh(const std::vector<DebrisEmitPiece>& pieces, Visit&& visit)
 {
@@ -37,20 +27,6 @@ Array perPiece(const std::vector<DebrisEmitPiece>& pieces, Value value)
     return values;
 }
 
-BlockTotals totalsOf(const std::vector<DebrisEmitPiece>& pieces)
-{
-    BlockTotals totals;
-    forEachMesh(pieces, [&](const auto& mesh) {
-        totals.points += static_cast<int>(mesh.pointCount());
-        totals.polygons += static_cast<int>(mesh.polygonCount());
-        totals.connects += static_cast<int>(mesh.connectCount());
-        totals.uvs += static_cast<int>(mesh.uvCount());
-        totals.uvIds += static_cast<int>(mesh.mappedUvIdCount());
-    });
-    totals.uvCounts = totals.polygons;
-    return totals;
-}
-
 void writePerPiece(RecordWriter& out, const std::vector<DebrisEmitPiece>& pieces)
 {
     using Piece = const DebrisEmitPiece&;
@@ -59,10 +35,9 @@ void writePerPiece(RecordWriter& out, const std::vector<DebrisEmitPiece>& pieces
     out.float64s(perPiece<MDoubleArray>(pieces, [](Piece p) { return p.releaseFrame; }));
     out.float32s(perPiece<MFloatArray>(pieces, [](Piece p) { return p.pieceU; }));
     out.float32s(perPiece<MFloatArray>(pieces, [](Piece p) { return p.pieceV; }));
-    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.pointCount()); }));
-    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.polygonCount()); }));
-    out.int32s(perPiece<MIntArray>(
-        pieces, [](Piece p) { return p.withMesh([](const auto& mesh) { return static_cast<int>(mesh.uvCount()); }); }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.sizes().points); }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.sizes().polygons); }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.sizes().uvs); }));
 }
 
 void writeMeshes(RecordWriter& out, const std::vector<DebrisEmitPiece>& pieces)
@@ -118,12 +93,15 @@ bool indicesAreInRange(const StoredPieceMesh& mesh)
 
 void DebrisBlock::write(RecordWriter& out) const
 {
-    const BlockTotals totals = totalsOf(pieces);
+    PieceMeshSizes total;
+    for (const DebrisEmitPiece& piece : pieces)
+        total += piece.sizes();
     out.count(frameOffsets.size());
     out.int32(groupCount);
     out.count(pieces.size());
-    for (const int total : {totals.points, totals.polygons, totals.connects, totals.uvs, totals.uvCounts, totals.uvIds})
-        out.int32(total);
+    // Every polygon has a count of UV ids, so there are as many of those as polygons.
+    for (const unsigned count : {total.points, total.polygons, total.connects, total.uvs, total.polygons, total.uvIds})
+        out.count(count);
     out.offsets(frameOffsets);
     writePerPiece(out, pieces);
     writeMeshes(out, pieces);
@@ -136,13 +114,15 @@ void DebrisBlock::read(RecordReader& in)
     const int frameCount = in.int32();
     groupCount = in.int32();
     const int count = in.int32();
-    BlockTotals totals;
-    for (int* total :
-         {&totals.points, &totals.polygons, &totals.connects, &totals.uvs, &totals.uvCounts, &totals.uvIds})
-        *total = in.int32();
+    const int points = in.int32();
+    const int polygons = in.int32();
+    const int connects = in.int32();
+    const int uvs = in.int32();
+    const int uvCounts = in.int32();
+    const int uvIds = in.int32();
     in.offsets(frameOffsets, frameCount);
 
-    MIntArray groups, ids, pointCounts, polygonCounts, uvCounts;
+    MIntArray groups, ids, pointCounts, polygonCounts, pieceUvCounts;
     MDoubleArray times;
     MFloatArray us, vs;
     in.int32s(groups, count);
@@ -152,9 +132,9 @@ void DebrisBlock::read(RecordReader& in)
     in.float32s(vs, count);
     in.int32s(pointCounts, count);
     in.int32s(polygonCounts, count);
-    in.int32s(uvCounts, count);
-    in.require(addsUpTo(pointCounts, totals.points) && addsUpTo(polygonCounts, totals.polygons) &&
-               addsUpTo(uvCounts, totals.uvs) && totals.uvCounts == totals.polygons);
+    in.int32s(pieceUvCounts, count);
+    in.require(addsUpTo(pointCounts, points) && addsUpTo(polygonCounts, polygons) && addsUpTo(pieceUvCounts, uvs) &&
+               uvCounts == polygons);
 
     std::vector<StoredPieceMesh> meshes(in.ok() ? static_cast<unsigned>(count) : 0);
     const auto readEach = [&](auto readRun) {
@@ -163,14 +143,14 @@ void DebrisBlock::read(RecordReader& in)
     };
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonVertexCounts, polygonCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonTags, polygonCounts[k]); });
-    in.require(addUpTo(meshes, &StoredPieceMesh::polygonVertexCounts, totals.connects));
+    in.require(addUpTo(meshes, &StoredPieceMesh::polygonVertexCounts, connects));
     readEach(
         [&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.polygonConnects, sumOf(mesh.polygonVertexCounts)); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonUvCounts, polygonCounts[k]); });
-    in.require(addUpTo(meshes, &StoredPieceMesh::polygonUvCounts, totals.uvIds));
+    in.require(addUpTo(meshes, &StoredPieceMesh::polygonUvCounts, uvIds));
     readEach([&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.uvIds, sumOf(mesh.polygonUvCounts)); });
-    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.uValues, uvCounts[k]); });
-    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.vValues, uvCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.uValues, pieceUvCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.vValues, pieceUvCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.points, pointCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.restPoints, pointCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.pointVectors, pointCounts[k]); });

@@ -8,34 +8,9 @@
 
 namespace {
 
-/// How much of each kind of value one or more pieces have.
-struct MeshSizes {
-    template <class Mesh>
-    static MeshSizes of(const Mesh& mesh)
-    {
-        return {mesh.pointCount(), mesh.polygonCount(), mesh.connectCount(), mesh.uvCount(), mesh.mappedUvIdCount()};
-    }
-
-    MeshSizes& operator+=(const MeshSizes& other)
-    {
-        points += other.points;
-        polygons += other.polygons;
-        connects += other.connects;
-        uvs += other.uvs;
-        uvIds += other.uvIds;
-        return *this;
-    }
-
-    unsigned points = 0;
-    unsigned polygons = 0;
-    unsigned connects = 0;
-    unsigned uvs = 0;
-    unsigned uvIds = 0;
-};
-
 /// Writes a piece's polygons and rest points into the builder where `at` says, its indices moved to match.
 template <class Mesh>
-void copyTopology(const Mesh& mesh, MeshBuilder& builder, MeshSizes& at)
+void copyTopology(const Mesh& mesh, MeshBuilder& builder, PieceMeshSizes& at)
 {
     for (unsigned i = 0; i < mesh.pointCount(); ++i)
         builder.refPoints[at.points + i] = singlePoint(mesh.restPoints[i]);
@@ -52,7 +27,7 @@ void copyTopology(const Mesh& mesh, MeshBuilder& builder, MeshSizes& at)
     }
     for (unsigned i = 0, count = mesh.mappedUvIdCount(); i < count; ++i)
         builder.uvIds[at.uvIds + i] = mesh.uvIds[i] + static_cast<int>(at.uvs);
-    at += MeshSizes::of(mesh);
+    at += mesh.sizes();
 }
 
 } // namespace
@@ -97,9 +72,9 @@ std::vector<unsigned> DebrisEmitGroup::piecesInView(const PiecePoses& poses, dou
 /// The arrays are made anew at their exact size, so that a mesh that grows over many frames keeps no spare room.
 void DebrisEmitGroup::buildTopology()
 {
-    MeshSizes total;
+    PieceMeshSizes total;
     for (const unsigned index : m_shown)
-        m_pieces[index].withMesh([&](const auto& mesh) { total += MeshSizes::of(mesh); });
+        total += m_pieces[index].sizes();
     points = MFloatPointArray(total.points);
     refPoints = MFloatPointArray(total.points);
     vertexVectors = MVectorArray(total.points);
@@ -111,7 +86,7 @@ void DebrisEmitGroup::buildTopology()
     vValues = MFloatArray(total.uvs);
     uvIds = MIntArray(total.uvIds);
 
-    MeshSizes at;
+    PieceMeshSizes at;
     for (const unsigned index : m_shown)
         m_pieces[index].withMesh([&](const auto& mesh) { copyTopology(mesh, *this, at); });
     vertexCount = static_cast<int>(total.points);
@@ -171,7 +146,7 @@ MVectorArray DebrisEmitGroup::restNormals() const
 {
     unsigned count = 0;
     for (const unsigned index : m_shown)
-        count += m_pieces[index].pointCount();
+        count += m_pieces[index].sizes().points;
     MVectorArray normals(count);
     unsigned vertex = 0;
     for (const unsigned index : m_shown)

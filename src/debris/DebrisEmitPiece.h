@@ -19,14 +19,9 @@ struct DebrisEmitPiece {
         return std::visit([&](const auto& shared) -> decltype(auto) { return visit(*shared); }, mesh);
     }
 
-    unsigned pointCount() const
+    PieceMeshSizes sizes() const
     {
-        return withMesh([](const auto& shape) { return shape.pointCount(); });
-    }
-
-    unsigned polygonCount() const
-    {
-        return withMesh([](const auto& shape) { return shape.polygonCount(); });
+        return withMesh([](const auto& shape) { return shape.sizes(); });
     }
 
     int id = 0;              ///< its serial number, which indexes the poses

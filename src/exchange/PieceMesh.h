@@ -7,6 +7,26 @@
 #include <maya/MPointArray.h>
 #include <maya/MVectorArray.h>
 
+/// How much of each kind of value one or more piece meshes have, and so where the next begins when they lie one
+/// after another.
+struct PieceMeshSizes {
+    PieceMeshSizes& operator+=(const PieceMeshSizes& other)
+    {
+        points += other.points;
+        polygons += other.polygons;
+        connects += other.connects;
+        uvs += other.uvs;
+        uvIds += other.uvIds;
+        return *this;
+    }
+
+    unsigned points = 0;
+    unsigned polygons = 0;
+    unsigned connects = 0;
+    unsigned uvs = 0;
+    unsigned uvIds = 0; ///< of the mapped polygons
+};
+
 /// The mesh of one piece of debris around the piece's own origin, every index counted within the piece. It is made
 /// whole and then only shared: the values and nodes that carry a piece point to the same mesh, and none changes it.
 /// The parameters set the precision of its points and normals.
@@ -27,6 +47,11 @@ struct PieceMeshOf {
         for (unsigned polygon = 0; polygon < polygonCount(); ++polygon)
             count += static_cast<unsigned>(uvIdCount(polygon));
         return count;
+    }
+
+    PieceMeshSizes sizes() const
+    {
+        return {pointCount(), polygonCount(), connectCount(), uvCount(), mappedUvIdCount()};
     }
 
     PointArray points;
