@@ -1,17 +1,15 @@
 #pragma once
 
+#include "core/geometry/SurfaceLayers.h"
+
 #include <maya/MDoubleArray.h>
 #include <maya/MIntArray.h>
 #include <maya/MStatus.h>
 #include <maya/MTime.h>
 #include <maya/MTransformationMatrix.h>
 
-#include <array>
-
-class VoModel;
-
-/// The base of the simulation object that a node keeps for life. The node hands it models and settings, sets it up at
-/// every rebuild and steps it on every other frame.
+/// The base of the simulation object that a node keeps for life. The node hands it surfaces and settings, sets it up at
+/// every rebuild and steps it in every evaluation that computes, the one that rebuilds included.
 class Effect {
 public:
     virtual ~Effect() = default;
@@ -26,8 +24,8 @@ public:
     static void sortByValue(bool ascending, MDoubleArray& keys, MIntArray& companions, int lo, int hi);
 
     MStatus status;
-    MTime time;
-    std::array<VoModel*, 5> models{}; ///< Borrowed from the node: the source, then the targets; null where absent.
+    MTime time = MTime(0.0, MTime::uiUnit());
+    SurfaceLayers surfaces; ///< borrowed from the node, which hands them in before every `setup` and `step`
     MTransformationMatrix currentTransform;  ///< Of the first target, on this frame.
     MTransformationMatrix previousTransform; ///< The same, one step earlier.
 };

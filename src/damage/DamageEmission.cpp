@@ -56,7 +56,7 @@ double DamageEmission::rateOf(MDataBlock& block, const MObject& attribute) const
     const Inputs in(block);
     const double rate = in.number(attribute);
     MStatus isKeyed;
-    const MFnAnimCurve curve(MPlug(m_node, attribute), &isKeyed);
+    MFnAnimCurve curve(MPlug(m_node, attribute), &isKeyed);
     if (!isKeyed || !in.flag(DamageEmit::OverrideKeyFlag))
         return rate;
 

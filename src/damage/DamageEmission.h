@@ -10,7 +10,7 @@ class MeshBuilder;
 /// The dust that falls from a damaged mesh: its upper faces, lower faces and crack walls each emit at their own rate.
 class DamageEmission final : public FaceEmitter {
 public:
-    DamageEmission() : FaceEmitter(false) {}
+    explicit DamageEmission(const EmitterAttributes& inherited) : FaceEmitter(inherited, false) {}
 
     /// Without a mesh nothing is born. `ownTime` is the node's time, at which keyed rates may be read.
     void computeParticleOutputs(const MObject& node, MDataBlock& block, const MeshBuilder* mesh, double ownTime);

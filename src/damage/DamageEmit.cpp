@@ -30,7 +30,7 @@ MStatus DamageEmit::compute(const MPlug& plug, MDataBlock& block)
     const double time = in.time(mCurrentTime).value();
     const bool isActive = in.shortInteger(attributes.ActiveFlag) != 0;
     if (!isActive && !m_mesh)
-        FaceEmitter::emitNothing(thisMObject(), block);
+        m_emission.emitNothing(thisMObject(), block);
     else if (plug == mOutput ? time != m_emissionTime : DamagedMesh::isMeshOutput(plug, attributes))
         evaluate(block, time, isActive);
     block.setClean(plug);

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/emit/EmitterNode.h"
 #include "core/node/TypeIds.h"
 #include "damage/DamageEmission.h"
 #include "damage/DamagedMesh.h"
 
-#include <maya/MPxEmitterNode.h>
-
 #include <optional>
 
 /// The node "DamageEmit": builds the same damaged mesh as a DamageObject, and emits particles from its faces.
-class DamageEmit : public MPxEmitterNode {
+class DamageEmit : public EmitterNode {
 public:
     static inline const MTypeId id = TypeIds::damageEmit;
     static void* creator() { return new DamageEmit; }
@@ -26,5 +25,5 @@ private:
 
     std::optional<DamagedMesh> m_mesh;    ///< while the node is active
     std::optional<double> m_emissionTime; ///< the time whose particles the outputs hold
-    DamageEmission m_emission;
+    DamageEmission m_emission{emitterAttributes()};
 };

@@ -19,10 +19,12 @@ void DamageMeshCache::recordFrame(const MeshFrame& frame, short recordCode, Reco
     MeshFrameIndex index;
     for (unsigned i = 0; i < MeshSectionCount; ++i) {
         const auto section = static_cast<MeshSection>(i);
-        index.unchanged[section] = isUnchanged(section, frame, m_frame);
+        const Fingerprint print = fingerprintOf(section, frame);
+        index.unchanged[section] = print == m_recorded[section];
         if (!index.unchanged[section]) {
             m_sections[section] = out.position();
             writeSection(section, out, frame);
+            m_recorded[section] = print;
         }
     }
     index.vertexCount = static_cast<int>(frame.points.length());
@@ -32,7 +34,6 @@ void DamageMeshCache::recordFrame(const MeshFrame& frame, short recordCode, Reco
     index.write(out);
     out.flush();
 
-    m_frame = frame;
     m_recordCode = recordCode;
     m_fileId = fileId;
 }

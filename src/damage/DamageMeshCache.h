@@ -14,7 +14,8 @@
 class RecordFile;
 
 /// Records a changing mesh into a take and plays it back. Both ways it touches only the sections that differ from
-/// those of the frame it holds, so a mesh that merely moves costs its points.
+/// those of the frame before, so a mesh that merely moves costs its points. While it records it holds no frame, only
+/// the fingerprints of the sections last written; while it plays, the one frame loaded.
 class DamageMeshCache {
 public:
     void clear();
@@ -42,7 +43,8 @@ private:
     short m_recordCode = 0;
     std::vector<int> m_frameOffsets; ///< of the index records
 
-    MeshFrame m_frame;                                         ///< the last one recorded or loaded
-    SectionOffsets m_sections;                                 ///< where its sections lie
+    SectionFingerprints m_recorded = fingerprintsOf(MeshFrame()); ///< of the sections as last recorded
+    MeshFrame m_frame;                                            ///< the last one loaded
+    SectionOffsets m_sections; ///< where the sections of the last frame recorded or loaded lie
     std::unordered_map<int, std::span<const int>> m_facesById; ///< into `m_frame`; made when first needed
 };

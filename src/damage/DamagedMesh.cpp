@@ -1,7 +1,6 @@
 #include "damage/DamagedMesh.h"
 
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "exchange/BakeData.h"
 
 #include <maya/MArrayDataHandle.h>
@@ -43,11 +42,10 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
 
 void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time)
 {
-    RecordFile* take = link.fileForFrames();
-    if (take && (m_cacheUse != Use::Recording || m_cache.fileId() != link.fileId || time == animationStartTime())) {
+    if (m_take.startsTake(link, m_cache.fileId(), time))
         m_cache.clear();
-        m_cacheUse = Use::Recording;
-    }
+    m_take.goLive(link);
+    RecordFile* take = link.fileForFrames();
 
     const Inputs in(block);
     const MObject mesh = isConnected(m_attributes.InMesh) ? in.handle(m_attributes.InMesh).asMesh() : MObject();
@@ -64,7 +62,6 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
 
 void DamagedMesh::buildLiveMesh(MDataBlock& block, const MeshFrame& frame)
 {
-    m_shownFrame.reset();
     frame.fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.createMesh();
@@ -80,35 +77,31 @@ bool DamagedMesh::play(MDataBlock& block, const RecordLink& link, const Playback
     RecordFile* file = link.fileForPlayback();
     if (!file)
         return false;
-    if (m_cache.fileId() != link.fileId) {
-        m_cacheUse = Use::Live;
-        if (!m_cache.readBlock(*file, link.fileId, link.index, nodeName()))
-            return false;
-    }
-    if (m_cacheUse != Use::Playing) {
-        m_cacheUse = Use::Playing;
+    if (m_take.needsBlock(link, m_cache.fileId()) && !m_cache.readBlock(*file, link.fileId, link.index, nodeName()))
+        return false;
+    if (m_take.goPlaying())
         m_cache.buildFrameList();
-        m_shownFrame.reset();
-    }
     return clock.isSubFrame() ? playSubFrame(block, *file, clock) : playFrame(block, *file, clock);
 }
 
 bool DamagedMesh::playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
 {
     const int index = clock.frameIndex(m_cache.frameCount());
-    if (!clock.hasMotionBlur() && index == m_shownFrame)
+    if (m_take.shows(index, clock.hasMotionBlur()))
         return true;
+    m_take.forgetShownFrame();
     const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
     if (!frame)
         return false;
     frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     writePlayedMeshes(block, frame->translation);
-    m_shownFrame = index;
+    m_take.showFrame(index);
     return true;
 }
 
 bool DamagedMesh::playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
 {
+    m_take.forgetShownFrame();
     const auto [base, neighbour, weight] = clock.blend(m_cache.frameCount());
     const MeshFrame* frame = m_cache.loadFrame(file, base, nodeName());
     if (!frame)
@@ -124,7 +117,6 @@ bool DamagedMesh::playSubFrame(MDataBlock& block, RecordFile& file, const Playba
     m_builder = std::move(blended);
     moveTowards(*target, faceIds, static_cast<float>(weight));
     writePlayedMeshes(block, translation);
-    m_shownFrame.reset();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "damage/DamageAttributes.h"
 #include "damage/DamageMeshCache.h"
 #include "record/RecordLink.h"
+#include "record/TakeState.h"
 
 #include <maya/MPlug.h>
 
@@ -33,8 +34,6 @@ public:
     const MeshBuilder& builder() const { return m_builder; }
 
 private:
-    enum class Use { Live, Recording, Playing };
-
     void runLive(MDataBlock& block, const RecordLink& link, double time);
     void buildLiveMesh(MDataBlock& block, const MeshFrame& frame);
 
@@ -56,6 +55,5 @@ private:
 
     MeshBuilder m_builder;
     DamageMeshCache m_cache;
-    Use m_cacheUse = Use::Live;
-    std::optional<int> m_shownFrame; ///< the recorded frame that the outputs hold, unblended
+    TakeState m_take; ///< what `m_cache` was last used for
 };

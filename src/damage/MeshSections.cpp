@@ -15,17 +15,6 @@ constexpr MeshSection flagOrder[] = {PointsSection, RefPointsSection,    Topolog
 constexpr MeshSection offsetOrder[] = {PointsSection,      TopologySection,  UVsSection,    UVAssignmentSection,
                                        TranslationSection, RefPointsSection, VectorsSection};
 
-template <class Array>
-bool areEqual(const Array& a, const Array& b)
-{
-    if (a.length() != b.length())
-        return false;
-    for (unsigned i = 0; i < a.length(); ++i)
-        if (!(a[i] == b[i]))
-            return false;
-    return true;
-}
-
 void writeTopology(RecordWriter& out, const MeshFrame& frame)
 {
     std::vector<std::uint8_t> kinds(frame.faceCount());
@@ -63,27 +52,47 @@ void readTopology(RecordReader& in, MeshFrame& frame)
 
 } // namespace
 
-bool isUnchanged(MeshSection section, const MeshFrame& frame, const MeshFrame& previous)
+Fingerprint fingerprintOf(MeshSection section, const MeshFrame& frame)
 {
-    const bool sameVertexCount = frame.points.length() == previous.points.length();
+    Fingerprint print;
     switch (section) {
     case PointsSection:
-        return areEqual(frame.points, previous.points);
+        print.addTriples(frame.points);
+        break;
     case RefPointsSection:
-        return areEqual(frame.refPoints, previous.refPoints);
+        print.addTriples(frame.refPoints);
+        break;
     case TopologySection:
-        return sameVertexCount && areEqual(frame.faceIds, previous.faceIds) &&
-               areEqual(frame.faceKinds, previous.faceKinds) && areEqual(frame.polygonCounts, previous.polygonCounts) &&
-               areEqual(frame.polygonConnects, previous.polygonConnects);
+        print.add(frame.points.length());
+        print.addArray(frame.faceIds);
+        print.addArray(frame.faceKinds);
+        print.addArray(frame.polygonCounts);
+        print.addArray(frame.polygonConnects);
+        break;
     case UVsSection:
-        return areEqual(frame.uValues, previous.uValues) && areEqual(frame.vValues, previous.vValues);
+        print.addArray(frame.uValues);
+        print.addArray(frame.vValues);
+        break;
     case UVAssignmentSection:
-        return sameVertexCount && areEqual(frame.uvCounts, previous.uvCounts) && areEqual(frame.uvIds, previous.uvIds);
+        print.add(frame.points.length());
+        print.addArray(frame.uvCounts);
+        print.addArray(frame.uvIds);
+        break;
     case VectorsSection:
-        return areEqual(frame.vectors, previous.vectors);
+        print.addTriples(frame.vectors);
+        break;
     default:
-        return false;
+        return Fingerprint::unique();
     }
+    return print;
+}
+
+SectionFingerprints fingerprintsOf(const MeshFrame& frame)
+{
+    SectionFingerprints prints;
+    for (unsigned i = 0; i < MeshSectionCount; ++i)
+        prints[i] = fingerprintOf(static_cast<MeshSection>(i), frame);
+    return prints;
 }
 
 void writeSection(MeshSection section, RecordWriter& out, const MeshFrame& frame)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/BitSet.h"
+#include "core/containers/Fingerprint.h"
 
 #include <array>
 
@@ -28,7 +29,14 @@ struct SectionOffsets : std::array<int, MeshSectionCount> {
     SectionOffsets() : array() { fill(empty); }
 };
 
-bool isUnchanged(MeshSection section, const MeshFrame& frame, const MeshFrame& previous);
+/// Equal for two frames when the section is the same in both, the vertex count included where the section refers to
+/// vertices; otherwise equal by a chance of about one in 2^128 only. The translation is written in every frame, so its
+/// fingerprint matches none.
+Fingerprint fingerprintOf(MeshSection section, const MeshFrame& frame);
+
+using SectionFingerprints = std::array<Fingerprint, MeshSectionCount>;
+SectionFingerprints fingerprintsOf(const MeshFrame& frame);
+
 void writeSection(MeshSection section, RecordWriter& out, const MeshFrame& frame);
 void readSection(MeshSection section, RecordReader& in, int vertexCount, MeshFrame& frame);
 void emptySection(MeshSection section, MeshFrame& frame);

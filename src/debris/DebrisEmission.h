@@ -13,7 +13,7 @@ struct DebrisEmitPiece;
 /// The dust that played debris trails: each piece emits by its area, less and less as it ages and collides.
 class DebrisEmission final : public FaceEmitter {
 public:
-    DebrisEmission() : FaceEmitter(true) {}
+    explicit DebrisEmission(const EmitterAttributes& inherited) : FaceEmitter(inherited, true) {}
 
     /// `frame` is the node's own time, against which the pieces' release frames count.
     void emitAll(const MObject& node, MDataBlock& block, DebrisEmitState& state, double frame);

@@ -31,18 +31,18 @@ MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
     const Inputs in(block);
     const bool isActive = in.shortInteger(ActiveFlag) != 0;
     if (!isActive && !m_state) {
-        FaceEmitter::emitNothing(thisMObject(), block);
+        m_emission.emitNothing(thisMObject(), block);
     } else if (const double time = in.time(mCurrentTime).value();
                startsEvaluation(plug) && !(plug == mOutput && time == m_emissionTime)) {
         m_emissionTime = time;
         if (isActive && !m_state) {
             m_state.emplace();
-            m_use = Use::Live;
+            m_take = {};
         } else if (!isActive) {
             m_state.reset();
         }
         if (!isActive || !evaluate(block, time))
-            FaceEmitter::emitNothing(thisMObject(), block);
+            m_emission.emitNothing(thisMObject(), block);
 
         for (const MObject& meshes : {OutMesh, RefMesh, finishing.OutSubMesh, finishing.RefSubMesh})
             block.outputArrayValue(meshes).setAllClean();
@@ -76,15 +76,13 @@ bool DebrisEmit::evaluate(MDataBlock& block, double time)
 
 void DebrisEmit::runLive(MDataBlock& block, const RecordLink& link, double time)
 {
-    RecordFile* take = link.fileForFrames();
-    const bool beginsTake = take && (m_use != Use::Recording || m_state->loadedFileId != link.fileId);
-    if (beginsTake || m_use == Use::Playing || time == animationStartTime())
+    // Pieces taken from a take are not the bake data's, so live use after playing starts from none.
+    const bool startsTake = m_take.startsTake(link, m_state->loadedFileId, time);
+    if (m_take.goLive(link) == TakeState::Use::Playing || startsTake || isAnimationStart(time))
         m_state->reset();
-    m_use = take ? Use::Recording : Use::Live;
-    m_shownFrame.reset();
 
     buildLive(block, time);
-    if (take)
+    if (RecordFile* take = link.fileForFrames())
         m_state->recordFrame(*take, link.fileId);
 }
 
@@ -127,36 +125,32 @@ bool DebrisEmit::play(MDataBlock& block, const RecordLink& link, const PlaybackC
     RecordFile* file = link.fileForPlayback();
     if (!file)
         return false;
-    if (m_state->loadedFileId != link.fileId) {
+    if (m_take.needsBlock(link, m_state->loadedFileId)) {
         m_state->reset();
-        m_use = Use::Live;
         if (!m_state->readBlock(*file, link.fileId, link.index, nodeName()))
             return false;
     }
-    if (m_use != Use::Playing) {
-        m_use = Use::Playing;
+    if (m_take.goPlaying())
         m_pivots = m_state->collectPivots();
-        m_shownFrame.reset();
-    }
     return clock.isSubFrame() ? playSubFrame(block, *file, clock) : playFrame(block, *file, clock);
 }
 
 bool DebrisEmit::playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
 {
     const int frame = clock.frameIndex(m_state->frameCount());
-    if (!clock.hasMotionBlur() && frame == m_shownFrame)
+    if (m_take.shows(frame, clock.hasMotionBlur()))
         return true;
-    m_shownFrame.reset();
+    m_take.forgetShownFrame();
     if (!m_state->loadFrame(file, frame, nodeName()))
         return false;
     buildMeshOutputs(block, frame);
-    m_shownFrame = frame;
+    m_take.showFrame(frame);
     return true;
 }
 
 bool DebrisEmit::playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
 {
-    m_shownFrame.reset();
+    m_take.forgetShownFrame();
     const auto [base, neighbourFrame, weight] = clock.blend(m_state->frameCount());
     if (!m_state->loadFrame(file, neighbourFrame, nodeName()))
         return false;
@@ -189,10 +183,11 @@ void DebrisEmit::buildMeshOutputs(MDataBlock& block, double timeLimit)
     };
 
     const MeshFinish finish = MeshFinish::read(thisMObject(), block, finishing);
+    const bool isPlayed = m_take.use() == TakeState::Use::Playing;
     bool isFirst = true;
     for (const auto& [element, output] : outputElements(block, OutMesh)) {
         DebrisEmitGroup& group = groupOf(element);
-        const MObject mesh = group.writeMesh(output, finish, m_use == Use::Playing && &group != &noGroup);
+        const MObject mesh = group.writeMesh(output, finish, isPlayed && &group != &noGroup);
         if (std::exchange(isFirst, false))
             outputComponents(block, finishing, mesh, group);
     }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/emit/EmitterNode.h"
 #include "core/finish/FinishAttributes.h"
 #include "core/node/TypeIds.h"
 #include "debris/DebrisEmission.h"
 #include "debris/DebrisEmitState.h"
 #include "record/PlaybackClock.h"
 #include "record/RecordLink.h"
-
-#include <maya/MPxEmitterNode.h>
+#include "record/TakeState.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class Inputs;
 
 /// The node "DebrisEmit": makes the primary and the secondary debris mesh, live from a DebrisSolver's bake data and a
 /// VoSolver's poses, or from a take that it has recorded. Only while it plays a take does it emit particles.
-class DebrisEmit : public MPxEmitterNode {
+class DebrisEmit : public EmitterNode {
 public:
     static inline const MTypeId id = TypeIds::debrisEmit;
     static void* creator() { return new DebrisEmit; }
@@ -31,9 +31,6 @@ public:
     static inline PlaybackAttributes playback;
 
 private:
-    /// What the state was last used for, and so what it holds.
-    enum class Use { Live, Recording, Playing };
-
     static void relate(AttributeTable& table);
     static bool startsEvaluation(const MPlug& plug);
 
@@ -50,9 +47,8 @@ private:
     MString nodeName() const;
 
     std::optional<DebrisEmitState> m_state; ///< while the node is active
-    Use m_use = Use::Live;
-    MFloatVectorArray m_pivots;           ///< while it plays
-    std::optional<int> m_shownFrame;      ///< the recorded frame that the outputs hold, unblended
-    std::optional<double> m_emissionTime; ///< the time whose particles the outputs hold
-    DebrisEmission m_emission;
+    TakeState m_take;                       ///< what `m_state` was last used for, and so what it holds
+    MFloatVectorArray m_pivots;             ///< while it plays
+    std::optional<double> m_emissionTime;   ///< the time whose particles the outputs hold
+    DebrisEmission m_emission{emitterAttributes()};
 };

@@ -47,7 +47,8 @@ MStatus FluidParticle::compute(const MPlug& plug, MDataBlock& block)
     const MTime time = Inputs(block).time(Time);
     block.outputValue(Time).set(time);
 
-    if (!m_fluid || m_fluid->shape != shape || time == MTime(1.0, MTime::kFilm) || time.value() == animationStartTime())
+    const bool isBound = m_fluid && m_fluid->shape == shape;
+    if (!isBound || time == MTime(1.0, MTime::kFilm) || isAnimationStart(time))
         findFluid(shape);
     if (!m_fluid)
         return MS::kSuccess;
@@ -66,7 +67,7 @@ void FluidParticle::findFluid(const MObject& shape)
         return;
     auto& [bound, dimensions, resolution] = m_fluid.emplace(Fluid{});
     bound = shape;
-    MFnFluid fluidFn(shape);
+    MFnFluid fluidFn(bound);
     fluidFn.getDimensions(dimensions.x, dimensions.y, dimensions.z);
     fluidFn.getResolution(resolution[0], resolution[1], resolution[2]);
     printMessage(resolution[0], " ", resolution[1], " ", resolution[2], "\n");
@@ -95,9 +96,11 @@ void FluidParticle::writeParticles(const MObject& particleData, const std::vecto
     if (data.isNull() || !arrays.checkArrayExist("position", type))
         return;
 
-    const MFnFluid fluidFn(m_fluid->shape);
+    MObject shape = m_fluid->shape;
+    const MFnFluid fluidFn(shape);
     const MString name = melQuote(fluidFn.name());
-    const MTransformationMatrix placement = MFnTransform(fluidFn.parent(0)).transformation();
+    MObject transform = fluidFn.parent(0);
+    const MTransformationMatrix placement = MFnTransform(transform).transformation();
     const MMatrix unturn = placement.asRotateMatrix().inverse();
     // A matrix's object space is turned with it, unlike that of the transform's function set.
     const MVector turnedCentre = placement.translation(MSpace::kObject);

@@ -13,10 +13,9 @@ MStatus VoDebrisNode::compute(const MPlug& plug, MDataBlock& block)
 {
     const Inputs in(block);
     const MTime time = in.time(Time);
-    const double startTime = animationStartTime();
-    const bool rebuilds = time.value() == startTime || m_rebuildPending;
+    const Evaluation evaluation = m_gate.evaluate(time, {.blocked = in.flag(BlockFlag)});
 
-    if (in.flag(BlockFlag) && !rebuilds) {
+    if (evaluation == Evaluation::Hold) {
         for (ArrayElement& element : outputElements(block, OutIgnore))
             element.handle.set(true);
         block.setClean(OutParticleForce);
@@ -24,8 +23,8 @@ MStatus VoDebrisNode::compute(const MPlug& plug, MDataBlock& block)
         block.outputArrayValue(OutIgnore).setAllClean();
         return MS::kSuccess;
     } else {
-        m_effect.startTime = startTime;
-        simulate(block, time, rebuilds);
+        m_effect.startTime = animationStartTime();
+        simulate(block, time, evaluation == Evaluation::Rebuild);
     }
     return cleanOutputs(plug, block);
 }
@@ -61,7 +60,7 @@ void VoDebrisNode::rebuild(MDataBlock& block)
     m_particles.clearSprings();
     m_solverOption = Inputs(block).choice<Solver>(SolverOption);
     m_effect.setup();
-    m_rebuildPending = false;
+    m_gate.markRebuilt();
 }
 
 void VoDebrisNode::bindParticles(MDataBlock& block)
@@ -84,7 +83,7 @@ void VoDebrisNode::emitNewDebris(MDataBlock& block, const MTime& time)
         if (m_solverOption == Solver::RigidBody)
             m_effect.addRigidPieces(*released);
     }
-    if (time.value() != m_effect.startTime) {
+    if (!isAnimationStart(time)) {
         MPlug(thisMObject(), NumPrimaryDebris).setValue(m_effect.primaryCount);
         MPlug(thisMObject(), NumSecondaryDebris).setValue(m_effect.secondaryCount);
     }

@@ -2,6 +2,7 @@
 
 #include "core/geometry/VoParticle.h"
 #include "core/node/AttributeTable.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/TypeIds.h"
 #include "debris/VoDebris.h"
 
@@ -43,5 +44,5 @@ private:
     VoParticle m_particles;
     MString m_particleName;
     Solver m_solverOption = Solver::Particle; ///< as it was at the last rebuild
-    bool m_rebuildPending = true;
+    RebuildGate m_gate;
 };

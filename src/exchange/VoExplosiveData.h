@@ -29,8 +29,9 @@ public:
     bool UseVertFlag = false;   ///< it goes off at `devudPoints` instead of `center`
     MVector origin;             ///< `Origin`, or the translation of `OriginMatrix` when that is connected
     bool UseOriginFlag = false; ///< it pushes away from `origin` instead of each devud point
-    MTime Start;                ///< the first detonation
     int RoundsPerMinute = 0;    ///< the rate at which `devudPoints` follow one another; 0 or less: all at once
+    /// The first detonation.
+    MTime Start = MTime(0.0, MTime::uiUnit());
     ExplosiveShot ShotOption = ExplosiveShot::Additive;
 
     // What it does.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/SurfaceLayers.h"
 #include "explosive/ExplosiveEvaluator.h"
 
 #include <maya/MBoundingBox.h>
@@ -10,9 +11,6 @@
 #include <vector>
 
 class SurfaceInput;
-
-/// The copies of a control surface that explosives deform, numbered as the elements of `Target`.
-enum DevudLayer : unsigned { DeformLayer, PressureLayer, SecondaryLayer, CracksLayer, DevudLayerCount };
 
 template <class T>
 using PerLayer = std::array<T, DevudLayerCount>;

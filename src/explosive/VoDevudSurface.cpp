@@ -6,7 +6,6 @@
 #include "core/node/AttributeTable.h"
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 
 #include <maya/MArrayDataBuilder.h>
 #include <maya/MArrayDataHandle.h>
@@ -49,7 +48,7 @@ MStatus VoDevudSurface::compute(const MPlug& plug, MDataBlock& block)
 {
     const Inputs in(block);
     const MTime time = in.time(InTime);
-    if (time.value() == animationStartTime() || m_rebuildPending)
+    if (m_gate.evaluate(time) == Evaluation::Rebuild)
         rebuild(block);
     else
         updateFrame(block);
@@ -78,7 +77,7 @@ void VoDevudSurface::rebuild(MDataBlock& block)
     m_deformer.restart({in.flag(PreserveDeformFlag), in.flag(PreservePressureFlag), in.flag(PreserveSecondaryFlag),
                         in.flag(PreserveCracksFlag)});
     m_sampler.restart();
-    m_rebuildPending = false;
+    m_gate.markRebuilt();
 }
 
 void VoDevudSurface::updateFrame(MDataBlock& block)

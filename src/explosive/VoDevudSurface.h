@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry/SurfaceInput.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/TypeIds.h"
 #include "explosive/DeformSampler.h"
 #include "explosive/DevudDeformer.h"
@@ -32,7 +33,7 @@ private:
     PerLayer<MObject> writeLayers(MDataBlock& block);
     void writeDeformInfo(MDataBlock& block, const MObject& deformed, const MTime& time);
 
-    bool m_rebuildPending = true;         ///< until a rebuild has found a source
+    RebuildGate m_gate;                   ///< pending until a rebuild has found a source
     std::optional<SurfaceInput> m_source; ///< empty when the last rebuild found none
     PerLayer<bool> m_layerActive{};       ///< connected at the last rebuild
     ExplosiveEvaluator m_evaluator;

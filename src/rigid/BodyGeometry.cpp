@@ -123,7 +123,8 @@ bool readShapes(const BodyShapeSources& sources, const MMatrix& bodyPose, MPoint
         if (!isMesh && !shape.hasFn(MFn::kNurbsSurface))
             continue;
 
-        const MDagPath path = MDagPath::getAPathTo(shape);
+        MDagPath path;
+        MDagPath::getAPathTo(shape, path);
         MObject tessellation;
         MFnMesh mesh;
         if (!(isMesh ? attachMesh(mesh, path) : attachTessellation(mesh, path, tessellation)))

@@ -105,7 +105,7 @@ void GlueBake::writeRecordBlock(const RecordLink& link)
 /// Without frames of this take the outputs stay as they are.
 void GlueBake::play(MDataBlock& block, const RecordLink& link)
 {
-    if (m_record->fileId() != link.fileId) {
+    if (m_take.needsBlock(link, m_record->fileId())) {
         m_record->Clear();
         if (RecordFile* file = link.fileForPlayback())
             m_record->Read(*file, link.fileId, link.index, nodeName());
@@ -137,9 +137,9 @@ void GlueBake::followSimulation(MDataBlock& block)
 /// Maya may evaluate the node several times in a frame; the last of them counts.
 void GlueBake::recordFrame(const MTime& time, const MTime& firstTime)
 {
-    if (time.value() == animationStartTime()) {
+    if (isAnimationStart(time)) {
         m_record->Clear();
-        m_lastRecordedTime = MTime(-9999.0, MTime::kFilm);
+        m_lastRecordedTime = noFrameRecorded;
     }
     if (time < firstTime)
         return;

@@ -3,6 +3,7 @@
 #include "core/node/AttributeTable.h"
 #include "core/node/TypeIds.h"
 #include "record/RecordLink.h"
+#include "record/TakeState.h"
 #include "record/VoGlueRec.h"
 #include "rigid/EulerPose.h"
 
@@ -41,6 +42,9 @@ private:
     MString nodeName() const;
 
     std::optional<VoGlueRec> m_record; ///< held while the node is active
+    TakeState m_take;                  ///< decides when `m_record` is read again
     EulerPose m_livePose;              ///< the last that went out live, which is what gets recorded
-    MTime m_lastRecordedTime;
+    /// Earlier than any frame, so that the first frame recorded is appended.
+    static constexpr MTime noFrameRecorded{-9999.0, MTime::kFilm};
+    MTime m_lastRecordedTime = noFrameRecorded;
 };

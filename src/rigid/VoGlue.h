@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Effect.h"
-#include "core/geometry/VoModel.h"
+#include "core/geometry/Surface.h"
 #include "core/geometry/VoParticle.h"
 #include "core/math/ShuffledRandom.h"
 #include "rigid/GluedBody.h"
@@ -11,7 +11,7 @@
 /// Carries rigid bodies on a deforming surface until their rules let go. A released body flies as two particles, one
 /// at each end, joined by a spring.
 ///
-/// The `models` are the source, the deform and the pressure surface. Without a pressure surface the deform surface
+/// It reads the source, the deform and the pressure layer of its `surfaces`. Without a pressure layer the deform layer
 /// serves in its place.
 class VoGlue : public Effect {
 public:
@@ -25,9 +25,9 @@ public:
     int particleCount = 0; ///< emitted since `setup`; the shape is taken to hold no others
 
 private:
-    const VoModel& source() const { return *models[0]; }
-    const VoModel& deform() const { return *models[1]; }
-    const VoModel& pressure() const { return models[2] ? *models[2] : deform(); }
+    const Surface& source() const { return *surfaces.source; }
+    const Surface& deform() const { return *surfaces.deform; }
+    const Surface& pressure() const { return surfaces.pressureOrDeform(); }
     const VoModel& tensileSurface(const GluedBody& body) const;
 
     void bind(GluedBody& body) const;

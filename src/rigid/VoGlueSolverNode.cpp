@@ -3,7 +3,6 @@
 #include "core/node/ArrayElements.h"
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "rigid/FarthestPair.h"
 
 #include <maya/MArrayDataBuilder.h>
@@ -45,12 +44,12 @@ MStatus VoGlueSolverNode::compute(const MPlug& plug, MDataBlock& block)
 {
     const Inputs in(block);
     const MTime time = in.time(Time);
-    const bool rebuilds = m_rebuildPending || time.value() == animationStartTime();
-    if (rebuilds || !in.flag(BlockFlag)) {
+    const Evaluation evaluation = m_gate.evaluate(time, {.blocked = in.flag(BlockFlag)});
+    if (evaluation != Evaluation::Hold) {
         publishForces(block);
         if (plug == OutParticleForce)
             return MS::kSuccess;
-        simulate(block, time, rebuilds);
+        simulate(block, time, evaluation == Evaluation::Rebuild);
     }
 
     block.setClean(OutParticleForce);
@@ -70,9 +69,10 @@ void VoGlueSolverNode::publishForces(MDataBlock& block) const
 /// Without its two main surfaces the node leaves its outputs as they are, and rebuilds as soon as it has them.
 void VoGlueSolverNode::simulate(MDataBlock& block, const MTime& time, bool rebuilds)
 {
-    m_rebuildPending = !readSurfaces(block, rebuilds);
-    if (m_rebuildPending)
+    if (!readSurfaces(block, rebuilds)) {
+        m_gate.requestRebuild();
         return;
+    }
     if (rebuilds)
         rebuild(block);
 
@@ -84,26 +84,11 @@ void VoGlueSolverNode::simulate(MDataBlock& block, const MTime& time, bool rebui
     writeDescriptions(block);
 }
 
-/// A surface joins at a rebuild only, and drops out when its data is gone.
+/// A surface joins at a rebuild only, and drops out while its data is gone.
 bool VoGlueSolverNode::readSurfaces(MDataBlock& block, bool rebuilds)
 {
-    const auto target = [&](unsigned element) {
-        const bool isWanted = !rebuilds || isElementConnected(thisMObject(), TargetCG, element);
-        return isWanted ? inputElement(block, TargetCG, element) : std::nullopt;
-    };
-    const std::optional<MDataHandle> handles[] = {block.inputValue(SourceCG), target(0), target(1)};
-    for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
-        std::optional<MDataHandle> handle = handles[i];
-        std::optional<Surface>& surface = m_surfaces[i];
-        if (!handle || handle->asNurbsSurface().isNull())
-            surface.reset();
-        else if (surface)
-            surface->readHandle(*handle);
-        else if (rebuilds)
-            surface.emplace(*handle, false);
-        m_glue.models[i] = surface ? &*surface : nullptr;
-    }
-    return m_surfaces[0] && m_surfaces[1];
+    m_glue.surfaces = m_surfaces.read(thisMObject(), block, rebuilds);
+    return m_glue.surfaces.isComplete();
 }
 
 void VoGlueSolverNode::rebuild(MDataBlock& block)
@@ -126,6 +111,7 @@ void VoGlueSolverNode::rebuild(MDataBlock& block)
 
     m_glue.seed = Inputs(block).shortInteger(Seed);
     m_glue.setup();
+    m_gate.markRebuilt();
 }
 
 bool VoGlueSolverNode::isGlued(unsigned element) const
@@ -179,7 +165,7 @@ void VoGlueSolverNode::writePoses(MDataBlock& block) const
 /// The bodies' settings are taken over here, after the step, so a change acts in the next evaluation.
 void VoGlueSolverNode::writeDescriptions(MDataBlock& block)
 {
-    const MMatrix& surfaceMatrix = m_surfaces[1]->geometryMatrix;
+    const MMatrix& surfaceMatrix = m_glue.surfaces.deform->geometryMatrix;
     MArrayDataHandle inputs = block.inputArrayValue(InDetailInfo);
     for (const auto& [element, handle] : outputElements(block, OutDetailInfo)) {
         VoRigidBodyData& output = VoRigidBodyData::onOutput(handle);

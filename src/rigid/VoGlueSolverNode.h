@@ -1,15 +1,13 @@
 #pragma once
 
-#include "core/geometry/Surface.h"
 #include "core/geometry/VoParticle.h"
 #include "core/node/AttributeTable.h"
+#include "core/node/RebuildGate.h"
+#include "core/node/SurfaceBinder.h"
 #include "core/node/TypeIds.h"
 #include "rigid/VoGlue.h"
 
 #include <maya/MPxNode.h>
-
-#include <array>
-#include <optional>
 
 /// The node "GlueSolver": glues the bodies on `InDetailInfo` to a control surface. A body has the same index on every
 /// array. The node works on its particle shape as a field does, holding each released body's two particles together.
@@ -40,6 +38,6 @@ private:
 
     VoGlue m_glue;
     VoParticle m_particles;
-    std::array<std::optional<Surface>, 3> m_surfaces; ///< the source, the deform and the pressure surface
-    bool m_rebuildPending = true;
+    SurfaceBinder m_surfaces{SourceCG, TargetCG, PressureLayer + 1}; ///< the source, the deform and the pressure layer
+    RebuildGate m_gate;
 };

@@ -2,7 +2,6 @@
 
 #include "core/math/Conversions.h"
 #include "core/node/Connections.h"
-#include "core/node/Playback.h"
 
 #include <maya/MPlug.h>
 #include <maya/MTransformationMatrix.h>
@@ -27,12 +26,12 @@ MStatus VoRigidBodyNode::compute(const MPlug& plug, MDataBlock& block)
     const MTime time = in.time(Time);
     if (in.flag(BlockFlag)) {
         VoRigidBodyData::onOutput(block.outputValue(RigidBodyInfo)) = VoRigidBodyData();
-        m_rebuildPending = true;
+        m_gate.requestRebuild();
         return MS::kSuccess;
     }
 
     readPose(in);
-    if (m_rebuildPending || (in.flag(ResetFlag) && time.value() == animationStartTime()))
+    if (m_gate.evaluate(time, {.rebuildsAtStart = in.flag(ResetFlag)}) == Evaluation::Rebuild)
         rebuild(in);
     readMaterial(in);
     readForces(in);
@@ -53,7 +52,7 @@ void VoRigidBodyNode::rebuild(const Inputs& in)
 
     readShape(in);
     gatherGeometry(findShapes(in), m_body);
-    m_rebuildPending = false;
+    m_gate.markRebuilt();
 }
 
 BodyShapeSources VoRigidBodyNode::findShapes(const Inputs& in) const

@@ -2,6 +2,7 @@
 
 #include "core/node/AttributeTable.h"
 #include "core/node/Inputs.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/RigidBodyId.h"
 #include "core/node/TypeIds.h"
 #include "exchange/VoRigidBodyData.h"
@@ -62,5 +63,5 @@ private:
 
     const int m_bodyId = nextRigidBodyId();
     VoRigidBodyData m_body;
-    bool m_rebuildPending = true;
+    RebuildGate m_gate; ///< also pending after a blocked evaluation
 };

@@ -99,8 +99,7 @@ MStatus Rock::assignOutputUVs(const MObject& created) const
 
 SlabLayers Rock::layers() const
 {
-    const auto surface = [this](int index) { return static_cast<const Surface*>(models[index]); };
-    return {surface(0), surface(1), surface(2), surface(3), surface(4)};
+    return {surfaces};
 }
 
 SlabRegions Rock::regions() const

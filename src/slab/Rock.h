@@ -24,8 +24,8 @@ struct SlabPiece;
 /// The fracture engine of one Slab node. `setup` cuts the slab into pieces. A frame step is `update`, which moves the
 /// pieces, lets some of them go and joins the rest into the mesh, and then `beginFrame`, which prepares the next.
 ///
-/// `models` are all `Surface`s: the source, then the deform, pressure, secondary and cracks layer. The first two must
-/// be there, and the settings must not ask for one of the others that is not.
+/// Of its `surfaces`, the source and the deform layer must be there, and the settings must not ask for one of the
+/// others that is not.
 class Rock : public Effect {
 public:
     MStatus setup() override;

@@ -1,9 +1,6 @@
 #include "slab/RockNode.h"
 
-#include "core/node/ArrayElements.h"
-#include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/TypeIds.h"
 #include "exchange/BakeData.h"
@@ -13,26 +10,6 @@
 #include <maya/MDataHandle.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MTransformationMatrix.h>
-
-#include <optional>
-
-namespace {
-
-/// Binds a model to the surface on a handle. Without a surface there is no model.
-void bindSurface(std::unique_ptr<Surface>& model, std::optional<MDataHandle> handle)
-{
-    if (!handle || handle->asNurbsSurface().isNull())
-        model.reset();
-    else if (model)
-        model->readHandle(*handle);
-    else
-        model = std::make_unique<Surface>(*handle, false);
-
-    if (model && model->pointCount == 0)
-        model.reset();
-}
-
-} // namespace
 
 const MTypeId RockNode::id(TypeIds::slab);
 
@@ -58,25 +35,20 @@ MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
 void RockNode::evaluate(MDataBlock& block)
 {
     m_rock.time = Inputs(block).time(Time);
-    const double startTime = animationStartTime();
-    if (m_rock.time.value() < startTime && !m_rebuildPending) {
+    const Evaluation evaluation = m_gate.evaluate(m_rock.time, {.idleBeforeStart = true});
+    if (evaluation == Evaluation::Hold) {
         // A debris solver emits whatever it finds here, at every evaluation.
         DebrisData::onOutput(block.outputValue(NewDebris)).clear();
         return;
     }
 
-    if (m_rock.time.value() == startTime || m_rebuildPending) {
-        m_rebuildPending = true;
-        for (unsigned index = 0; index < targetCount; ++index)
-            m_targetConnected[index] = isElementConnected(thisMObject(), TargetCG, index);
-    }
-    if (!rereadGeometry(block)) {
-        m_rebuildPending = true;
+    if (!rereadGeometry(block, evaluation == Evaluation::Rebuild)) {
+        m_gate.requestRebuild();
         writeEmptyOutputs(block);
         return;
     }
 
-    if (m_rebuildPending)
+    if (evaluation == Evaluation::Rebuild)
         rebuild(block);
     else
         RockSettingsReader(block, thisMObject()).readFrameSettings(m_rock.settings, m_rock.layers());
@@ -84,16 +56,10 @@ void RockNode::evaluate(MDataBlock& block)
 }
 
 /// False while the source or the deform layer gives no surface.
-bool RockNode::rereadGeometry(MDataBlock& block)
+bool RockNode::rereadGeometry(MDataBlock& block, bool rebuilds)
 {
-    bindSurface(m_sourceModel, block.inputValue(SourceCG));
-    m_rock.models[0] = m_sourceModel.get();
-    for (unsigned index = 0; index < targetCount; ++index) {
-        bindSurface(m_targetModels[index],
-                    m_targetConnected[index] ? inputElement(block, TargetCG, index) : std::nullopt);
-        m_rock.models[index + 1] = m_targetModels[index].get();
-    }
-    return m_sourceModel && m_targetModels[0];
+    m_rock.surfaces = m_surfaces.read(thisMObject(), block, rebuilds);
+    return m_rock.surfaces.isComplete();
 }
 
 void RockNode::rebuild(MDataBlock& block)
@@ -108,12 +74,12 @@ void RockNode::rebuild(MDataBlock& block)
     block.outputValue(RBID).set(rigidBodyId);
 
     m_rock.setup();
-    m_rebuildPending = false;
+    m_gate.markRebuilt();
 }
 
 void RockNode::stepFrame(MDataBlock& block)
 {
-    m_rock.currentTransform = MTransformationMatrix(m_targetModels[0]->geometryMatrix);
+    m_rock.currentTransform = MTransformationMatrix(m_rock.surfaces.deform->geometryMatrix);
     m_rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
     m_rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);

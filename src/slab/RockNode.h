@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/geometry/Surface.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/RigidBodyId.h"
+#include "core/node/SurfaceBinder.h"
 #include "slab/Rock.h"
 #include "slab/RockMesh.h"
 #include "slab/node/RockAttributes.h"
@@ -12,7 +13,6 @@
 #include <maya/MStatus.h>
 #include <maya/MTypeId.h>
 
-#include <array>
 #include <memory>
 
 /// The Slab node: it makes a solid of a NURBS surface, breaks it where the layers of a blast pull on it, and publishes
@@ -27,20 +27,15 @@ public:
     MStatus compute(const MPlug& plug, MDataBlock& block) override;
 
 private:
-    static constexpr unsigned targetCount = 4;
-
     void evaluate(MDataBlock& block);
-    bool rereadGeometry(MDataBlock& block);
+    bool rereadGeometry(MDataBlock& block, bool rebuilds);
     void rebuild(MDataBlock& block);
     void stepFrame(MDataBlock& block);
     void writeEmptyOutputs(MDataBlock& block);
 
     Rock m_rock;
-    std::unique_ptr<Surface> m_sourceModel;
-    std::array<std::unique_ptr<Surface>, targetCount> m_targetModels;
-    /// As of the last rebuild: a layer that is connected later joins in at the next.
-    std::array<bool, targetCount> m_targetConnected{};
+    SurfaceBinder m_surfaces{SourceCG, TargetCG, DevudLayerCount};
     std::unique_ptr<RockMesh> m_rockMesh;
-    bool m_rebuildPending = true;
+    RebuildGate m_gate;
     const int rigidBodyId = nextRigidBodyId();
 };

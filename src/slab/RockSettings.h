@@ -13,6 +13,8 @@ struct SlabBoxSettings {
     int sizeU = 4; ///< in cells, at least 1
     int sizeV = 3;
     SlabBoxWrap wrap = SlabBoxWrap::AlongU;
+
+    bool operator==(const SlabBoxSettings&) const = default;
 };
 
 /// Cells along each border of the grid that belong to no piece; none is negative.
@@ -21,6 +23,8 @@ struct SlabTrimSettings {
     int endU = 0;
     int startV = 0;
     int endV = 0;
+
+    bool operator==(const SlabTrimSettings&) const = default;
 };
 
 /// How the slab is cut into pieces.
@@ -38,6 +42,8 @@ struct SlabPatternSettings {
     int minDebrisPercentage = 50; ///< of the largest cell spacing
     SlabBoxSettings boxes;
     SlabTrimSettings trim;
+
+    bool operator==(const SlabPatternSettings&) const = default;
 };
 
 /// The shape of a piece across the slab's thickness.
@@ -49,6 +55,8 @@ struct SlabSolidSettings {
     double bevelOffset = 0.1; ///< the share of a wall that each of its two bevels takes
     int bevelSegments = 0;
     int edgeSegments = 0; ///< rows of vertices between the bevels
+
+    bool operator==(const SlabSolidSettings&) const = default;
 };
 
 /// Where the parameter range lies in texture space.
@@ -57,12 +65,16 @@ struct SlabTexturePlacement {
     float vOffset = 0;
     float uLength = 1;
     float vLength = 1;
+
+    bool operator==(const SlabTexturePlacement&) const = default;
 };
 
 struct SlabRegionSource {
     SlabRegionOption option = SlabRegionOption::None;
     MString file;
     MString mapName;
+
+    bool operator==(const SlabRegionSource&) const = default;
 };
 
 struct SlabMotionSettings {
@@ -70,6 +82,8 @@ struct SlabMotionSettings {
     double sharedTensile = 0.1; ///< the deformation at which welded pieces come apart
     int relaxUpper = 0;         ///< passes over the springs of a soft piece's layer
     int relaxLower = 0;
+
+    bool operator==(const SlabMotionSettings&) const = default;
 };
 
 struct SlabCrackSettings {
@@ -78,6 +92,8 @@ struct SlabCrackSettings {
     double upperAmount = 0; ///< parameter units of opening for each unit of that distance
     double lowerAmount = 0;
     bool normalize = false; ///< the opening is a share of the parameter range instead
+
+    bool operator==(const SlabCrackSettings&) const = default;
 };
 
 struct SlabReleaseSettings {
@@ -86,6 +102,8 @@ struct SlabReleaseSettings {
     SlabTensileOption tensileOption = SlabTensileOption::Deform;
     double tensile = 1;     ///< the deformation that a piece withstands
     bool edgeDelta = false; ///< measures along the whole outline, not at the centre
+
+    bool operator==(const SlabReleaseSettings&) const = default;
 };
 
 /// How debris sets off. Each random amount is the full width of an even spread about 0.
@@ -95,12 +113,16 @@ struct SlabLaunchSettings {
     double randomTrajectory = 0;
     double randomVelocity = 0; ///< as a share of the speed
     double randomRotation = 1;
+
+    bool operator==(const SlabLaunchSettings&) const = default;
 };
 
 struct SlabDebrisSettings {
     SlabTrajectoryOption trajectoryOption = SlabTrajectoryOption::DeformDelta;
     double inheritedRotation = 1; ///< how much an uneven deformation spins a piece
     SlabLaunchSettings launch;
+
+    bool operator==(const SlabDebrisSettings&) const = default;
 };
 
 /// The wedge-shaped chips that a breaking slab throws off.
@@ -119,6 +141,8 @@ struct SlabWedgeSettings {
     MVector direction;             ///< added to every wedge's movement in one frame
     bool rigid = false;
     SlabLaunchSettings launch{.randomRotation = 2};
+
+    bool operator==(const SlabWedgeSettings&) const = default;
 };
 
 struct RockSettings {
@@ -132,7 +156,7 @@ struct RockSettings {
     SlabRegionSource stickyRegion;
     SlabRegionSource cracksRegion{SlabRegionOption::All, {}, {}};
     SlabRegionSource releaseRegion;
-    DebrisRigidSettings rigidBody;
+    DebrisRigidSettings rigidBody{.solverDelay = 2};
     PieceStandIn standIn = PieceStandIn::Hull;
 
     // Read at every evaluation.

@@ -9,7 +9,7 @@
 
 const Surface& SlabLayers::control(SlabTensileOption option) const
 {
-    return option == SlabTensileOption::Pressure && pressure ? *pressure : *deform;
+    return option == SlabTensileOption::Pressure ? pressureOrDeform() : *deform;
 }
 
 const Surface& SlabLayers::control(TopoBlendControl option) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/SurfaceLayers.h"
 #include "slab/SlabGrid.h"
 #include "slab/SlabOptions.h"
 
@@ -7,17 +8,8 @@
 #include <maya/MPoint.h>
 #include <maya/MVector.h>
 
-class Surface;
-
-/// The surfaces that drive a slab, borrowed from its node: the source, where the slab rests, and the layers that a
-/// blast has moved away from it. The last three may be missing.
-struct SlabLayers {
-    const Surface* source = nullptr;
-    const Surface* deform = nullptr;
-    const Surface* pressure = nullptr;
-    const Surface* secondary = nullptr;
-    const Surface* cracks = nullptr;
-
+/// The surfaces that drive a slab, and what the slab asks of them. The last three layers may be missing.
+struct SlabLayers : SurfaceLayers {
     /// The layer that an option names, or the deform layer when that one is missing.
     const Surface& control(SlabTensileOption option) const;
     const Surface& control(TopoBlendControl option) const;

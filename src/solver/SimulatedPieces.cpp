@@ -47,8 +47,8 @@ void buildMesh(DebrisPiece& piece, double scale)
         model.points.append(toVo(MPoint(MVector(source.points[i]) * scale)));
 
     MObject mesh = MFnMeshData().create();
-    MFnMesh().create(static_cast<int>(source.pointCount()), static_cast<int>(source.polygonCount()), source.points,
-                     source.polygonVertexCounts, source.polygonConnects, mesh);
+    MFnMesh().create(static_cast<int>(source.pointCount()), static_cast<int>(source.polygonCount()),
+                     toFloat(source.points), source.polygonVertexCounts, source.polygonConnects, mesh);
     model.triangles = triangleVertices(mesh);
     model.triangleCount = static_cast<int>(model.triangles.length() / 3);
 }

@@ -103,7 +103,7 @@ void VoRigidSolver::runFrame(MDataBlock& block)
     const MTime time = Inputs(block).time(Time);
     block.inputArrayValue(DebrisNodeInfo); // The debris solvers must have had this frame first.
 
-    const bool isRebuildFrame = !m_simulation || time.value() == animationStartTime();
+    const bool isRebuildFrame = m_gate.evaluate(time) == Evaluation::Rebuild;
     if (isRebuildFrame)
         rebuild(block, time);
     updateBodies(block);
@@ -128,6 +128,7 @@ void VoRigidSolver::rebuild(MDataBlock& block, const MTime& time)
     buildExternalBodies(block);
     buildDetailBodies(block);
     buildConstraints(block);
+    m_gate.markRebuilt();
 }
 
 void VoRigidSolver::buildExternalBodies(MDataBlock& block)

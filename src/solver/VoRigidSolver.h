@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/node/AttributeTable.h"
+#include "core/node/RebuildGate.h"
 #include "core/node/TypeIds.h"
 #include "solver/Simulation.h"
 #include "solver/VisualisationFlags.h"
@@ -69,5 +70,6 @@ private:
     void drawEngineDebug() const;
 
     std::optional<Simulation> m_simulation; ///< empty until the first evaluation that is not blocked
+    RebuildGate m_gate;
     bool m_visualize = false;
 };

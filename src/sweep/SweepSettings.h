@@ -24,6 +24,8 @@ struct SweepCutSettings {
     int maxRandomCut = 5;
     /// The sections after which a piece ends.
     std::vector<int> arrayCut;
+
+    bool operator==(const SweepCutSettings&) const = default;
 };
 
 struct SweepCrackSettings {
@@ -33,6 +35,8 @@ struct SweepCrackSettings {
     double depth = 0.2;
     /// Crack vertices per unit of the profile's edges, measured in its object space.
     double perLength = 1.0;
+
+    bool operator==(const SweepCrackSettings&) const = default;
 };
 
 struct SweepCapSettings {
@@ -41,6 +45,8 @@ struct SweepCapSettings {
     bool bottom = true;
     /// Closes the pieces at their crack lines.
     bool interior = true;
+
+    bool operator==(const SweepCapSettings&) const = default;
 };
 
 /// What is read once, when the sweep is built and cut.
@@ -52,8 +58,10 @@ struct SweepBuildSettings {
     SweepCutSettings cuts;
     SweepCrackSettings cracks;
     SweepCapSettings caps;
-    DebrisRigidSettings rigid;
+    DebrisRigidSettings rigid{.solverDelay = 2};
     PieceStandIn standIn = PieceStandIn::Hull;
+
+    bool operator==(const SweepBuildSettings&) const = default;
 };
 
 struct SweepRailSettings {
@@ -65,6 +73,8 @@ struct SweepRailSettings {
     double normalOffset = 0.0;
     /// Leans a sweep that does not bend; 1 stands it up along the surface normal.
     double angleOffset = 0.0;
+
+    bool operator==(const SweepRailSettings&) const = default;
 };
 
 struct SweepRecoilSettings {
@@ -76,18 +86,24 @@ struct SweepRecoilSettings {
     float frequency = 1.0f;
     /// The fader is the whole motion, not only the envelope of a swing.
     bool useGraph = false;
+
+    bool operator==(const SweepRecoilSettings&) const = default;
 };
 
 /// In degrees, about the profile's Y and X axes.
 struct SweepEndTilt {
     double horizontal = 0.0;
     double vertical = 0.0;
+
+    bool operator==(const SweepEndTilt&) const = default;
 };
 
 struct SweepEndSettings {
     bool tilted = false;
     SweepEndTilt bottom;
     SweepEndTilt top;
+
+    bool operator==(const SweepEndSettings&) const = default;
 };
 
 struct SweepTextureAxis {
@@ -99,11 +115,15 @@ struct SweepTextureAxis {
     float step = 0.1f;
     /// Which of length and step follows from the other.
     bool lengthFromStep = false;
+
+    bool operator==(const SweepTextureAxis&) const = default;
 };
 
 struct SweepTextureSettings {
     SweepTextureAxis u;
     SweepTextureAxis v;
+
+    bool operator==(const SweepTextureSettings&) const = default;
 };
 
 /// How pieces, or chips, leave the sweep.
@@ -118,6 +138,8 @@ struct SweepMotionSettings {
     double randTraj = 0.0;
     double randVel = 0.0;
     bool rigid = true;
+
+    bool operator==(const SweepMotionSettings&) const = default;
 };
 
 struct SweepReleaseSettings {
@@ -129,6 +151,8 @@ struct SweepReleaseSettings {
     SweepTensileOption tensileOption = SweepTensileOption::Deform;
     SweepTrajectoryOption trajectory = SweepTrajectoryOption::DeformDelta;
     SweepMotionSettings motion;
+
+    bool operator==(const SweepReleaseSettings&) const = default;
 };
 
 struct SweepChipSettings {
@@ -149,6 +173,8 @@ struct SweepChipSettings {
     /// Added to every chip's velocity; units per second.
     MVector direction;
     SweepMotionSettings motion{.randRot = 2.0, .rigid = false};
+
+    bool operator==(const SweepChipSettings&) const = default;
 };
 
 /// What is read again in every frame.
@@ -167,9 +193,13 @@ struct SweepFrameSettings {
     {
         return type == DebrisType::Primary ? release.motion : chips.motion;
     }
+
+    bool operator==(const SweepFrameSettings&) const = default;
 };
 
 struct SweepSettings {
     SweepBuildSettings build;
     SweepFrameSettings frame;
+
+    bool operator==(const SweepSettings&) const = default;
 };

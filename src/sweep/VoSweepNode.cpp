@@ -2,7 +2,6 @@
 
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
-#include "core/node/Playback.h"
 #include "core/node/TypeIds.h"
 #include "exchange/BakeData.h"
 #include "exchange/DebrisData.h"
@@ -25,8 +24,8 @@ MStatus VoSweepNode::compute(const MPlug& plug, MDataBlock& block)
     debris.clear();
 
     const Inputs in(block);
-    const bool starts = in.time(Time).value() == animationStartTime() || m_rebuildPending;
-    if (starts ? rebuild(block) : !in.flag(BlockFlag) && advance(block))
+    const Evaluation evaluation = m_gate.evaluate(in.time(Time), {.blocked = in.flag(BlockFlag)});
+    if (evaluation == Evaluation::Rebuild ? rebuild(block) : evaluation == Evaluation::Step && advance(block))
         writeOutputs(block, debris);
     return cleanOutputs(plug, block);
 }
@@ -44,11 +43,12 @@ bool VoSweepNode::rebuild(MDataBlock& block)
     if (const MString name = connectedNodeName(thisMObject(), RecoilGraph); name.length() > 0)
         m_recoilGraphName = name;
 
-    m_rebuildPending = !m_geometry.bind(thisMObject(), block);
-    if (m_rebuildPending) {
+    if (!m_geometry.bind(thisMObject(), block)) {
+        m_gate.requestRebuild();
         BakeData::onOutput(block.outputValue(BakeInfo)).clear();
         return false;
     }
+    m_gate.markRebuilt();
 
     const Inputs in(block);
     m_sweep.settings.build = SweepSettingsReader(block).buildSettings(rigidBodyId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/node/RebuildGate.h"
 #include "core/node/RigidBodyId.h"
 #include "sweep/VoSweep.h"
 #include "sweep/node/SweepAttributes.h"
@@ -39,7 +40,7 @@ private:
     SweepGeometry m_geometry;
     VoSweep m_sweep;
     /// Until a rebuild has succeeded, every evaluation tries one, whatever the time.
-    bool m_rebuildPending = true;
+    RebuildGate m_gate;
     /// Of the last animation curve found on `RecoilGraph`. It stays in use when the link is removed.
     MString m_recoilGraphName;
     const int rigidBodyId = nextRigidBodyId();

@@ -1,12 +1,16 @@
 #include "Values.h"
 
 #include "core/Effect.h"
+#include "core/containers/Fingerprint.h"
 #include "core/containers/IntHashMap.h"
 #include "core/containers/MayaArrays.h"
 #include "core/containers/VoArray.h"
 
+#include <maya/MFloatArray.h>
 #include <maya/MFloatPointArray.h>
 #include <maya/MIntArray.h>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,49 @@ TEST(BitSet, SearchWrapsAndGrowthAddsClearBits)
     bits.grow(30);
     EXPECT_TRUE(bits.test(9));
     EXPECT_EQ(bits.findNext(10, true), 0);
+}
+
+/// Of arrays given one after the other.
+Fingerprint fingerprintOf(const std::vector<std::vector<float>>& arrays)
+{
+    Fingerprint print;
+    for (const std::vector<float>& numbers : arrays) {
+        MFloatArray array;
+        for (const float number : numbers)
+            array.append(number);
+        print.addArray(array);
+    }
+    return print;
+}
+
+TEST(Fingerprint, MatchesExactlyWhereEveryNumberComparesEqual)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::vector<std::vector<float>> a, b;
+        bool isEqual;
+    };
+    const Case cases[] = {
+        {{{1, 2}}, {{1, 2}}, true},
+        {{{}}, {{}}, true},
+        {{{0, 1}}, {{-0.0f, 1}}, true},
+        {{{1, 2}}, {{2, 1}}, false},
+        {{{1, 2}, {3}}, {{1}, {2, 3}}, false},
+        {{{1, 2}}, {{1, 2, 0}}, false},
+        {{{nan}}, {{nan}}, false},
+        {{{1}}, {{1 + std::numeric_limits<float>::epsilon()}}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fingerprintOf(c.a) == fingerprintOf(c.b), c.isEqual) << &c - cases;
+
+    const auto pointPrint = [](float w) {
+        Fingerprint print;
+        print.addTriples(MFloatPointArray(1, MFloatPoint(1, 2, 3, w)));
+        return print;
+    };
+    EXPECT_TRUE(pointPrint(1) == pointPrint(1));
+    EXPECT_FALSE(pointPrint(1) == pointPrint(2)) << "w counts, as points compare it";
+    EXPECT_FALSE(Fingerprint::unique() == Fingerprint::unique());
 }
 
 TEST(SlotPool, GrowsToFitOrByABatch)

@@ -8,6 +8,8 @@
 #include "core/node/Mel.h"
 #include "core/node/Playback.h"
 #include "core/node/PluginBusy.h"
+#include "core/node/RebuildGate.h"
+#include "core/node/SurfaceBinder.h"
 
 #include <maya/MFnAttribute.h>
 
@@ -161,6 +163,43 @@ TEST_F(Attributes, SparseArraysAreWalkedByLogicalIndexAndEvaluated)
     EXPECT_FALSE(isElementConnected(node("probe"), a["list"], 7));
 }
 
+TEST_F(Attributes, LayersAreBoundAtARebuildAndReadUntilTheNext)
+{
+    createProbe([&](AttributeTable& table) {
+        table.data(a["source"], "Source", "src", MFnData::kNurbsSurface);
+        table.data(a["targets"], "Target", "trg", MFnData::kNurbsSurface).array();
+        table.data(a["empty"], "Empty", "emp", MFnData::kNurbsSurface);
+    });
+    mel(R"(nurbsPlane -n rest -ch 0; nurbsPlane -n moved -ch 0; setAttr moved.tz 2;
+           connectAttr restShape.worldSpace[0] probe.Source; connectAttr movedShape.worldSpace[0] probe.Target[0];
+           connectAttr movedShape.worldSpace[0] probe.Target[2])");
+    SurfaceBinder binder(a["source"], a["targets"], PressureLayer + 1);
+    const auto present = [&](bool rebuilds) {
+        std::vector<bool> found;
+        compute([&](MDataBlock& block) {
+            const SurfaceLayers surfaces = binder.read(node("probe"), block, rebuilds);
+            found = {bool(surfaces.source), bool(surfaces.deform), bool(surfaces.pressure), bool(surfaces.secondary)};
+            EXPECT_EQ(surfaces.deform->geometryMatrix(3, 2), get("moved.tz")) << "read in this evaluation";
+        });
+        return found;
+    };
+
+    EXPECT_EQ(present(true), (std::vector{true, true, false, false})) << "the secondary layer is not read";
+    mel("setAttr moved.tz 3; connectAttr movedShape.worldSpace[0] probe.Target[1]");
+    EXPECT_EQ(present(false), (std::vector{true, true, false, false})) << "a layer joins at a rebuild";
+    EXPECT_EQ(present(true), (std::vector{true, true, true, false}));
+    mel("removeMultiInstance -b true probe.Target[1]");
+    EXPECT_EQ(present(false), (std::vector{true, true, false, false})) << "a layer without its surface is left out";
+    mel("connectAttr movedShape.worldSpace[0] probe.Target[1]");
+    EXPECT_EQ(present(false), (std::vector{true, true, true, false})) << "and is read again once its input has one";
+    EXPECT_TRUE(binder.surfaces().isComplete());
+    EXPECT_EQ(takeErrors(), "");
+
+    SurfaceBinder reporting(a["empty"], a["targets"], 0, MissingSurface::Reported);
+    compute([&](MDataBlock& block) { EXPECT_FALSE(reporting.read(node("probe"), block, true).source); });
+    EXPECT_TRUE(contains(takeErrors(), "A)Error createing surface function set: ")) << "an input without a surface";
+}
+
 TEST_F(Attributes, AMapIsSampledThroughTheNodeConnectedToIt)
 {
     createProbe([&](AttributeTable& table) { table.color(a["map"], "Map", "ma"); });
@@ -192,6 +231,34 @@ TEST_F(SceneQueries, PlaybackIsInTheScenesTimeUnit)
     EXPECT_EQ(animationStartTime(), -3);
     EXPECT_EQ(playbackStep(), 0.5);
     EXPECT_EQ(framesPerSecond(), 25);
+}
+
+TEST_F(SceneQueries, ASimulationRebuildsAtTheStartOrWhilePendingAndOtherwiseSteps)
+{
+    mel("playbackOptions -ast 10");
+    const struct {
+        double time;
+        GateRules rules;
+        Evaluation whenBuilt;
+    } cases[] = {
+        {10, {}, Evaluation::Rebuild},
+        {11, {}, Evaluation::Step},
+        {9, {}, Evaluation::Step},
+        {9, {.idleBeforeStart = true}, Evaluation::Hold},
+        {10, {.idleBeforeStart = true}, Evaluation::Rebuild},
+        {11, {.blocked = true}, Evaluation::Hold},
+        {10, {.blocked = true}, Evaluation::Rebuild},
+        {10, {.rebuildsAtStart = false}, Evaluation::Step},
+        {10.5, {}, Evaluation::Step},
+    };
+    for (const auto& [time, rules, whenBuilt] : cases) {
+        RebuildGate gate;
+        EXPECT_EQ(gate.evaluate(MTime(time), rules), Evaluation::Rebuild) << time;
+        gate.markRebuilt();
+        EXPECT_EQ(gate.evaluate(MTime(time), rules), whenBuilt) << time;
+        gate.requestRebuild();
+        EXPECT_EQ(gate.evaluate(MTime(time), rules), Evaluation::Rebuild) << time;
+    }
 }
 
 TEST(BusyScope, AnInnerScopeLeavesTheOuterOneBusy)

@@ -26,7 +26,8 @@ protected:
 
     MVectorArray vectors(const char* name)
     {
-        MFnArrayAttrsData bundle(data("emit.output[1]"));
+        MObject particles = data("emit.output[1]");
+        MFnArrayAttrsData bundle(particles);
         MVectorArray copy;
         copy.copy(bundle.vectorArray(name));
         return copy;
@@ -79,7 +80,8 @@ TEST_F(DamageDust, CracksEmitWithTheUVOfTheirFirstCorner)
 {
     mel("setAttr emit.FrontEmitRate 0; setAttr emit.CrackEmitRate 24");
     play(1, 2);
-    const MDoubleArray u = MFnArrayAttrsData(data("emit.output[1]")).doubleArray("parentU");
+    MObject particles = data("emit.output[1]");
+    const MDoubleArray u = MFnArrayAttrsData(particles).doubleArray("parentU");
     ASSERT_EQ(u.length(), 3u);
     for (unsigned i = 0; i < u.length(); ++i)
         EXPECT_EQ(u[i], 6);

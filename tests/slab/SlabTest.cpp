@@ -100,8 +100,9 @@ void SlabTest::addSurface(const std::string& name, const std::string& input)
         cvs.append(cv);
     const MDoubleArray knotsU(rest.knotsU.data(), rest.knotsU.size());
     const MDoubleArray knotsV(rest.knotsV.data(), rest.knotsV.size());
+    MObject transform = node(name);
     const MObject shape = MFnNurbsSurface().create(cvs, knotsU, knotsV, rest.degreeU, rest.degreeV, rest.formU,
-                                                   rest.formV, false, node(name));
+                                                   rest.formV, false, transform);
     MFnDependencyNode(shape).setName((name + "Shape").c_str());
     mel("connectAttr " + name + "Shape.worldSpace[0] slab." + input);
 }

@@ -18,7 +18,7 @@ const Fluid* fluidOf(const MObject& object)
 
 MFnFluid::MFnFluid() = default;
 
-MFnFluid::MFnFluid(const MObject& object, MStatus* status)
+MFnFluid::MFnFluid(MObject& object, MStatus* status)
 {
     bind(object, status);
 }

@@ -3,6 +3,7 @@
 #include "graph/Attribute.h"
 
 #include <maya/MFloatVector.h>
+#include <maya/MString.h>
 #include <maya/MVector.h>
 
 #include <cstdint>
@@ -82,14 +83,17 @@ public:
     unsigned connectedElements = 0;
     std::uint64_t stamp = 0;
 
-    /// The three children side by side, for the data handle calls that return references.
-    struct Triple {
+    /// Copies of the value, and of three children side by side, for the data handle calls that return references.
+    struct Copies {
         double doubles[3] = {};
         float floats[3] = {};
         MVector vector;
         MFloatVector floatVector;
+        bool flag = false;
+        short shortNumber = 0;
+        MString text;
     };
-    std::unique_ptr<Triple> triple;
+    std::unique_ptr<Copies> copies;
 
 private:
     bool markTree(bool isDriven);

@@ -38,7 +38,8 @@ SceneNodes selectedPlainSurfaces()
 void freezeScale(Network& network, const SceneNode& transform)
 {
     double scale[3] = {1, 1, 1};
-    MFnTransform(transform.object()).getScale(scale);
+    MObject object = transform.object();
+    MFnTransform(object).getScale(scale);
     if (scale[0] != 1 || scale[1] != 1 || scale[2] != 1)
         network.dag.commandToExecute("makeIdentity -apply true -scale true " + melQuote(transform.address()));
 }
@@ -59,7 +60,8 @@ SceneNode addLayer(Network& network, const SceneNode& surfaceTransform, const Sc
 
 void hideSource(Network& network, const SceneNode& shape)
 {
-    MFnDagNode shapeFn(shape.object());
+    MObject object = shape.object();
+    MFnDagNode shapeFn(object);
     shapeFn.setObjectColor(1);
     shapeFn.setUseObjectColor(true);
     network.set(shape, "visibility", 0);

@@ -75,7 +75,8 @@ SceneNode chooseProfile(const MString& name, int defaultKind, const SceneNodes& 
 
 SceneNode surfaceUnder(const SceneNode& curveOnSurface)
 {
-    MDagPath path = SceneNode(MFnDagNode(curveOnSurface.object()).dagRoot()).path();
+    MObject curve = curveOnSurface.object();
+    MDagPath path = SceneNode(MFnDagNode(curve).dagRoot()).path();
     path.pop();
     return path.node();
 }

@@ -94,7 +94,8 @@ MVector inUIUnits(const MFloatVector& position)
 void keyPiece(Network& network, const RecordedTake& take, const DebrisTake& debris, unsigned entry,
               const SceneNode& transform)
 {
-    MFnAnimCurve visibility(addCurve(network, "animCurveTU", transform.name(), transform, "visibility"));
+    MObject curve = addCurve(network, "animCurveTU", transform.name(), transform, "visibility");
+    MFnAnimCurve visibility(curve);
     PoseCurves pose(network, "animCurveTU", transform.name(), transform);
     network.wires.doIt();
 

@@ -80,7 +80,8 @@ void freePiece(Network& network, const GlueRig& rig)
 /// The record holds the control's motion; the keys join it with the piece's own place below the control.
 void keyPiece(Network& network, const GlueRig& rig, const VoGlueRec& record, const RecordedTake& take)
 {
-    const MFnTransform piece(rig.piece.object());
+    MObject pieceObject = rig.piece.object();
+    const MFnTransform piece(pieceObject);
     const MVector ownTranslation = piece.translation(MSpace::kTransform);
     const MVector pivot = MVector(piece.rotatePivot(MSpace::kObject)) + ownTranslation;
     MEulerRotation rotation;

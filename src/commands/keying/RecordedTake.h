@@ -16,6 +16,6 @@ struct RecordedTake {
 
     MString nodeName;
     RecordLink link;
-    MTime start;
+    MTime start = MTime(0.0, MTime::uiUnit()); ///< when the recorder has no start time
     double stretch = 1;
 };

@@ -19,12 +19,14 @@ bool SceneNode::is(const MTypeId& type) const
 
 bool SceneNode::isIntermediate() const
 {
-    return isDag() && MFnDagNode(m_object).isIntermediateObject();
+    MObject object = m_object;
+    return isDag() && MFnDagNode(object).isIntermediateObject();
 }
 
 bool SceneNode::isInUnderworld() const
 {
-    return isDag() && MFnDagNode(m_object).inUnderWorld();
+    MObject object = m_object;
+    return isDag() && MFnDagNode(object).inUnderWorld();
 }
 
 MString SceneNode::typeName() const
@@ -35,6 +37,13 @@ MString SceneNode::typeName() const
 MString SceneNode::name() const
 {
     return MFnDependencyNode(m_object).name();
+}
+
+MDagPath SceneNode::path() const
+{
+    MDagPath path;
+    MDagPath::getAPathTo(m_object, path);
+    return path;
 }
 
 MString SceneNode::address() const
@@ -59,13 +68,15 @@ MPlug SceneNode::operator()(const MString& arrayAttribute, unsigned element) con
 
 SceneNode SceneNode::parent() const
 {
-    return isDag() ? MFnDagNode(m_object).parent(0) : MObject();
+    MObject object = m_object;
+    return isDag() ? MFnDagNode(object).parent(0) : MObject();
 }
 
 SceneNodes SceneNode::children() const
 {
     SceneNodes children;
-    const MFnDagNode node(m_object);
+    MObject object = m_object;
+    const MFnDagNode node(object);
     for (unsigned i = 0, count = isDag() ? node.childCount() : 0; i < count; ++i)
         children.push_back(node.child(i));
     return children;

@@ -32,7 +32,7 @@ public:
     MString name() const;
     /// The full path of a DAG node, and the name of any other.
     MString address() const;
-    MDagPath path() const { return MDagPath::getAPathTo(m_object); }
+    MDagPath path() const;
     /// A "#" becomes the number that makes the name unique. It is not undone.
     void rename(const MString& name) const;
 

@@ -3,15 +3,14 @@
 #include "core/node/Inputs.h"
 
 #include <maya/MFnDependencyNode.h>
-#include <maya/MPxEmitterNode.h>
 
-EmitterSettings EmitterSettings::read(const MObject& emitter, MDataBlock& block)
+EmitterSettings EmitterSettings::read(const MObject& emitter, const EmitterAttributes& inherited, MDataBlock& block)
 {
     const Inputs in(block);
     const MFnDependencyNode node(emitter);
     EmitterSettings settings;
-    settings.speed = in.number(MPxEmitterNode::mSpeed);
-    settings.direction = in.double3(MPxEmitterNode::mDirection);
+    settings.speed = in.number(inherited.speed);
+    settings.direction = in.double3(inherited.direction);
     settings.speedRandom = in.number(node.attribute("speedRandom"));
     settings.normalSpeed = in.number(node.attribute("normalSpeed"));
     settings.tangentSpeed = in.number(node.attribute("tangentSpeed"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/emit/EmitterNode.h"
+
 #include <maya/MDataBlock.h>
 #include <maya/MFloatVector.h>
 #include <maya/MObject.h>
@@ -7,7 +9,7 @@
 
 /// The attributes that every Maya emitter has, for one step of one particle shape.
 struct EmitterSettings {
-    static EmitterSettings read(const MObject& emitter, MDataBlock& block);
+    static EmitterSettings read(const MObject& emitter, const EmitterAttributes& inherited, MDataBlock& block);
 
     double speed = 0;
     double speedRandom = 0;

@@ -7,15 +7,12 @@
 #include <maya/MDoubleArray.h>
 #include <maya/MFnArrayAttrsData.h>
 #include <maya/MFnDependencyNode.h>
-#include <maya/MPxEmitterNode.h>
 #include <maya/MTime.h>
 #include <maya/MVectorArray.h>
 
 #include <limits>
 
 namespace {
-
-using Emitter = MPxEmitterNode;
 
 MObject emptyBundle()
 {
@@ -52,10 +49,10 @@ double opacityOf(const EmitterSettings& settings, const MapSampler::Shading* sha
 
 } // namespace
 
-void FaceEmitter::emitNothing(const MObject& node, MDataBlock& block)
+void FaceEmitter::emitNothing(const MObject& node, MDataBlock& block) const
 {
-    for (auto& [index, output] : outputElements(block, Emitter::mOutput)) {
-        if (isElementConnected(node, Emitter::mOutput, index))
+    for (auto& [index, output] : outputElements(block, m_inherited.output)) {
+        if (isElementConnected(node, m_inherited.output, index))
             output.set(emptyBundle());
         output.setClean();
     }
@@ -63,8 +60,8 @@ void FaceEmitter::emitNothing(const MObject& node, MDataBlock& block)
 
 void FaceEmitter::fillOutputs(const MObject& node, MDataBlock& block, bool emits)
 {
-    for (auto& [index, output] : outputElements(block, Emitter::mOutput)) {
-        if (isElementConnected(node, Emitter::mOutput, index))
+    for (auto& [index, output] : outputElements(block, m_inherited.output)) {
+        if (isElementConnected(node, m_inherited.output, index))
             output.set(particlesFor(node, block, index, emits));
         output.setClean();
     }
@@ -72,23 +69,24 @@ void FaceEmitter::fillOutputs(const MObject& node, MDataBlock& block, bool emits
 
 MObject FaceEmitter::particlesFor(const MObject& node, MDataBlock& block, unsigned output, bool emits)
 {
-    if (std::optional<MDataHandle> isFull = inputElement(block, Emitter::mIsFull, output); !isFull || isFull->asBool())
+    if (std::optional<MDataHandle> isFull = inputElement(block, m_inherited.isFull, output);
+        !isFull || isFull->asBool())
         return emptyBundle();
 
-    EmitterSettings settings = EmitterSettings::read(node, block);
-    const MTime now = block.inputValue(Emitter::mCurrentTime).asTime();
-    const MTime start = timeOf(block, Emitter::mStartTime, output);
+    EmitterSettings settings = EmitterSettings::read(node, m_inherited, block);
+    const MTime now = block.inputValue(m_inherited.currentTime).asTime();
+    const MTime start = timeOf(block, m_inherited.startTime, output);
     if (now == start) {
         findTextures(node, settings);
-        std::optional<MDataHandle> seed = inputElement(block, Emitter::mSeed, output);
+        std::optional<MDataHandle> seed = inputElement(block, m_inherited.seed, output);
         m_random.seed(seed ? seed->asInt() : 0);
         restart(block);
     }
 
-    settings.seconds = timeOf(block, Emitter::mDeltaTime, output).as(MTime::kSeconds);
+    settings.seconds = timeOf(block, m_inherited.deltaTime, output).as(MTime::kSeconds);
     if (!emits || now <= start || settings.seconds <= 0 || settings.minDistance > settings.maxDistance)
         return emptyBundle();
-    if (std::optional<MDataHandle> factor = inputElement(block, Emitter::mInheritFactor, output))
+    if (std::optional<MDataHandle> factor = inputElement(block, m_inherited.inheritFactor, output))
         settings.inheritFactor = factor->asDouble();
 
     const std::vector<Birth> born = births(block, settings);

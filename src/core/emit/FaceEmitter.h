@@ -16,7 +16,7 @@ public:
     virtual ~FaceEmitter() = default;
 
     /// An output must be written in every step, or its last particles would be born again.
-    static void emitNothing(const MObject& node, MDataBlock& block);
+    void emitNothing(const MObject& node, MDataBlock& block) const;
 
 protected:
     /// Where one particle is born, in world space.
@@ -35,7 +35,10 @@ protected:
         MVector velocity;
     };
 
-    explicit FaceEmitter(bool writesSurfaceArea) : m_writesSurfaceArea(writesSurfaceArea) {}
+    FaceEmitter(const EmitterAttributes& inherited, bool writesSurfaceArea)
+        : m_inherited(inherited), m_writesSurfaceArea(writesSurfaceArea)
+    {
+    }
 
     /// Without `emits` it bears nothing, but still notices a shape's start time, so that it can be switched on later.
     void fillOutputs(const MObject& node, MDataBlock& block, bool emits);
@@ -60,6 +63,7 @@ private:
     MObject bundle(const std::vector<Birth>& births, const EmitterSettings& settings);
     bool passesTextureGate(const MFloatVector& rate, const EmitterSettings& settings);
 
+    EmitterAttributes m_inherited;
     bool m_writesSurfaceArea;
     MString m_rateTexture; ///< the nodes that were connected at the last start time; empty for none
     MString m_colorTexture;

@@ -35,11 +35,38 @@ bool isSide(int kind)
     return kind >= static_cast<int>(FaceKind::InnerSide);
 }
 
+bool holds(const MIntArray& values, int value)
+{
+    for (unsigned i = 0; i < values.length(); ++i)
+        if (values[i] == value)
+            return true;
+    return false;
+}
+
+/// The faces that share an edge with the polygon's, each once, edge by edge. Maya's own list of connected faces may
+/// also hold those that meet it only at a corner, which are no neighbours here.
+void getEdgeNeighbours(MItMeshPolygon& polygon, MItMeshEdge& edge, MIntArray& neighbours)
+{
+    MIntArray edges;
+    MIntArray faces;
+    polygon.getEdges(edges);
+    neighbours.clear();
+    for (unsigned e = 0; e < edges.length(); ++e) {
+        int previous = 0;
+        edge.setIndex(edges[e], previous);
+        edge.getConnectedFaces(faces);
+        for (unsigned f = 0; f < faces.length(); ++f)
+            if (faces[f] != static_cast<int>(polygon.index()) && !holds(neighbours, faces[f]))
+                neighbours.append(faces[f]);
+    }
+}
+
 /// The faces of the chosen kinds; for a border, every side face and its neighbours of the border's kind.
 MIntArray selectFaces(MObject mesh, const MIntArray& kinds, const KindSet& chosen, const KindSet& borders)
 {
     MIntArray faces;
     MIntArray neighbours;
+    MItMeshEdge edge(mesh);
     for (MItMeshPolygon polygon(mesh); !polygon.isDone(); polygon.next()) {
         const int kind = kinds[polygon.index()];
         const bool isBorder = isSide(kind) && !borders.isEmpty();
@@ -47,7 +74,7 @@ MIntArray selectFaces(MObject mesh, const MIntArray& kinds, const KindSet& chose
             faces.append(static_cast<int>(polygon.index()));
         if (!isBorder)
             continue;
-        polygon.getConnectedFaces(neighbours);
+        getEdgeNeighbours(polygon, edge, neighbours);
         for (unsigned i = 0; i < neighbours.length(); ++i)
             if (borders.has(kinds[neighbours[i]]))
                 faces.append(neighbours[i]);

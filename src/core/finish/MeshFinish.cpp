@@ -35,7 +35,7 @@ void MeshFinish::assignPolyGroups(const MObject& mesh, const MeshBuilder& builde
             if (builder.faceIds[face] == kind)
                 members.append(static_cast<int>(face));
         MFnSingleIndexedComponent faces;
-        const MObject component = faces.create(MFn::kMeshPolygonComponent);
+        MObject component = faces.create(MFn::kMeshPolygonComponent);
         faces.addElements(members);
         data.addObjectGroup(static_cast<unsigned>(groupId));
         data.addObjectGroupComponent(static_cast<unsigned>(groupId), component);

@@ -31,7 +31,7 @@ OrientedBox bestFitBox(const MPointArray& points)
     transform.getRotation(angles, order);
     // Flat input gives a side of -0.
     return {MFloatVector(std::abs(sides[0]), std::abs(sides[1]), std::abs(sides[2])) * 0.5f, MVector(angles),
-            transform.getTranslation(MSpace::kTransform)};
+            transform.translation(MSpace::kTransform)};
 }
 
 OrientedBox boxAround(const MPointArray& points)

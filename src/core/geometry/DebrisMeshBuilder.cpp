@@ -1,5 +1,7 @@
 #include "core/geometry/DebrisMeshBuilder.h"
 
+#include "core/math/Conversions.h"
+
 DebrisMeshBuilder::DebrisMeshBuilder(const MDataHandle& handle, bool isOutput) : PolygonBuilder(handle, isOutput)
 {
     random.seed(7);
@@ -7,7 +9,7 @@ DebrisMeshBuilder::DebrisMeshBuilder(const MDataHandle& handle, bool isOutput) :
 
 MObject DebrisMeshBuilder::createMesh()
 {
-    meshData = build(points);
+    meshData = build(toFloat(points));
     return meshData;
 }
 

@@ -1,5 +1,7 @@
 #include "core/geometry/Mesh.h"
 
+#include "core/math/Conversions.h"
+
 #include <maya/MFnMeshData.h>
 
 Mesh::Mesh(const MDataHandle& handle, bool isOutput) : VoModel(handle, isOutput)
@@ -12,7 +14,7 @@ MObject Mesh::create()
     meshData = MFnMeshData().create(&status);
     if (reportError("Error creating new mesh data block "))
         return MObject::kNullObj;
-    MFnMesh().create(pointCount, polygonCount, points, polygonCounts, polygonConnects, meshData, &status);
+    MFnMesh().create(pointCount, polygonCount, toFloat(points), polygonCounts, polygonConnects, meshData, &status);
     if (!reportError("Error in creating mesh: "))
         handle.set(meshData);
     return meshData;

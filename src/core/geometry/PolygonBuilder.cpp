@@ -5,7 +5,6 @@
 #include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
-#include <maya/MPointArray.h>
 
 MStatus PolygonBuilder::assignUVs(MObject mesh)
 {
@@ -16,17 +15,13 @@ MStatus PolygonBuilder::assignUVs(MObject mesh)
     return result;
 }
 
-template <class PointArray>
-MObject PolygonBuilder::build(const PointArray& vertices)
+MObject PolygonBuilder::build(const MFloatPointArray& vertices)
 {
     MObject data = MFnMeshData().create(&status);
     MFnMesh().create(vertexCount, polygonCount, vertices, polygonCounts, polygonConnects, data, &status);
     handle.set(data);
     return data;
 }
-
-template MObject PolygonBuilder::build(const MFloatPointArray&);
-template MObject PolygonBuilder::build(const MPointArray&);
 
 void PolygonBuilder::clearPolygons()
 {

@@ -3,6 +3,7 @@
 #include "core/geometry/DevudObject.h"
 
 #include <maya/MFloatArray.h>
+#include <maya/MFloatPointArray.h>
 #include <maya/MIntArray.h>
 #include <maya/MVectorArray.h>
 
@@ -27,9 +28,8 @@ public:
     MObject meshData;   ///< The main mesh made last.
 
 protected:
-    /// Makes new mesh data of the polygons over these points and sets it on `handle`.
-    template <class PointArray>
-    MObject build(const PointArray& vertices);
+    /// Makes new mesh data of the polygons over these points and sets it on `handle`. Maya keeps them as floats.
+    MObject build(const MFloatPointArray& vertices);
 
     /// Leaves `vertexVectors`, which the producers assign whole.
     void clearPolygons();

@@ -4,11 +4,20 @@
 
 #include <maya/MFnNurbsSurfaceData.h>
 
+#include <cmath>
 #include <iostream>
 
 namespace {
 
 constexpr bool ignoreTrims = false;
+
+/// Maya does not promise that a surface's normal has length 1. One that has it, up to rounding, is kept as it is, so
+/// that dividing again cannot move its last bits.
+MVector unitNormal(const MVector& normal)
+{
+    const double length = normal.length();
+    return length > 0 && std::abs(length - 1) > 1e-12 ? normal / length : normal;
+}
 
 void normalize(MDoubleArray& knots)
 {
@@ -103,7 +112,7 @@ MPoint Surface::pointAtParam(double u, double v, double offset, MSpace::Space sp
 {
     MPoint p;
     surfaceFn.getPointAtParam(u, v, p, space);
-    return offset == 0 ? p : p + surfaceFn.normal(u, v, space) * offset;
+    return offset == 0 ? p : p + unitNormal(surfaceFn.normal(u, v, space)) * offset;
 }
 
 MPoint Surface::closestPointSpan(const MPoint& p, MSpace::Space space, int* cvIndex, int* spanU, int* spanV, double* u,
@@ -134,7 +143,7 @@ int Surface::cvIndexAtParam(double u, double v) const
 
 MVector Surface::normalAtParam(double u, double v, MSpace::Space space) const
 {
-    return surfaceFn.normal(u, v, space, &status);
+    return unitNormal(surfaceFn.normal(u, v, space, &status));
 }
 
 MVector Surface::normalAtPoint(int index, MSpace::Space space) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <maya/MFloatPoint.h>
+#include <maya/MFloatPointArray.h>
 #include <maya/MFloatVector.h>
 #include <maya/MPoint.h>
+#include <maya/MPointArray.h>
 #include <maya/MVector.h>
 
 #include <algorithm>
@@ -19,6 +21,16 @@ inline int truncateToInt(double value)
 inline MFloatPoint toFloat(const MPoint& p)
 {
     return MFloatPoint(float(p.x), float(p.y), float(p.z), float(p.w));
+}
+
+/// For the mesh calls that every version of Maya has. A mesh keeps its points in single precision anyway.
+inline MFloatPointArray toFloat(const MPointArray& points)
+{
+    MFloatPointArray converted;
+    converted.setLength(points.length());
+    for (unsigned i = 0; i < points.length(); ++i)
+        converted[i] = toFloat(points[i]);
+    return converted;
 }
 
 inline MFloatVector toFloat(const MVector& v)

@@ -11,6 +11,16 @@ double animationStartTime()
     return start;
 }
 
+bool isAnimationStart(const MTime& time)
+{
+    return isAnimationStart(time.value());
+}
+
+bool isAnimationStart(double time)
+{
+    return time == animationStartTime();
+}
+
 double playbackStep()
 {
     double step = 0;

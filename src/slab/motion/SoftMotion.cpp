@@ -1,11 +1,14 @@
 #include "slab/motion/SoftMotion.h"
 
+#include "core/math/Conversions.h"
+
+#include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MIntArray.h>
 #include <maya/MItMeshEdge.h>
 #include <maya/MObject.h>
-#include <maya/MPointArray.h>
+#include <maya/MPoint.h>
 
 #include <span>
 
@@ -22,9 +25,9 @@ struct SoftLayer {
 /// The upper layer as Maya mesh data, for the order of its edges: relaxing depends on the order of the springs.
 MObject upperLayerMesh(const SlabPiece& piece)
 {
-    MPointArray points;
+    MFloatPointArray points;
     for (int vertex = 0; vertex < piece.layerVertexCount(); ++vertex)
-        points.append(piece.restPoints[vertex]);
+        points.append(toFloat(piece.restPoints[vertex]));
     MIntArray counts;
     MIntArray connects;
     for (int face = 0; face < piece.layerFaceCount; ++face) {

@@ -17,6 +17,8 @@ struct TopoSource {
     double offset = 0;
     double gamma = 1;
     double threshold = 0.5;
+
+    bool operator==(const TopoSource&) const = default;
 };
 
 /// The relief of one kind of face. A source that fails, and a mode that needs it, are switched off until the next

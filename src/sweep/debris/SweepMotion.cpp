@@ -151,8 +151,7 @@ SweepMotion::Inherited SweepMotion::fromBend(const MPoint& pivot) const
 
 MVector SweepMotion::transformTravel() const
 {
-    return m_rail.currentTransform.getTranslation(MSpace::kWorld) -
-           m_rail.previousTransform.getTranslation(MSpace::kWorld);
+    return m_rail.currentTransform.translation(MSpace::kWorld) - m_rail.previousTransform.translation(MSpace::kWorld);
 }
 
 /// The sign of this term, and its mix of object and world space, are what existing scenes were tuned with.
@@ -160,7 +159,7 @@ MVector SweepMotion::transformSwing(const MPoint& pivot) const
 {
     const MVector turn =
         m_rail.currentTransform.eulerRotation().asVector() - m_rail.previousTransform.eulerRotation().asVector();
-    const MVector arm = MVector(pivot) - m_rail.currentTransform.getTranslation(MSpace::kWorld);
+    const MVector arm = MVector(pivot) - m_rail.currentTransform.translation(MSpace::kWorld);
     return (arm - arm.rotateBy(MEulerRotation(turn))) * m_rail.currentTransform.asRotateMatrix();
 }
 

@@ -1,11 +1,14 @@
 #include "sweep/mesh/SweepCapShape.h"
 
+#include "core/math/Conversions.h"
+
+#include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MIntArray.h>
 #include <maya/MItMeshPolygon.h>
 #include <maya/MObject.h>
-#include <maya/MPointArray.h>
+#include <maya/MPoint.h>
 
 #include <algorithm>
 #include <numeric>
@@ -26,11 +29,11 @@ std::vector<SweepUV> planarUVs(std::span<const MPoint> outline)
 
 MObject singlePolygonMesh(std::span<const MPoint> outline)
 {
-    MPointArray points;
+    MFloatPointArray points;
     MIntArray corners;
     for (const MPoint& point : outline) {
         corners.append(static_cast<int>(points.length()));
-        points.append(point);
+        points.append(toFloat(point));
     }
     const int count = static_cast<int>(outline.size());
     MObject meshData = MFnMeshData().create();

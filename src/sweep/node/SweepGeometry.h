@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/geometry/Curve.h"
-#include "core/geometry/Surface.h"
+#include "core/node/SurfaceBinder.h"
 #include "sweep/node/SweepAttributes.h"
 #include "sweep/rail/VoRail.h"
 
@@ -9,7 +9,6 @@
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 
-#include <array>
 #include <optional>
 
 /// The models of the curves and surfaces that come into a Sweep node.
@@ -39,13 +38,9 @@ private:
         int degree = 0;
     };
 
-    /// The elements of `TargetCG` that a sweep uses.
-    enum Layer : unsigned { Deform, Pressure, Secondary, LayerCount };
-
-    bool hasSurfaces();
-
     InputCurve m_rail;
     InputCurve m_profile;
-    std::optional<Surface> m_source;
-    std::array<std::optional<Surface>, LayerCount> m_layers;
+    /// A sweep reads the deform, the pressure and the secondary layer. It makes a model of every input, connected or
+    /// not, and so says when one holds no surface.
+    SurfaceBinder m_surfaces{SourceCG, TargetCG, SecondaryLayer + 1, MissingSurface::Reported};
 };

@@ -39,11 +39,11 @@ void VoRail::link(const SweepModels& borrowed, const MMatrix& damage)
 {
     m_railCurve = borrowed.rail;
     m_profileCurve = borrowed.profile;
-    models = {borrowed.source, borrowed.deform, borrowed.pressure, borrowed.secondary};
+    surfaces = borrowed.surfaces;
 
-    currentTransform = MTransformationMatrix(borrowed.deform->geometryMatrix);
+    currentTransform = MTransformationMatrix(surfaces.deform->geometryMatrix);
     damageMatrix = damage;
-    damageTargetMatrix = damage * borrowed.deform->geometryMatrix;
+    damageTargetMatrix = damage * surfaces.deform->geometryMatrix;
 }
 
 MStatus VoRail::setup()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Effect.h"
-#include "core/geometry/VoModel.h"
+#include "core/geometry/Surface.h"
 #include "core/math/RampCurve.h"
 #include "core/math/ShuffledRandom.h"
 #include "sweep/SweepSettings.h"
@@ -43,14 +43,12 @@ private:
     std::vector<Station> m_stations;
 };
 
-/// The models that a sweep borrows from its node for one evaluation. Only the last two may be null.
+/// The models that a sweep borrows from its node for one evaluation. Of the surfaces, the pressure and the secondary
+/// layer may be null.
 struct SweepModels {
     Curve* rail = nullptr;
     const Curve* profile = nullptr;
-    VoModel* source = nullptr;
-    VoModel* deform = nullptr;
-    VoModel* pressure = nullptr;
-    VoModel* secondary = nullptr;
+    SurfaceLayers surfaces;
 };
 
 /// The spine of a sweep: a curve on the control surface that follows the deform layer, or bends and recoils under it.
@@ -82,11 +80,11 @@ public:
     /// Turns a distance per step into one per second.
     double stepsPerSecond() const { return frameRate * m_inverseTimeStep; }
 
-    const VoModel& sourceSurface() const { return *models[Source]; }
-    const VoModel& targetSurface() const { return *models[Deform]; }
+    const Surface& sourceSurface() const { return *surfaces.source; }
+    const Surface& targetSurface() const { return *surfaces.deform; }
     /// Without a pressure layer, the deform layer stands in.
-    const VoModel& pressureSurface() const { return *models[models[Pressure] ? Pressure : Deform]; }
-    const VoModel* secondarySurface() const { return models[Secondary]; }
+    const Surface& pressureSurface() const { return surfaces.pressureOrDeform(); }
+    const Surface* secondarySurface() const { return surfaces.secondary; }
     /// The layer whose displacement breaks the sweep.
     const VoModel& tensileSurface() const;
     /// From the source surface to `layer`, at a place given as u, v and height.
@@ -108,9 +106,6 @@ protected:
     int m_releasedCount = 0;
 
 private:
-    /// Indices into `models`.
-    enum Layer { Source, Deform, Pressure, Secondary };
-
     void sampleRail();
     void updateRailPoints();
     void computeBaseRotation();

@@ -61,7 +61,8 @@ TEST_F(FluidTest, HasSeparateGridsOfItsResolution)
     EXPECT_TRUE(fluid.getDimensions(width, height, depth) && fluid.getResolution(x, y, z));
     EXPECT_THAT((std::vector<double>{width, height, depth, 1.0 * x, 1.0 * y, 1.0 * z}),
                 ElementsAre(10, 6, 10, 2, 3, 4));
-    EXPECT_FALSE(MFnFluid(node("time1")).getResolution(x, y, z));
+    MObject time = node("time1");
+    EXPECT_FALSE(MFnFluid(time).getResolution(x, y, z));
 }
 
 } // namespace

@@ -160,13 +160,18 @@ TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
     plug("shape.inMesh").setValue(m_data);
 
     MItMeshEdge(m_data).setSmoothing(false);
-    EXPECT_TRUE(m_mesh.setFaceVertexNormals(MVectorArray(1, {2, 0, 0}), MIntArray(1, 1), MIntArray(1, 4)));
-    EXPECT_FALSE(m_mesh.setFaceVertexNormals(MVectorArray(1, {2, 0, 0}), MIntArray(1, 0), MIntArray(1, 4)));
+    MVectorArray normals(1, {2, 0, 0});
+    MIntArray faceOne(1, 1);
+    MIntArray faceZero(1, 0);
+    MIntArray vertexFour(1, 4);
+    EXPECT_TRUE(m_mesh.setFaceVertexNormals(normals, faceOne, vertexFour));
+    EXPECT_FALSE(m_mesh.setFaceVertexNormals(normals, faceZero, vertexFour));
     MFnSingleIndexedComponent faces;
-    faces.create(MFn::kMeshPolygonComponent);
-    faces.addElements(MIntArray(Ids{1, 1, 0, 1}));
+    MObject component = faces.create(MFn::kMeshPolygonComponent);
+    MIntArray elements(Ids{1, 1, 0, 1});
+    faces.addElements(elements);
     MFnMeshData(m_data).addObjectGroup(7);
-    MFnMeshData(m_data).addObjectGroupComponent(7, faces.object());
+    MFnMeshData(m_data).addObjectGroupComponent(7, component);
 
     const MObject world = data("shape.worldMesh[0]");
     EXPECT_TRUE(isNear(normalAt(world, 0, 0), {0, 0, 1}));
@@ -179,11 +184,11 @@ TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
 TEST_F(MeshTest, AMeshMadeUnderATransformCanBeEditedAndFollowsIt)
 {
     mel("createNode transform -n holder; scale 2 3 1 holder; rotate -90 0 0 holder; move 0 5 0 holder");
-    const MObject shape = m_mesh.create(3, 1, MPointArray(std::vector<MPoint>{{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3),
-                                        MIntArray(Ids{0, 1, 2}), node("holder"));
+    MObject shape = m_mesh.create(3, 1, MPointArray(std::vector<MPoint>{{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3),
+                                  MIntArray(Ids{0, 1, 2}), node("holder"));
     ASSERT_EQ(shape.apiType(), MFn::kMesh);
 
-    const MItMeshPolygon face(path("holder"));
+    MItMeshPolygon face(path("holder"));
     MVector normal;
     double area = 0;
     face.getNormal(normal, MSpace::kWorld);

@@ -25,9 +25,9 @@ protected:
     static MObject makeSurface(int degreeU, std::vector<double> knotsU, int degreeV, std::vector<double> knotsV,
                                std::vector<MPoint> cvs)
     {
+        MObject data = MFnNurbsSurfaceData().create();
         return MFnNurbsSurface().create(MPointArray(cvs), MDoubleArray(knotsU), MDoubleArray(knotsV), degreeU, degreeV,
-                                        MFnNurbsSurface::kOpen, MFnNurbsSurface::kOpen, true,
-                                        MFnNurbsSurfaceData().create());
+                                        MFnNurbsSurface::kOpen, MFnNurbsSurface::kOpen, true, data);
     }
 
     /// An exact eighth of a sphere of radius 2, with a pole at v = 1.
@@ -162,7 +162,8 @@ TEST_F(NurbsTest, WorldDataKeepsLocalPointsAndAMatrix)
 
     mel("createNode nurbsSurface -n layer -p wall; createNode nurbsSurface -n follower;"
         "connectAttr wallShape.worldSpace[0] follower.create");
-    MObject copy = MFnNurbsSurface().copy(world, MFnNurbsSurfaceData().create());
+    MObject owner = MFnNurbsSurfaceData().create();
+    MObject copy = MFnNurbsSurface().copy(world, owner);
     plug("layer.create").setValue(copy);
     mel("move 20 0 0 wall");
     for (const char* name : {"layer", "follower"})
@@ -173,7 +174,8 @@ TEST_F(NurbsTest, EditingACopyLeavesTheOriginalAlone)
 {
     const MObject original = makeOctant();
     MFnNurbsSurface copy;
-    copy.copy(original, MFnNurbsSurfaceData().create());
+    MObject owner = MFnNurbsSurfaceData().create();
+    copy.copy(original, owner);
     copy.closestPoint({3, 0, 0});
     MPointArray cvs;
     copy.getCVs(cvs);
@@ -207,7 +209,8 @@ TEST_F(NurbsTest, TrimsCutTheRegionTheClosestPointAndTheTessellation)
     ASSERT_TRUE(host::trimSurface(node("wallShape"), {.outer = {{0, 0}, {1, 0}, {1, 0.4}, {0.4, 1}, {0, 1}},
                                                       .holes = {{{0.2, 0.2}, {0.2, 0.5}, {0.5, 0.5}, {0.5, 0.2}}}}));
     MFnNurbsSurface copy;
-    copy.copy(data("wallShape.worldSpace[0]"), MFnNurbsSurfaceData().create());
+    MObject owner = MFnNurbsSurfaceData().create();
+    copy.copy(data("wallShape.worldSpace[0]"), owner);
     EXPECT_TRUE(copy.isTrimmedSurface());
     EXPECT_TRUE(copy.isPointInTrimmedRegion(0.1, 0.3));
     EXPECT_TRUE(copy.isPointInTrimmedRegion(1, 0));
@@ -222,7 +225,7 @@ TEST_F(NurbsTest, TrimsCutTheRegionTheClosestPointAndTheTessellation)
 TEST_F(NurbsTest, ACylinderTessellatesIntoAWeldedTubeThatFacesOutwards)
 {
     mel("cylinder -n tube -ax 0 1 0 -r 2 -hr 3");
-    const MObject mesh = tessellated("tube");
+    MObject mesh = tessellated("tube");
     EXPECT_NEAR(areaOf(mesh), 2 * pi * 2 * 6, 0.2);
     for (MItMeshPolygon face(mesh); !face.isDone(); face.next()) {
         MVector normal;

@@ -44,7 +44,8 @@ protected:
 private:
     MDagPath addBody(MDagModifier& modifier, const MObject& group)
     {
-        MFnDagNode body(modifier.createNode("transform", group));
+        MObject made = modifier.createNode("transform", group);
+        MFnDagNode body(made);
         body.setName("body#");
         body.transformationMatrix();
         const MPlug inputs = plug("solver.inList");

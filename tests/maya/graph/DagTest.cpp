@@ -3,6 +3,7 @@
 #include <maya/MFnTransform.h>
 #include <maya/MItDag.h>
 #include <maya/MItDependencyGraph.h>
+#include <maya/MItDependencyNodes.h>
 #include <maya/MSelectionList.h>
 
 namespace {
@@ -44,7 +45,8 @@ TEST_F(DagTest, WorldMatricesFollowPivotsParentsAndReparenting)
         "setAttr mid.sx 2; setAttr mid.rz 90; setAttr mid.rotatePivotX 1");
     const auto placed = [&] { return MPoint(1.5, 0, 0) * path("leaf").inclusiveMatrix(); };
     EXPECT_TRUE(isNear(placed(), {1, 1, 0}));
-    EXPECT_TRUE(MFnTransform(node("mid")).transformation().asMatrix().isEquivalent(path("leaf").inclusiveMatrix()));
+    MObject mid = node("mid");
+    EXPECT_TRUE(MFnTransform(mid).transformation().asMatrix().isEquivalent(path("leaf").inclusiveMatrix()));
 
     set("top.tz", 5);
     EXPECT_TRUE(isNear(placed(), {1, 1, 5}));
@@ -76,16 +78,36 @@ TEST_F(DagTest, ExtendToShapeNeedsExactlyOneRealShape)
     EXPECT_EQ(order, "t child first second ");
 }
 
+TEST_F(DagTest, TheNodeWalkKeepsToItsFilter)
+{
+    mel("createNode transform -n wall; createNode mesh -n skin -p wall; createNode transform -n post");
+    std::string transforms;
+    int all = 0;
+    for (MItDependencyNodes walk(MFn::kTransform); !walk.isDone(); walk.next()) {
+        EXPECT_TRUE(walk.item().hasFn(MFn::kTransform));
+        transforms += nameOf(walk.item()) + ' ';
+    }
+    for (MItDependencyNodes walk; !walk.isDone(); walk.next())
+        ++all;
+    EXPECT_NE(transforms.find("wall post "), std::string::npos);
+    EXPECT_EQ(transforms.find("skin"), std::string::npos);
+    EXPECT_GT(all, 3);
+}
+
 TEST_F(DagTest, PathsLeadIntoAShapesUnderworld)
 {
     mel("createNode transform -n wall; createNode nurbsSurface -n skin -p wall");
-    const MFnDagNode curve(host::scene().createNode("transform", "rail", &host::scene().node("skin")).toMObject());
+    MObject rail = host::scene().createNode("transform", "rail", &host::scene().node("skin")).toMObject();
+    MFnDagNode curve(rail);
+    MObject skin = node("skin");
+    MObject wall = node("wall");
+    MObject time = node("time1");
     EXPECT_TRUE(curve.inUnderWorld());
-    EXPECT_EQ(MFnDagNode(node("skin")).childCount(), 0u);
+    EXPECT_EQ(MFnDagNode(skin).childCount(), 0u);
     EXPECT_EQ(curve.parentCount(), 1u);
-    EXPECT_EQ(MFnDagNode(node("wall")).parentCount(), 1u);
+    EXPECT_EQ(MFnDagNode(wall).parentCount(), 1u);
     MStatus status;
-    MFnDagNode(node("time1")).parentCount(&status);
+    MFnDagNode(time).parentCount(&status);
     EXPECT_FALSE(status);
     MDagPath above = MDagPath::getAPathTo(curve.dagRoot());
     above.pop();

@@ -50,6 +50,18 @@ TEST_F(DataTest, TriplesReadAsVectorsAndAsPlainArrays)
     get("a.out");
 }
 
+TEST_F(DataTest, ValuesReturnedByReferenceAreEachHandlesOwnCopy)
+{
+    Probe& a = probe("a");
+    mel("setAttr a.in 10; setAttr a.plain 20");
+    a.script = [](const MPlug&, MDataBlock& data) {
+        const short& ten = data.inputValue(Probe::in).asShort();
+        const short& twenty = data.inputValue(Probe::plain).asShort();
+        EXPECT_EQ(ten + twenty, 30);
+    };
+    get("a.out");
+}
+
 TEST_F(DataTest, ConnectingCreatesElementsAndProbingDoesNot)
 {
     probe("a");

@@ -124,7 +124,8 @@ TEST_F(ModifierTest, UndoingADeletionRestoresTheOrderOfChildrenAndDestinations)
         "for ($name in {\"x\", \"y\", \"z\"}) { createNode transform -n $name -p top; connectAttr a.out ($name + "
         "\".tx\"); }"
         "delete y; setAttr a.in 6; undo; undo");
-    EXPECT_EQ(nameOf(MFnDagNode(node("top")).child(1)), "y");
+    MObject top = node("top");
+    EXPECT_EQ(nameOf(MFnDagNode(top).child(1)), "y");
     MPlugArray destinations;
     plug("a.out").connectedTo(destinations, false, true);
     ASSERT_EQ(destinations.length(), 3u);

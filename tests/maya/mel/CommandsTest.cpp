@@ -52,7 +52,7 @@ TEST_F(Commands, ComponentListsReadAsRanges)
     MFnSingleIndexedComponent faces;
     MFnComponentListData list;
     MObject data = list.create();
-    const MObject component = faces.create(MFn::kMeshPolygonComponent);
+    MObject component = faces.create(MFn::kMeshPolygonComponent);
     for (const int face : {7, 1, 2, 3})
         faces.addElement(face);
     list.add(component);
@@ -289,7 +289,8 @@ TEST_F(Commands, ExecuteCommandGivesTypedResultsAndNeverThrows)
     MSelectionList selected;
     MGlobal::getActiveSelectionList(selected);
     EXPECT_EQ(selected.length(), 2u);
-    MGlobal::selectCommand(MSelectionList());
+    MSelectionList nothing;
+    MGlobal::selectCommand(nothing);
     EXPECT_EQ(texts("ls -sl"), Names{});
     EXPECT_EQ(integer("undo; undo; objExists kept"), 0);
 }

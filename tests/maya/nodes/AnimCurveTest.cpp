@@ -101,7 +101,8 @@ TEST_F(AnimCurveTest, RefusesWhatCannotBeKeyed)
 TEST_F(AnimCurveTest, TheFunctionSetTellsTimeCurvesFromUnitlessOnes)
 {
     mel("createNode animCurveUU -n u; createNode transform -n a");
-    MFnAnimCurve curve(node("u"));
+    MObject u = node("u");
+    MFnAnimCurve curve(u);
     EXPECT_EQ(curve.animCurveType(), 7);
     EXPECT_EQ(curve.addKey(4.0, 8.0), 0u);
     EXPECT_EQ(curve.addKey(0.0, 0.0), 0u);

@@ -45,8 +45,9 @@ protected:
         us[1] = u;
         vs[1] = v;
         MFloatVectorArray colors, transparencies;
-        if (!MRenderUtil::sampleShadingNetwork(output, 2, false, false, MFloatMatrix(), nullptr, &us, &vs, nullptr,
-                                               nullptr, nullptr, nullptr, nullptr, colors, transparencies))
+        MFloatMatrix camera;
+        if (!MRenderUtil::sampleShadingNetwork(output, 2, false, false, camera, nullptr, &us, &vs, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr, colors, transparencies))
             return std::nullopt;
         return Sample{MVector(colors[1]), MVector(transparencies[1])};
     }

@@ -62,7 +62,7 @@ MStatus MFnSingleIndexedComponent::addElement(int element)
     return MS::kSuccess;
 }
 
-MStatus MFnSingleIndexedComponent::addElements(const MIntArray& elements)
+MStatus MFnSingleIndexedComponent::addElements(MIntArray& elements)
 {
     Component* component = componentOf(m_object);
     if (!component || std::ranges::any_of(itemsOf(elements), [](int element) { return element < 0; }))
@@ -95,7 +95,7 @@ MObject MFnComponentListData::create(MStatus* status)
     return m_object;
 }
 
-MStatus MFnComponentListData::add(const MObject& component)
+MStatus MFnComponentListData::add(MObject& component)
 {
     ComponentListData* list = objectAs<ComponentListData>(m_object);
     Component* added = objectAs<Component>(component);

@@ -48,7 +48,7 @@ MObject MFnGeometryData::objectGroupComponent(unsigned int id, MStatus* status) 
     return toMObject(makeRef<Component>(*group->component));
 }
 
-MStatus MFnGeometryData::setObjectGroupComponent(unsigned int id, const MObject& component)
+MStatus MFnGeometryData::setObjectGroupComponent(unsigned int id, MObject& component)
 {
     GeometryData::Group* group = findGroup(m_object, id);
     const Component* given = objectAs<Component>(component);
@@ -58,7 +58,7 @@ MStatus MFnGeometryData::setObjectGroupComponent(unsigned int id, const MObject&
     return MS::kSuccess;
 }
 
-MStatus MFnGeometryData::addObjectGroupComponent(unsigned int id, const MObject& component)
+MStatus MFnGeometryData::addObjectGroupComponent(unsigned int id, MObject& component)
 {
     GeometryData::Group* group = findGroup(m_object, id);
     if (!group || !group->component)

@@ -191,8 +191,8 @@ MStatus MFnMesh::getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& no
     return MS::kSuccess;
 }
 
-MStatus MFnMesh::setFaceVertexNormals(const MVectorArray& normals, const MIntArray& faceList,
-                                      const MIntArray& vertexList, MSpace::Space space)
+MStatus MFnMesh::setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList, MIntArray& vertexList,
+                                      MSpace::Space space)
 {
     const MeshView view(m_object, space);
     if (!view || faceList.length() != normals.length() || vertexList.length() != normals.length())

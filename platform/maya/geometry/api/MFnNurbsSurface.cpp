@@ -33,7 +33,7 @@ MStatus MFnNurbsSurface::setObject(const MDagPath& path)
     return MFnDagNode::setObject(extendedToShape(path));
 }
 
-MObject MFnNurbsSurface::copy(const MObject& source, MObject parentOrOwner, MStatus* status)
+MObject MFnNurbsSurface::copy(const MObject& source, MObject& parentOrOwner, MStatus* status)
 {
     const DataOf<NurbsSurface>* original = dataOf<NurbsSurface>(source);
     return finishCreation(*this, original ? *original : DataOf<NurbsSurface>(), parentOrOwner, status);
@@ -41,7 +41,7 @@ MObject MFnNurbsSurface::copy(const MObject& source, MObject parentOrOwner, MSta
 
 MObject MFnNurbsSurface::create(const MPointArray& controlVertices, const MDoubleArray& uKnots,
                                 const MDoubleArray& vKnots, unsigned int degreeInU, unsigned int degreeInV, Form formU,
-                                Form formV, bool createRational, MObject parentOrOwner, MStatus* status)
+                                Form formV, bool createRational, MObject& parentOrOwner, MStatus* status)
 {
     const std::optional<Basis> u = basisFrom(degreeInU, formU, uKnots);
     const std::optional<Basis> v = basisFrom(degreeInV, formV, vKnots);

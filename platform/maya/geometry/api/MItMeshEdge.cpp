@@ -4,7 +4,7 @@
 
 using namespace host;
 
-MItMeshEdge::MItMeshEdge(const MObject& mesh, MStatus* status) : MeshIterator(MFn::kMeshEdgeComponent, mesh, status) {}
+MItMeshEdge::MItMeshEdge(MObject& mesh, MStatus* status) : MeshIterator(MFn::kMeshEdgeComponent, mesh, status) {}
 
 MItMeshEdge::MItMeshEdge(const MDagPath& path, MStatus* status) : MeshIterator(MFn::kMeshEdgeComponent, path, status) {}
 
@@ -14,7 +14,12 @@ int MItMeshEdge::index(MStatus* status) const
     return m_element;
 }
 
-int MItMeshEdge::index(int end, MStatus* status) const
+int MItMeshEdge::index(int end, MStatus* status)
+{
+    return vertexAtEnd(end, status);
+}
+
+int MItMeshEdge::vertexAtEnd(int end, MStatus* status) const
 {
     const Mesh* current = mesh();
     return report(status, current && (end == 0 || end == 1)) ? current->topology().edge(m_element)[end] : 0;
@@ -23,7 +28,7 @@ int MItMeshEdge::index(int end, MStatus* status) const
 MPoint MItMeshEdge::point(int end, MSpace::Space space, MStatus* status) const
 {
     MStatus found;
-    const int vertex = index(end, &found);
+    const int vertex = vertexAtEnd(end, &found);
     report(status, found);
     return found ? vertexPosition(MeshView(m_source, space), vertex) : MPoint();
 }

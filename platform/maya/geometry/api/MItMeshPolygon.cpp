@@ -68,7 +68,7 @@ MStatus MItMeshPolygon::getNormal(MVector& normal, MSpace::Space space) const
     return MS::kSuccess;
 }
 
-MStatus MItMeshPolygon::getArea(double& area, MSpace::Space space) const
+MStatus MItMeshPolygon::getArea(double& area, MSpace::Space space)
 {
     const MeshView view(m_source, space);
     if (!view || !view->hasFace(m_element))
@@ -115,7 +115,7 @@ MStatus MItMeshPolygon::getEdges(MIntArray& edges) const
     return MS::kSuccess;
 }
 
-MStatus MItMeshPolygon::getConnectedFaces(MIntArray& faces) const
+MStatus MItMeshPolygon::getConnectedFaces(MIntArray& faces)
 {
     const Mesh* current = mesh();
     if (!current)

@@ -40,7 +40,7 @@ const Mesh* MeshIterator::mesh() const
     return m_element < elementCount(mesh, m_kind) ? mesh : nullptr;
 }
 
-bool MeshIterator::isDone(MStatus* status) const
+bool MeshIterator::isDone(MStatus* status)
 {
     report(status, !m_source.isNull());
     return !mesh();

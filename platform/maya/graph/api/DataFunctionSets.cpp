@@ -166,7 +166,7 @@ MObject MFnArrayAttrsData::create(MStatus* status)
     return m_object;
 }
 
-bool MFnArrayAttrsData::checkArrayExist(const MString& name, MFnArrayAttrsData::Type& arrayType, MStatus* status)
+bool MFnArrayAttrsData::checkArrayExist(MString name, MFnArrayAttrsData::Type& arrayType, MStatus* status)
 {
     arrayType = ask<ArrayAttrsData>(m_object, status, [&](const ArrayAttrsData& data) {
         if (data.vectors.contains(name.asChar()))
@@ -176,7 +176,7 @@ bool MFnArrayAttrsData::checkArrayExist(const MString& name, MFnArrayAttrsData::
     return arrayType != kInvalid;
 }
 
-MVectorArray MFnArrayAttrsData::vectorArray(const MString& name, MStatus* status)
+MVectorArray MFnArrayAttrsData::vectorArray(MString name, MStatus* status)
 {
     ArrayAttrsData* data = bound<ArrayAttrsData>(m_object);
     if (!report(status, data && !data->doubles.contains(name.asChar())))
@@ -184,7 +184,7 @@ MVectorArray MFnArrayAttrsData::vectorArray(const MString& name, MStatus* status
     return aliasOf(data->vectors[name.asChar()], m_object);
 }
 
-MDoubleArray MFnArrayAttrsData::doubleArray(const MString& name, MStatus* status)
+MDoubleArray MFnArrayAttrsData::doubleArray(MString name, MStatus* status)
 {
     ArrayAttrsData* data = bound<ArrayAttrsData>(m_object);
     if (!report(status, data && !data->vectors.contains(name.asChar())))

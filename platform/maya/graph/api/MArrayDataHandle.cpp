@@ -91,7 +91,7 @@ MArrayDataBuilder MArrayDataHandle::builder(MStatus* status)
     return MArrayDataBuilder(m_slot);
 }
 
-MStatus MArrayDataHandle::set(const MArrayDataBuilder& builder)
+MStatus MArrayDataHandle::set(MArrayDataBuilder& builder)
 {
     // The builder has worked in place.
     return statusOf(liveSlot(m_slot) && builder.m_slot == m_slot);

@@ -22,16 +22,26 @@ bool isTriple(const Slot* slot)
     return slot && !slot->isArray() && slot->members.size() == 3;
 }
 
-const Slot::Triple& tripleOf(const MObject& reference)
+/// Where a value is copied to be returned by reference. An empty handle gets a scratch copy that nothing reads.
+Slot::Copies& copiesOf(const MObject& reference)
 {
-    static const Slot::Triple zero;
+    static Slot::Copies scratch;
+    Slot* slot = liveSlot(reference);
+    if (!slot)
+        return scratch = {};
+    if (!slot->copies)
+        slot->copies = std::make_unique<Slot::Copies>();
+    return *slot->copies;
+}
+
+Slot::Copies& tripleOf(const MObject& reference)
+{
+    static Slot::Copies zero;
     Slot* slot = liveSlot(reference);
     if (!isTriple(slot))
-        return zero;
-    if (!slot->triple)
-        slot->triple = std::make_unique<Slot::Triple>();
+        return zero = {};
 
-    Slot::Triple& triple = *slot->triple;
+    Slot::Copies& triple = copiesOf(reference);
     for (unsigned axis = 0; axis < 3; ++axis) {
         triple.vector[axis] = triple.doubles[axis] = slot->members[axis]->value.number();
         triple.floatVector[axis] = triple.floats[axis] = static_cast<float>(triple.doubles[axis]);
@@ -82,14 +92,16 @@ MTypeId MDataHandle::typeId() const
     return held ? held->typeId() : MTypeId();
 }
 
-bool MDataHandle::asBool() const
+bool& MDataHandle::asBool() const
 {
-    return valueOf(m_slot).flag();
+    bool& copy = copiesOf(m_slot).flag;
+    return copy = valueOf(m_slot).flag();
 }
 
-short MDataHandle::asShort() const
+short& MDataHandle::asShort() const
 {
-    return static_cast<short>(asInt());
+    short& copy = copiesOf(m_slot).shortNumber;
+    return copy = static_cast<short>(asInt());
 }
 
 int MDataHandle::asInt() const
@@ -127,7 +139,7 @@ const double3& MDataHandle::asDouble3() const
     return tripleOf(m_slot).doubles;
 }
 
-const MVector& MDataHandle::asVector() const
+MVector& MDataHandle::asVector() const
 {
     return tripleOf(m_slot).vector;
 }
@@ -137,11 +149,11 @@ const MFloatVector& MDataHandle::asFloatVector() const
     return tripleOf(m_slot).floatVector;
 }
 
-const MString& MDataHandle::asString() const
+MString& MDataHandle::asString() const
 {
-    static const MString empty;
     const StringData* text = valueOf(m_slot).as<StringData>();
-    return text ? text->content : empty;
+    MString& copy = copiesOf(m_slot).text;
+    return copy = text ? text->content : MString();
 }
 
 const MMatrix& MDataHandle::asMatrix() const
@@ -149,7 +161,7 @@ const MMatrix& MDataHandle::asMatrix() const
     return valueOf(m_slot).matrix();
 }
 
-MObject MDataHandle::data() const
+MObject MDataHandle::data()
 {
     return toMObject(valueOf(m_slot).data());
 }

@@ -64,7 +64,7 @@ MObject MFnDagNode::parent(unsigned int index, MStatus* status) const
     });
 }
 
-MObject MFnDagNode::dagRoot(MStatus* status) const
+MObject MFnDagNode::dagRoot(MStatus* status)
 {
     return ask<Node>(m_object, status, [&](Node& node) { return host::dagRoot(node).toMObject(); });
 }

@@ -48,14 +48,14 @@ bool MItDag::isDone(MStatus* status) const
     return m_waiting.empty();
 }
 
-MObject MItDag::item(MStatus* status) const
+MObject MItDag::item(MStatus* status)
 {
     return report(status, !isDone()) ? m_waiting.front() : MObject();
 }
 
 MStatus MItDag::getPath(MDagPath& path) const
 {
-    return MDagPath::getAPathTo(item(), path);
+    return isDone() ? MStatus(MS::kFailure) : MDagPath::getAPathTo(m_waiting.front(), path);
 }
 
 void MItDag::step()

@@ -5,7 +5,7 @@
 
 using namespace host;
 
-MItDependencyNodes::MItDependencyNodes(MStatus* status)
+MItDependencyNodes::MItDependencyNodes(MFn::Type filter, MStatus* status) : m_filter(filter)
 {
     report(status, reset());
 }
@@ -37,5 +37,7 @@ MObject MItDependencyNodes::item(MStatus* status) const
 void MItDependencyNodes::advanceFrom(std::uint64_t serial)
 {
     const Node* node = scene().nodeAfter(serial);
+    while (node && node->serial() <= m_lastSerial && m_filter != MFn::kInvalid && !node->toMObject().hasFn(m_filter))
+        node = scene().nodeAfter(node->serial());
     m_current = node && node->serial() <= m_lastSerial ? node->toMObject() : MObject();
 }

@@ -47,10 +47,10 @@ Value pullNumber(const Plug& plug)
 }
 
 template <class T>
-T valueOf(const MPlug& plug)
+T valueOf(const MPlug& plug, MStatus* status = nullptr)
 {
     T value{};
-    plug.getValue(value);
+    report(status, plug.getValue(value));
     return value;
 }
 
@@ -273,9 +273,9 @@ MStatus MPlug::getValue(MObject& value) const
     });
 }
 
-bool MPlug::asBool() const
+bool MPlug::asBool(MStatus* status) const
 {
-    return valueOf<bool>(*this);
+    return valueOf<bool>(*this, status);
 }
 
 short MPlug::asShort() const

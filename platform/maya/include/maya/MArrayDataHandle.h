@@ -22,7 +22,7 @@ public:
     MDataHandle outputValue(MStatus* status = nullptr);
 
     MArrayDataBuilder builder(MStatus* status = nullptr);
-    MStatus set(const MArrayDataBuilder& builder);
+    MStatus set(MArrayDataBuilder& builder);
 
     /// Both clean the array and all its elements.
     MStatus setClean();

@@ -24,8 +24,9 @@ public:
     MFnData::Type type() const;
     MTypeId typeId() const;
 
-    bool asBool() const;
-    short asShort() const;
+    /// The references below are to a copy of the value: writing through them changes nothing, `set` does.
+    bool& asBool() const;
+    short& asShort() const;
     int asInt() const;
     int asLong() const;
     float asFloat() const;
@@ -33,12 +34,12 @@ public:
     MTime asTime() const;
     const float3& asFloat3() const;
     const double3& asDouble3() const;
-    const MVector& asVector() const;
+    MVector& asVector() const;
     const MFloatVector& asFloatVector() const;
-    const MString& asString() const;
+    MString& asString() const;
     const MMatrix& asMatrix() const;
 
-    MObject data() const;
+    MObject data();
     MObject asMesh() const;
     MObject asNurbsSurface() const;
     MObject asNurbsCurve() const;

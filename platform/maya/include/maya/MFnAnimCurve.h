@@ -35,7 +35,7 @@ public:
     };
 
     MFnAnimCurve();
-    MFnAnimCurve(const MObject& object, MStatus* status = nullptr);
+    MFnAnimCurve(MObject& object, MStatus* status = nullptr);
     /// Binds to the curve that drives the plug, and fails if none does.
     MFnAnimCurve(const MPlug& plug, MStatus* status = nullptr);
 
@@ -55,7 +55,7 @@ public:
     MStatus addKeyframe(const MTime& time, double value, TangentType tangentIn, TangentType tangentOut,
                         MAnimCurveChange* change = nullptr);
 
-    double evaluate(const MTime& time, MStatus* status = nullptr) const;
-    MStatus evaluate(const MTime& time, double& value) const;
-    MStatus evaluate(const double& unitlessInput, double& value) const;
+    double evaluate(const MTime& time, MStatus* status = nullptr);
+    MStatus evaluate(const MTime& time, double& value);
+    MStatus evaluate(const double& unitlessInput, double& value);
 };

@@ -11,13 +11,13 @@ public:
     enum Type { kInvalid, kVectorArray, kDoubleArray, kLast };
 
     MFnArrayAttrsData() = default;
-    MFnArrayAttrsData(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFnArrayAttrsData(MObject& object, MStatus* status = nullptr) { bind(object, status); }
     MFn::Type type() const override { return MFn::kDynArrayAttrsData; }
 
     MObject create(MStatus* status = nullptr);
-    bool checkArrayExist(const MString& name, MFnArrayAttrsData::Type& arrayType, MStatus* status = nullptr);
+    bool checkArrayExist(MString name, MFnArrayAttrsData::Type& arrayType, MStatus* status = nullptr);
 
     /// These make the array if need be. No copy: an array initialised with the result edits the data itself.
-    MVectorArray vectorArray(const MString& name, MStatus* status = nullptr);
-    MDoubleArray doubleArray(const MString& name, MStatus* status = nullptr);
+    MVectorArray vectorArray(MString name, MStatus* status = nullptr);
+    MDoubleArray doubleArray(MString name, MStatus* status = nullptr);
 };

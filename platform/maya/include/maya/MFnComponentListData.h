@@ -10,7 +10,7 @@ public:
     MFn::Type type() const override { return MFn::kComponentListData; }
 
     MObject create(MStatus* status = nullptr);
-    MStatus add(const MObject& component);
+    MStatus add(MObject& component);
     unsigned int length(MStatus* status = nullptr) const;
     MObject operator[](unsigned int index) const;
 };

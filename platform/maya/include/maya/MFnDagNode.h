@@ -8,7 +8,7 @@ class MMatrix;
 class MFnDagNode : public MFnDependencyNode {
 public:
     MFnDagNode() = default;
-    MFnDagNode(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFnDagNode(MObject& object, MStatus* status = nullptr) { bind(object, status); }
     MFn::Type type() const override { return MFn::kDagNode; }
     MFnDagNode(const MDagPath& path, MStatus* status = nullptr);
 
@@ -22,7 +22,7 @@ public:
     /// The parent of a top-level node is the world.
     MObject parent(unsigned int index, MStatus* status = nullptr) const;
     /// The world, or the root of the underworld that the node lies in.
-    MObject dagRoot(MStatus* status = nullptr) const;
+    MObject dagRoot(MStatus* status = nullptr);
     bool inUnderWorld(MStatus* status = nullptr) const;
 
     MStatus getPath(MDagPath& path) const;

@@ -7,7 +7,7 @@
 class MFnFluid : public MFnDagNode {
 public:
     MFnFluid();
-    MFnFluid(const MObject& object, MStatus* status = nullptr);
+    MFnFluid(MObject& object, MStatus* status = nullptr);
     MFnFluid(const MDagPath& path, MStatus* status = nullptr);
 
     MFn::Type type() const override;

@@ -13,7 +13,7 @@ public:
     MStatus addObjectGroup(unsigned int id);
     bool hasObjectGroup(unsigned int id, MStatus* status = nullptr) const;
     MObject objectGroupComponent(unsigned int id, MStatus* status = nullptr) const;
-    MStatus setObjectGroupComponent(unsigned int id, const MObject& component);
+    MStatus setObjectGroupComponent(unsigned int id, MObject& component);
     /// Joins the component's elements to those that the group has.
-    MStatus addObjectGroupComponent(unsigned int id, const MObject& component);
+    MStatus addObjectGroupComponent(unsigned int id, MObject& component);
 };

@@ -47,7 +47,7 @@ public:
     MStatus getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& normal,
                                 MSpace::Space space = MSpace::kObject) const;
     /// Locks these normals. The vertices are the mesh's ids, not places in the face.
-    MStatus setFaceVertexNormals(const MVectorArray& normals, const MIntArray& faceList, const MIntArray& vertexList,
+    MStatus setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList, MIntArray& vertexList,
                                  MSpace::Space space = MSpace::kObject);
     bool isEdgeSmooth(int edgeId, MStatus* status = nullptr) const;
 

@@ -6,7 +6,7 @@
 class MFnNumericAttribute : public MFnAttribute {
 public:
     MFnNumericAttribute() = default;
-    MFnNumericAttribute(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFnNumericAttribute(MObject& object, MStatus* status = nullptr) { bind(object, status); }
     MFn::Type type() const override { return MFn::kNumericAttribute; }
 
     /// k3Float and k3Double get the children `<name>0` to `<name>2`.

@@ -29,9 +29,9 @@ public:
     /// Fills surface data, or makes a shape under a transform; given neither, it makes and returns a new transform.
     MObject create(const MPointArray& controlVertices, const MDoubleArray& uKnots, const MDoubleArray& vKnots,
                    unsigned int degreeInU, unsigned int degreeInV, Form formU, Form formV, bool createRational,
-                   MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
+                   MObject& parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
     /// Takes the source's object-space CVs and its trims, but not its matrix.
-    MObject copy(const MObject& source, MObject parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
+    MObject copy(const MObject& source, MObject& parentOrOwner = MObject::kNullObj, MStatus* status = nullptr);
 
     int degreeU(MStatus* status = nullptr) const;
     int degreeV(MStatus* status = nullptr) const;

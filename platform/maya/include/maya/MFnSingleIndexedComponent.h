@@ -14,7 +14,7 @@ public:
 
     MObject create(MFn::Type componentType, MStatus* status = nullptr);
     MStatus addElement(int element);
-    MStatus addElements(const MIntArray& elements);
+    MStatus addElements(MIntArray& elements);
     int element(int index, MStatus* status = nullptr) const;
     MStatus getElements(MIntArray& elements) const;
 };

@@ -7,7 +7,7 @@
 class MFnTransform : public MFnDagNode {
 public:
     MFnTransform() = default;
-    MFnTransform(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFnTransform(MObject& object, MStatus* status = nullptr) { bind(object, status); }
     MFn::Type type() const override { return MFn::kTransform; }
     MFnTransform(const MDagPath& path, MStatus* status = nullptr);
 

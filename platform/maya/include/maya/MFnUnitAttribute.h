@@ -10,7 +10,7 @@ public:
     enum Type { kInvalid, kAngle, kDistance, kTime, kLast };
 
     MFnUnitAttribute() = default;
-    MFnUnitAttribute(const MObject& object, MStatus* status = nullptr) { bind(object, status); }
+    MFnUnitAttribute(MObject& object, MStatus* status = nullptr) { bind(object, status); }
     MFn::Type type() const override { return MFn::kUnitAttribute; }
 
     MObject create(const MString& fullName, const MString& briefName, MFnUnitAttribute::Type unitType,

@@ -28,7 +28,7 @@ public:
     static MStatus getActiveSelectionList(MSelectionList& destination);
     static MStatus selectByName(const MString& name, ListAdjustment adjustment = kAddToList);
     /// Replaces or changes the selection, undoably.
-    static MStatus selectCommand(const MSelectionList& source, ListAdjustment adjustment = kReplaceList);
+    static MStatus selectCommand(MSelectionList& source, ListAdjustment adjustment = kReplaceList);
     static MStatus clearSelectionList();
 
     static void displayInfo(const MString& message);

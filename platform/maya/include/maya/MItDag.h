@@ -19,8 +19,8 @@ public:
     MStatus next();
     bool isDone(MStatus* status = nullptr) const;
 
-    MObject item(MStatus* status = nullptr) const;
-    MObject currentItem(MStatus* status = nullptr) const { return item(status); }
+    MObject item(MStatus* status = nullptr);
+    MObject currentItem(MStatus* status = nullptr) { return item(status); }
     MStatus getPath(MDagPath& path) const;
 
 private:

@@ -8,7 +8,8 @@
 /// Walks the scene's nodes in creation order. Nodes may be deleted meanwhile; new ones are not met.
 class MItDependencyNodes {
 public:
-    MItDependencyNodes(MStatus* status = nullptr);
+    /// With a filter, only the nodes that have that function set; kInvalid meets them all.
+    MItDependencyNodes(MFn::Type filter = MFn::kInvalid, MStatus* status = nullptr);
 
     MStatus reset();
     MStatus next();
@@ -19,6 +20,7 @@ public:
 private:
     void advanceFrom(std::uint64_t serial);
 
+    MFn::Type m_filter = MFn::kInvalid;
     std::uint64_t m_lastSerial = 0;
     MObject m_current;
 };

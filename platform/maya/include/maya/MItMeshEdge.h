@@ -8,13 +8,13 @@ class MIntArray;
 /// Walks a mesh's edges, which are numbered by first appearance, face by face and corner by corner.
 class MItMeshEdge : public host::MeshIterator {
 public:
-    MItMeshEdge(const MObject& mesh, MStatus* status = nullptr);
+    MItMeshEdge(MObject& mesh, MStatus* status = nullptr);
     MItMeshEdge(const MDagPath& path, MStatus* status = nullptr);
 
     /// The edge's own number.
     int index(MStatus* status = nullptr) const;
     /// The vertex at end 0 or 1.
-    int index(int end, MStatus* status = nullptr) const;
+    int index(int end, MStatus* status = nullptr);
     MPoint point(int end, MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
 
     /// In ascending order. Returns their number.
@@ -23,4 +23,7 @@ public:
 
     bool isSmooth(MStatus* status = nullptr) const;
     MStatus setSmoothing(bool smooth = true);
+
+private:
+    int vertexAtEnd(int end, MStatus* status) const;
 };

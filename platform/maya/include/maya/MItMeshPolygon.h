@@ -20,7 +20,7 @@ public:
     MPoint point(int vertex, MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
     void getPoints(MPointArray& points, MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
     MStatus getNormal(MVector& normal, MSpace::Space space = MSpace::kObject) const;
-    MStatus getArea(double& area, MSpace::Space space = MSpace::kObject) const;
+    MStatus getArea(double& area, MSpace::Space space = MSpace::kObject);
 
     MStatus numTriangles(int& count) const;
     /// Three points and three of the mesh's vertex ids for each triangle, in the face's winding.
@@ -30,5 +30,5 @@ public:
 
     MStatus getEdges(MIntArray& edges) const;
     /// The faces that share an edge with this one, each once.
-    MStatus getConnectedFaces(MIntArray& faces) const;
+    MStatus getConnectedFaces(MIntArray& faces);
 };

@@ -64,7 +64,7 @@ public:
     MStatus getValue(MString& value) const;
     MStatus getValue(MObject& value) const;
 
-    bool asBool() const;
+    bool asBool(MStatus* status = nullptr) const;
     short asShort() const;
     int asInt() const;
     float asFloat() const;

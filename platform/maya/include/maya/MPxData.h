@@ -15,7 +15,7 @@ class PluginData;
 /// Base of a plug-in's own data types.
 class MPxData {
 public:
-    enum Type { kData, kLast };
+    enum Type { kData, kGeometryData, kLast };
 
     MPxData() = default;
     MPxData(const MPxData&) {}

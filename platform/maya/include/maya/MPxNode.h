@@ -16,7 +16,8 @@ class PluginBehaviour;
 /// Base of a plug-in's dependency nodes.
 class MPxNode {
 public:
-    enum Type { kDependNode, kLocatorNode, kEmitterNode, kLast };
+    /// The SDK has many more kinds, and numbers this one apart from its place here: use the names only.
+    enum Type { kDependNode, kLocatorNode, kEmitterNode = 6, kLast };
 
     MPxNode() = default;
     virtual ~MPxNode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maya/MStatus.h>
+
 /// The number under which a node type or a data type is registered.
 class MTypeId {
 public:
@@ -8,7 +10,12 @@ public:
     MTypeId(unsigned int prefix, unsigned int id) : m_id(prefix << 8 | (id & 0xff)) {}
 
     bool operator==(const MTypeId& other) const = default;
-    unsigned int id() const { return m_id; }
+    unsigned int id(MStatus* status = nullptr) const
+    {
+        if (status)
+            *status = MS::kSuccess;
+        return m_id;
+    }
 
 private:
     unsigned int m_id = 0;

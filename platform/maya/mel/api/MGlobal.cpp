@@ -128,7 +128,7 @@ MStatus MGlobal::selectByName(const MString& name, ListAdjustment adjustment)
     return statusOf(!items.empty());
 }
 
-MStatus MGlobal::selectCommand(const MSelectionList& source, ListAdjustment adjustment)
+MStatus MGlobal::selectCommand(MSelectionList& source, ListAdjustment adjustment)
 {
     const UndoStep step;
     edit::select(mel::adjustedSelection(toSelection(source), adjustment));

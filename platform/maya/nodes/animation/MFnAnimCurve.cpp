@@ -58,7 +58,7 @@ MStatus evaluateAt(const AnimCurve* curve, double input, double& value)
 
 MFnAnimCurve::MFnAnimCurve() = default;
 
-MFnAnimCurve::MFnAnimCurve(const MObject& object, MStatus* status)
+MFnAnimCurve::MFnAnimCurve(MObject& object, MStatus* status)
 {
     bind(object, status);
 }
@@ -114,19 +114,19 @@ MStatus MFnAnimCurve::addKeyframe(const MTime& time, double value, TangentType t
     return status;
 }
 
-double MFnAnimCurve::evaluate(const MTime& time, MStatus* status) const
+double MFnAnimCurve::evaluate(const MTime& time, MStatus* status)
 {
     double value = 0;
     report(status, evaluate(time, value));
     return value;
 }
 
-MStatus MFnAnimCurve::evaluate(const MTime& time, double& value) const
+MStatus MFnAnimCurve::evaluate(const MTime& time, double& value)
 {
     return evaluateAt(curveTaking(Input::Time, m_object), AnimCurve::inputAt(time), value);
 }
 
-MStatus MFnAnimCurve::evaluate(const double& unitlessInput, double& value) const
+MStatus MFnAnimCurve::evaluate(const double& unitlessInput, double& value)
 {
     return evaluateAt(curveTaking(Input::Unitless, m_object), unitlessInput, value);
 }

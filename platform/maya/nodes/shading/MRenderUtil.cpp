@@ -35,7 +35,7 @@ ShadingMaps mapsOf(const std::string& outputName)
 } // namespace
 
 // Every texture here lies in (u, v), so the samples' places in space play no part.
-MStatus MRenderUtil::sampleShadingNetwork(MString shadingNodeName, int numSamples, bool, bool, MFloatMatrix,
+MStatus MRenderUtil::sampleShadingNetwork(MString shadingNodeName, int numSamples, bool, bool, MFloatMatrix&,
                                           MFloatPointArray*, MFloatArray* uCoords, MFloatArray* vCoords,
                                           MFloatVectorArray*, MFloatPointArray*, MFloatVectorArray*, MFloatVectorArray*,
                                           MFloatArray*, MFloatVectorArray& resultColors,

@@ -118,6 +118,9 @@ public:
     NumberArray() = default;
     NumberArray(const T source[], unsigned int count) : Array<T>(std::vector<T>(source, source + count)) {}
 
+    /// A number is appended by value, as the SDK declares it.
+    MStatus append(T element) { return Array<T>::append(element); }
+
     MStatus get(T destination[]) const
     {
         std::ranges::copy(itemsOf(*this), destination);

@@ -12,7 +12,7 @@ class Mesh;
 /// What the three mesh iterators share: a walk over all elements of one kind.
 class MeshIterator {
 public:
-    bool isDone(MStatus* status = nullptr) const;
+    bool isDone(MStatus* status = nullptr);
     MStatus next();
     MStatus reset();
     /// Jumps to an element of the mesh, and fails without moving if there is none of that number.

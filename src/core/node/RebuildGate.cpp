@@ -1,0 +1,12 @@
+#include "core/node/RebuildGate.h"
+
+#include "core/node/Playback.h"
+
+Evaluation RebuildGate::evaluate(const MTime& time, const GateRules& rules) const
+{
+    if (m_pending || (rules.rebuildsAtStart && isAnimationStart(time)))
+        return Evaluation::Rebuild;
+    if (rules.blocked || (rules.idleBeforeStart && time.value() < animationStartTime()))
+        return Evaluation::Hold;
+    return Evaluation::Step;
+}
