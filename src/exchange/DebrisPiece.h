@@ -43,5 +43,5 @@ struct DebrisPiece {
 
     bool actorCreated = false;    ///< the solver has made the actor, or has tried and will not try again
     std::weak_ptr<VoActor> actor; ///< the VoSolver's own; it expires with the scene it is in
-    VoHullActorModel hullModel;   ///< the mesh in engine units, filled just before the actor is made
+    VoHullActorModel hullModel;   ///< the mesh in engine units, filled just before the actor is made and emptied after
 };

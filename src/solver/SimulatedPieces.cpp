@@ -60,6 +60,8 @@ std::shared_ptr<VoActor> createHullActor(DebrisPiece& piece, VoScene& scene, dou
     auto actor = scene.newHullActor();
     const bool created = actor->create(&scene, piece.hullModel, rigid.density, rigid.bounciness, rigid.staticFriction,
                                        rigid.dynamicFriction);
+    // The engine has made a shape of its own from the model, which then only held the mesh a second time.
+    piece.hullModel = VoHullActorModel();
     return created ? std::move(actor) : nullptr;
 }
 
