@@ -31,3 +31,30 @@ bool TakeState::goPlaying()
     m_shownFrame.reset();
     return true;
 }
+
+bool TakeState::play(PlayedTake& take, MDataBlock& block, const RecordLink& link, const PlaybackClock& clock)
+{
+    RecordFile* file = link.fileForPlayback();
+    if (!file)
+        return false;
+    if (needsBlock(link, take.takeFileId()) && !take.readTakeBlock(*file, link))
+        return false;
+    if (goPlaying())
+        take.startPlaying();
+
+    // A blend is built anew every time, and the outputs that it leaves pass for no recorded frame.
+    if (clock.isSubFrame()) {
+        m_shownFrame.reset();
+        return take.showBlend(block, *file, clock);
+    }
+    const int frame = clock.frameIndex(take.takeFrameCount());
+    if (!clock.hasMotionBlur() && frame == m_shownFrame)
+        return true;
+    // Forgotten before the frame is read: a read that fails halfway may leave the data no longer that of the frame
+    // shown, as debris poses that particles are then emitted from.
+    m_shownFrame.reset();
+    if (!take.showFrame(block, *file, frame))
+        return false;
+    m_shownFrame = frame;
+    return true;
+}

@@ -124,7 +124,7 @@ TEST_F(SettingsDefaults, ASlabReadsTheDefaultsOfItsSettings)
         {"cracks", &R::cracks},
         {"release", &R::release},
         {"debris", &R::debris},
-        {"wedges", &R::wedges},
+        {"secondaryDebris", &R::secondaryDebris},
         {"topology", sameTopology},
     };
     ASSERT_TRUE(SlabProbe::hasRead);
@@ -157,7 +157,7 @@ TEST_F(SettingsDefaults, ASweepReadsTheDefaultsOfItsSettings)
         {"ends", frame(&SweepFrameSettings::ends)},
         {"texture", frame(&SweepFrameSettings::texture)},
         {"release", frame(&SweepFrameSettings::release)},
-        {"chips", frame(&SweepFrameSettings::chips)},
+        {"secondaryDebris", frame(&SweepFrameSettings::secondaryDebris)},
     };
     ASSERT_TRUE(SweepProbe::hasRead);
     const std::vector<std::string> differing = disagreements(SweepProbe::read, groups);

@@ -258,7 +258,7 @@ TEST_F(SlabDebris, ATakeDependsOnTheSeedAndNotOnTheRunBefore)
     EXPECT_NE(take(), first);
 }
 
-TEST_F(SlabDebris, TheSecondaryLayerShedsWedgesInEveryFrameBeyondItsTensile)
+TEST_F(SlabDebris, TheSecondaryLayerShedsDebrisInEveryFrameBeyondItsTensile)
 {
     setSlab({{"SecondaryFlag", 1}, {"SecDebrisAmount", 1.9}, {"SecDebrisTensile", 2}, {"SecDebrisDamping", 0.5}});
     mel("setAttr slab.SecDebrisDirection 1 0 0");
@@ -280,7 +280,7 @@ TEST_F(SlabDebris, TheSecondaryLayerShedsWedgesInEveryFrameBeyondItsTensile)
     }
 }
 
-TEST_F(SlabDebris, SnapWedgesTakeTheirShapeAndPlaceFromTheDrawsAfterTheirPiece)
+TEST_F(SlabDebris, SnapDebrisTakesItsShapeAndPlaceFromTheDrawsAfterItsPiece)
 {
     setSlab({{"SecDebrisSnapAmt", 2}, {"SecDebrisRigidBodyFlag", 1}});
     for (const bool alongNormal : {false, true}) {

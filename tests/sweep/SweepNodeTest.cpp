@@ -140,7 +140,7 @@ TEST_F(SweepNode, OutlivesALayerThatIsRemovedDuringPlayback)
     liftAll("secondary", 1);
     ASSERT_GT(frame(1).count, 0);
 
-    // The deform layer stands in for the pressure layer, and no more chips come.
+    // The deform layer stands in for the pressure layer, and no more secondary debris comes.
     mel("removeMultiInstance -break true sweep.TargetCG[1]; removeMultiInstance -break true sweep.TargetCG[2]");
     lift("deform", {2, 0, 0, 0, 0, 0});
     EXPECT_EQ(frame(2).count, 1);
