@@ -112,7 +112,7 @@ void DebrisEmit::takeSolverPoses(const Inputs& in, BakeData& bake)
     const DebrisSolverData* solved = in.data<DebrisSolverData>(DebrisSolverInfo);
     for (unsigned i = 0; solved && i < solved->solverFlags.length(); ++i) {
         const auto piece = static_cast<unsigned>(solved->pieceIndices[i]);
-        if (solved->solverFlags[i] == 1 && piece < bake.piecePositions.length()) {
+        if (solved->hasSolverPose(i) && piece < bake.piecePositions.length()) {
             bake.piecePositions[piece] = solved->positions[i];
             bake.pieceRotations[piece] = solved->rotations[i];
         }

@@ -109,9 +109,10 @@ TEST_F(SweepDebris, ReleasedPieceLeavesAHoleOfItsOwnShape)
             EXPECT_TRUE(isNear(piece.points[piece.faces[face][corner]] + debris.startPosition[0],
                                whole.points[whole.faces[24 + face][corner]]));
     }
-    EXPECT_TRUE(isNear(debris.restPoints[12], {0.5, 0.5, 2}));
-    EXPECT_EQ(debris.polygonTags[0], 0);
-    EXPECT_EQ(debris.polygonTags[35], 2);
+    const PieceMesh& mesh = *debris.pieceMeshes[0];
+    EXPECT_TRUE(isNear(mesh.restPoints[12], {0.5, 0.5, 2}));
+    EXPECT_EQ(mesh.polygonTags[0], 0);
+    EXPECT_EQ(mesh.polygonTags[35], 2);
 }
 
 TEST_F(SweepDebris, RecordCarriesPlaceBoxAndRigidSettings)
@@ -299,7 +300,7 @@ TEST_F(SweepDebris, SecondaryDebrisFollowsItsDraws)
             const MVector offset = (corners[corner] * scale).rotateBy(orientation);
             EXPECT_TRUE(isNear(made.points[corner] + debris.startPosition[entry],
                                offset + MVector(20, 0.5, above ? 4 - t : 1 + t)));
-            EXPECT_TRUE(isNear(debris.restPoints[6 * entry + corner], offset + MVector(0, 0, 2 + t)));
+            EXPECT_TRUE(isNear(debris.pieceMeshes[entry]->restPoints[corner], offset + MVector(0, 0, 2 + t)));
         }
         EXPECT_TRUE(made.isWatertight());
         EXPECT_TRUE(isNear(made.uvs[0][0], uv));
