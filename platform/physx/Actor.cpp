@@ -53,8 +53,8 @@ bool Actor::hasSurface() const
 
 bool Actor::weigh(NxReal density)
 {
-    if (!(density > 0) && hasSurface())
-        density = 1;
+    if (!(density > 0))
+        return false;
 
     // Summed about a point near the shapes, as the moments about a distant origin would drown in rounding.
     const btVector3 reference = shapes.front()->localPose * shapes.front()->centre;

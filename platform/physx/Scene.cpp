@@ -92,7 +92,10 @@ int Scene::takeSubSteps(NxReal elapsedTime)
     constexpr double tolerance = 1e-4;
     if (elapsedTime > 0 && std::isfinite(elapsedTime))
         unsimulatedTime += elapsedTime;
+    // An infinite sub-step is never due, as a very long one is not yet; taking off none keeps the time a number.
     const double due = std::floor(unsimulatedTime / desc.maxTimestep + tolerance);
+    if (!(due > 0))
+        return 0;
     unsimulatedTime -= due * desc.maxTimestep;
     return static_cast<int>(std::min({due, double(desc.maxIter), double(std::numeric_limits<int>::max())}));
 }

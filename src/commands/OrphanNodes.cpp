@@ -122,7 +122,7 @@ void cutBrokenGeometryLinks(const MFnDependencyNode& body, MDGModifier& linkCuts
 {
     const MPlug shapes = body.findPlug("GeometryShape");
     for (unsigned i = 0, count = shapes.numElements(); i < count; ++i) {
-        const MPlug shape = shapes.elementByLogicalIndex(i);
+        const MPlug shape = shapes.elementByPhysicalIndex(i);
         const MPlug message = shape.child(body.attribute("GeometryShapeMsg"));
         const MPlug matrix = shape.child(body.attribute("GeometryShapeMatrix"));
         if (isSoundLink(message) && isSoundLink(matrix))

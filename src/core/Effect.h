@@ -9,7 +9,7 @@
 #include <maya/MTransformationMatrix.h>
 
 /// The base of the simulation object that a node keeps for life. The node hands it surfaces and settings, sets it up at
-/// every rebuild and steps it on every other frame.
+/// every rebuild and steps it in every evaluation that computes, the one that rebuilds included.
 class Effect {
 public:
     virtual ~Effect() = default;

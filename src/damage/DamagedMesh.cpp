@@ -34,7 +34,7 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
     }
     if (link.state != RecordState::Playing)
         runLive(block, link, time);
-    else if (!play(block, link, clock))
+    else if (!m_take.play(*this, block, link, clock))
         return false;
     buildSubMeshes(block, m_attributes, m_builder);
     return true;
@@ -72,36 +72,23 @@ void DamagedMesh::buildLiveMesh(MDataBlock& block, const MeshFrame& frame)
     writeRefMesh(block, finish);
 }
 
-bool DamagedMesh::play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock)
+bool DamagedMesh::readTakeBlock(RecordFile& file, const RecordLink& link)
 {
-    RecordFile* file = link.fileForPlayback();
-    if (!file)
-        return false;
-    if (m_take.needsBlock(link, m_cache.fileId()) && !m_cache.readBlock(*file, link.fileId, link.index, nodeName()))
-        return false;
-    if (m_take.goPlaying())
-        m_cache.buildFrameList();
-    return clock.isSubFrame() ? playSubFrame(block, *file, clock) : playFrame(block, *file, clock);
+    return m_cache.readBlock(file, link.fileId, link.index, nodeName());
 }
 
-bool DamagedMesh::playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+bool DamagedMesh::showFrame(MDataBlock& block, RecordFile& file, int index)
 {
-    const int index = clock.frameIndex(m_cache.frameCount());
-    if (m_take.shows(index, clock.hasMotionBlur()))
-        return true;
-    m_take.forgetShownFrame();
     const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
     if (!frame)
         return false;
     frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     writePlayedMeshes(block, frame->translation);
-    m_take.showFrame(index);
     return true;
 }
 
-bool DamagedMesh::playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+bool DamagedMesh::showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
 {
-    m_take.forgetShownFrame();
     const auto [base, neighbour, weight] = clock.blend(m_cache.frameCount());
     const MeshFrame* frame = m_cache.loadFrame(file, base, nodeName());
     if (!frame)

@@ -12,7 +12,7 @@
 #include <optional>
 
 /// What is left of a slab or a sweep, as an active damage node shows it: built live, recorded, or played from a take.
-class DamagedMesh {
+class DamagedMesh : private PlayedTake {
 public:
     /// DamageObject's meshes are finished for rendering: hard creases, locked normals, and a reference mesh with UVs
     /// and groups. DamageEmit's are there to emit from.
@@ -37,9 +37,12 @@ private:
     void runLive(MDataBlock& block, const RecordLink& link, double time);
     void buildLiveMesh(MDataBlock& block, const MeshFrame& frame);
 
-    bool play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock);
-    bool playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
-    bool playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+    int takeFileId() const override { return m_cache.fileId(); }
+    int takeFrameCount() const override { return m_cache.frameCount(); }
+    bool readTakeBlock(RecordFile& file, const RecordLink& link) override;
+    void startPlaying() override { m_cache.buildFrameList(); }
+    bool showFrame(MDataBlock& block, RecordFile& file, int frame) override;
+    bool showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock) override;
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
 

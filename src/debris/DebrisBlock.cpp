@@ -1,74 +1,119 @@
 #include "debris/DebrisBlock.h"
 
 #include "core/containers/IndexChecks.h"
-#include "debris/PieceCursor.h"
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
-bool countsAddUp(const BakeFrame& frame)
+template <class Visit>
+void forEachMesh(const std::vector<DebrisEmitPiece>& pieces, Visit&& visit)
 {
-    const PieceCursor end = endOfBake(frame);
-    return addsUpTo(frame.pieceVertexCounts, end.points) && addsUpTo(frame.piecePolygonCounts, end.polygons) &&
-           addsUpTo(frame.pieceUVCounts, end.uvs) && addsUpTo(frame.polygonVertexCounts, end.connects) &&
-           addsUpTo(frame.polygonUVCounts, end.uvIds) && frame.polygonUVCounts.length() == end.polygons;
+    for (const DebrisEmitPiece& piece : pieces)
+        piece.withMesh(visit);
 }
 
-bool indicesAreInRange(const BakeFrame& frame)
+/// One value of every piece, in an array that the writer takes.
+template <class Array, class Value>
+Array perPiece(const std::vector<DebrisEmitPiece>& pieces, Value value)
 {
-    const unsigned count = frame.pieceIds.length();
-    PieceCursor at;
-    for (unsigned piece = 0; piece < count; ++piece) {
-        const PieceCursor size = sizeOfBakedPiece(frame, piece, at);
-        if (!runIsBelow(frame.polygonConnects, at.connects, size.connects, size.points) ||
-            !runIsBelow(frame.uvIds, at.uvIds, size.uvIds, size.uvs))
-            return false;
-        at += size;
+    Array values;
+    values.setLength(static_cast<unsigned>(pieces.size()));
+    for (unsigned i = 0; i < pieces.size(); ++i)
+        values[i] = value(pieces[i]);
+    return values;
+}
+
+void writePerPiece(RecordWriter& out, const std::vector<DebrisEmitPiece>& pieces)
+{
+    using Piece = const DebrisEmitPiece&;
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return p.debrisType; }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return p.id; }));
+    out.float64s(perPiece<MDoubleArray>(pieces, [](Piece p) { return p.releaseFrame; }));
+    out.float32s(perPiece<MFloatArray>(pieces, [](Piece p) { return p.pieceU; }));
+    out.float32s(perPiece<MFloatArray>(pieces, [](Piece p) { return p.pieceV; }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.sizes().points); }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.sizes().polygons); }));
+    out.int32s(perPiece<MIntArray>(pieces, [](Piece p) { return static_cast<int>(p.sizes().uvs); }));
+}
+
+void writeMeshes(RecordWriter& out, const std::vector<DebrisEmitPiece>& pieces)
+{
+    forEachMesh(pieces, [&](const auto& mesh) { out.int32s(mesh.polygonVertexCounts); });
+    forEachMesh(pieces, [&](const auto& mesh) { out.int32s(mesh.polygonTags); });
+    forEachMesh(pieces, [&](const auto& mesh) { out.int32s(mesh.polygonConnects); });
+    forEachMesh(pieces, [&](const auto& mesh) {
+        for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon)
+            out.int32(mesh.uvIdCount(polygon));
+    });
+    forEachMesh(pieces, [&](const auto& mesh) {
+        for (unsigned i = 0, count = mesh.mappedUvIdCount(); i < count; ++i)
+            out.int32(mesh.uvIds[i]);
+    });
+    forEachMesh(pieces, [&](const auto& mesh) { out.float32s(mesh.uValues); });
+    forEachMesh(pieces, [&](const auto& mesh) { out.float32s(mesh.vValues); });
+    forEachMesh(pieces, [&](const auto& mesh) { out.float32Triples(mesh.points); });
+    forEachMesh(pieces, [&](const auto& mesh) { out.float32Triples(mesh.restPoints); });
+    forEachMesh(pieces, [&](const auto& mesh) { out.float32Triples(mesh.pointVectors); });
+}
+
+/// Whether no count of any mesh is negative, and together they make `total`.
+bool addUpTo(const std::vector<StoredPieceMesh>& meshes, MIntArray StoredPieceMesh::*counts, int total)
+{
+    std::int64_t sum = 0;
+    for (const StoredPieceMesh& mesh : meshes) {
+        const MIntArray& values = mesh.*counts;
+        for (unsigned i = 0; i < values.length(); ++i) {
+            if (values[i] < 0)
+                return false;
+            sum += values[i];
+        }
     }
-    return runIsBelow(frame.pieceIds, 0, count, count);
+    return sum == total;
+}
+
+int sumOf(const MIntArray& counts)
+{
+    int sum = 0;
+    for (unsigned i = 0; i < counts.length(); ++i)
+        sum += counts[i];
+    return sum;
+}
+
+bool indicesAreInRange(const StoredPieceMesh& mesh)
+{
+    return runIsBelow(mesh.polygonConnects, 0, mesh.connectCount(), mesh.pointCount()) &&
+           runIsBelow(mesh.uvIds, 0, mesh.uvIds.length(), mesh.uvCount());
 }
 
 } // namespace
 
 void DebrisBlock::write(RecordWriter& out) const
 {
-    const PieceCursor end = endOfBake(pieces);
+    PieceMeshSizes total;
+    for (const DebrisEmitPiece& piece : pieces)
+        total += piece.sizes();
     out.count(frameOffsets.size());
     out.int32(groupCount);
-    out.int32(pieces.pieceCount);
-    for (const unsigned total :
-         {end.points, end.polygons, end.connects, end.uvs, pieces.polygonUVCounts.length(), end.uvIds})
-        out.count(total);
+    out.count(pieces.size());
+    // Every polygon has a count of UV ids, so there are as many of those as polygons.
+    for (const unsigned count : {total.points, total.polygons, total.connects, total.uvs, total.polygons, total.uvIds})
+        out.count(count);
     out.offsets(frameOffsets);
-
-    out.int32s(pieces.pieceGroups);
-    out.int32s(pieces.pieceIds);
-    out.float64s(pieces.pieceTimes);
-    out.float32s(pieces.pieceU);
-    out.float32s(pieces.pieceV);
-    out.int32s(pieces.pieceVertexCounts);
-    out.int32s(pieces.piecePolygonCounts);
-    out.int32s(pieces.pieceUVCounts);
-
-    out.int32s(pieces.polygonVertexCounts);
-    out.int32s(pieces.polygonInts);
-    out.int32s(pieces.polygonConnects);
-    out.int32s(pieces.polygonUVCounts);
-    out.int32s(pieces.uvIds);
-    out.float32s(pieces.uValues);
-    out.float32s(pieces.vValues);
-    out.float32Triples(pieces.points);
-    out.float32Triples(pieces.referencePoints);
-    out.float32Triples(pieces.normals);
-    out.float32Triples(pieces.pieceVectors);
+    writePerPiece(out, pieces);
+    writeMeshes(out, pieces);
+    out.float32Triples(perPiece<MFloatVectorArray>(pieces, [](const DebrisEmitPiece& p) { return p.pivot; }));
 }
 
+/// Each piece's run of a kind of value is read into its own mesh, once the counts that size the runs are checked.
 void DebrisBlock::read(RecordReader& in)
 {
     const int frameCount = in.int32();
     groupCount = in.int32();
-    const int count = pieces.pieceCount = in.int32();
+    const int count = in.int32();
     const int points = in.int32();
     const int polygons = in.int32();
     const int connects = in.int32();
@@ -77,30 +122,57 @@ void DebrisBlock::read(RecordReader& in)
     const int uvIds = in.int32();
     in.offsets(frameOffsets, frameCount);
 
-    in.int32s(pieces.pieceGroups, count);
-    in.int32s(pieces.pieceIds, count);
-    in.float64s(pieces.pieceTimes, count);
-    in.float32s(pieces.pieceU, count);
-    in.float32s(pieces.pieceV, count);
-    in.int32s(pieces.pieceVertexCounts, count);
-    in.int32s(pieces.piecePolygonCounts, count);
-    in.int32s(pieces.pieceUVCounts, count);
+    MIntArray groups, ids, pointCounts, polygonCounts, pieceUvCounts;
+    MDoubleArray times;
+    MFloatArray us, vs;
+    in.int32s(groups, count);
+    in.int32s(ids, count);
+    in.float64s(times, count);
+    in.float32s(us, count);
+    in.float32s(vs, count);
+    in.int32s(pointCounts, count);
+    in.int32s(polygonCounts, count);
+    in.int32s(pieceUvCounts, count);
+    in.require(addsUpTo(pointCounts, points) && addsUpTo(polygonCounts, polygons) && addsUpTo(pieceUvCounts, uvs) &&
+               uvCounts == polygons);
 
-    in.int32s(pieces.polygonVertexCounts, polygons);
-    in.int32s(pieces.polygonInts, polygons);
-    in.int32s(pieces.polygonConnects, connects);
-    in.int32s(pieces.polygonUVCounts, uvCounts);
-    in.int32s(pieces.uvIds, uvIds);
-    in.float32s(pieces.uValues, uvs);
-    in.float32s(pieces.vValues, uvs);
-    in.float32Triples(pieces.points, points);
-    in.float32Triples(pieces.referencePoints, points);
-    in.float32Triples(pieces.normals, points);
-    in.float32Triples(pieces.pieceVectors, count);
+    std::vector<StoredPieceMesh> meshes(in.ok() ? static_cast<unsigned>(count) : 0);
+    const auto readEach = [&](auto readRun) {
+        for (unsigned k = 0; k < meshes.size(); ++k)
+            readRun(meshes[k], k);
+    };
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonVertexCounts, polygonCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonTags, polygonCounts[k]); });
+    in.require(addUpTo(meshes, &StoredPieceMesh::polygonVertexCounts, connects));
+    readEach(
+        [&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.polygonConnects, sumOf(mesh.polygonVertexCounts)); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonUvCounts, polygonCounts[k]); });
+    in.require(addUpTo(meshes, &StoredPieceMesh::polygonUvCounts, uvIds));
+    readEach([&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.uvIds, sumOf(mesh.polygonUvCounts)); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.uValues, pieceUvCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.vValues, pieceUvCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.points, pointCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.restPoints, pointCounts[k]); });
+    readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.pointVectors, pointCounts[k]); });
+    MFloatVectorArray pivots;
+    in.float32Triples(pivots, count);
 
     for (const int offset : frameOffsets)
         in.require(offset >= 0 && offset < in.position());
-    in.require(in.ok() && countsAddUp(pieces) && indicesAreInRange(pieces));
+    in.require(in.ok() && std::ranges::all_of(meshes, indicesAreInRange) &&
+               runIsBelow(ids, 0, ids.length(), ids.length()));
+
+    pieces.clear();
+    for (unsigned k = 0; in.ok() && k < meshes.size(); ++k) {
+        DebrisEmitPiece& piece = pieces.emplace_back();
+        piece.id = ids[k];
+        piece.debrisType = groups[k];
+        piece.releaseFrame = times[k];
+        piece.pieceU = us[k];
+        piece.pieceV = vs[k];
+        piece.pivot = pivots[k];
+        piece.mesh.emplace<SharedValue<StoredPieceMesh>>() = std::move(meshes[k]);
+    }
 }
 
 void writeFrameRecord(RecordWriter& out, const PiecePoses& poses)

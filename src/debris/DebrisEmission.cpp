@@ -6,6 +6,7 @@
 #include "core/node/Playback.h"
 #include "debris/DebrisEmit.h"
 
+#include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MItMeshPolygon.h>
@@ -17,8 +18,13 @@ namespace {
 double areaOf(const DebrisEmitPiece& piece)
 {
     MObject mesh = MFnMeshData().create();
-    MFnMesh().create(static_cast<int>(piece.points.length()), static_cast<int>(piece.polygonVertexCounts.length()),
-                     piece.points, piece.polygonVertexCounts, piece.connects, mesh);
+    piece.withMesh([&](const auto& shape) {
+        MFloatPointArray points(shape.pointCount());
+        for (unsigned i = 0; i < shape.pointCount(); ++i)
+            points[i] = singlePoint(shape.points[i]);
+        MFnMesh().create(static_cast<int>(shape.pointCount()), static_cast<int>(shape.polygonCount()), points,
+                         shape.polygonVertexCounts, shape.polygonConnects, mesh);
+    });
     double total = 0;
     for (MItMeshPolygon polygon(mesh); !polygon.isDone(); polygon.next())
         if (double area = 0; polygon.getArea(area, MSpace::kObject))
@@ -100,7 +106,7 @@ void DebrisEmission::appendBirths(std::vector<Birth>& born, DebrisEmitGroup& gro
         const DebrisEmitPiece& piece = group.pieces()[index];
         const int count = countFor(piece, rate);
         WeightedChoice<Facet, double> facets;
-        for (unsigned i = 0; i < piece.polygonVertexCounts.length() && !polygon.isDone(); ++i, polygon.next()) {
+        for (unsigned i = 0, count = piece.sizes().polygons; i < count && !polygon.isDone(); ++i, polygon.next()) {
             if (count <= 0)
                 continue;
             MVector normal;

@@ -67,7 +67,7 @@ bool DebrisEmit::evaluate(MDataBlock& block, double time)
     }
 
     const PlaybackClock clock(block, playback, time / playbackStep());
-    if (!play(block, link, clock))
+    if (!m_take.play(*this, block, link, clock))
         return false;
     buildSubMeshes(block, finishing, m_state->groups[0]);
     m_emission.emitAll(thisMObject(), block, *m_state, clock.positionAt(time));
@@ -78,7 +78,7 @@ void DebrisEmit::runLive(MDataBlock& block, const RecordLink& link, double time)
 {
     // Pieces taken from a take are not the bake data's, so live use after playing starts from none.
     const bool startsTake = m_take.startsTake(link, m_state->loadedFileId, time);
-    if (m_take.goLive(link) == TakeState::Use::Playing || startsTake || time == animationStartTime())
+    if (m_take.goLive(link) == TakeState::Use::Playing || startsTake || isAnimationStart(time))
         m_state->reset();
 
     buildLive(block, time);
@@ -112,45 +112,29 @@ void DebrisEmit::takeSolverPoses(const Inputs& in, BakeData& bake)
     const DebrisSolverData* solved = in.data<DebrisSolverData>(DebrisSolverInfo);
     for (unsigned i = 0; solved && i < solved->solverFlags.length(); ++i) {
         const auto piece = static_cast<unsigned>(solved->pieceIndices[i]);
-        if (solved->solverFlags[i] == 1 && piece < bake.piecePositions.length()) {
+        if (solved->hasSolverPose(i) && piece < bake.piecePositions.length()) {
             bake.piecePositions[piece] = solved->positions[i];
             bake.pieceRotations[piece] = solved->rotations[i];
         }
     }
 }
 
-/// False when there is no frame to show; the outputs then stay as they are.
-bool DebrisEmit::play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock)
+bool DebrisEmit::readTakeBlock(RecordFile& file, const RecordLink& link)
 {
-    RecordFile* file = link.fileForPlayback();
-    if (!file)
-        return false;
-    if (m_take.needsBlock(link, m_state->loadedFileId)) {
-        m_state->reset();
-        if (!m_state->readBlock(*file, link.fileId, link.index, nodeName()))
-            return false;
-    }
-    if (m_take.goPlaying())
-        m_pivots = m_state->collectPivots();
-    return clock.isSubFrame() ? playSubFrame(block, *file, clock) : playFrame(block, *file, clock);
+    m_state->reset();
+    return m_state->readBlock(file, link.fileId, link.index, nodeName());
 }
 
-bool DebrisEmit::playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+bool DebrisEmit::showFrame(MDataBlock& block, RecordFile& file, int frame)
 {
-    const int frame = clock.frameIndex(m_state->frameCount());
-    if (m_take.shows(frame, clock.hasMotionBlur()))
-        return true;
-    m_take.forgetShownFrame();
     if (!m_state->loadFrame(file, frame, nodeName()))
         return false;
     buildMeshOutputs(block, frame);
-    m_take.showFrame(frame);
     return true;
 }
 
-bool DebrisEmit::playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
+bool DebrisEmit::showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
 {
-    m_take.forgetShownFrame();
     const auto [base, neighbourFrame, weight] = clock.blend(m_state->frameCount());
     if (!m_state->loadFrame(file, neighbourFrame, nodeName()))
         return false;

@@ -15,10 +15,11 @@ class Inputs;
 
 /// The node "DebrisEmit": makes the primary and the secondary debris mesh, live from a DebrisSolver's bake data and a
 /// VoSolver's poses, or from a take that it has recorded. Only while it plays a take does it emit particles.
-class DebrisEmit : public EmitterNode {
+class DebrisEmit : public EmitterNode, private PlayedTake {
 public:
     static inline const MTypeId id = TypeIds::debrisEmit;
-    static void* creator() { return new DebrisEmit; }
+    /// Maya reads the pointer as an MPxNode; the cast keeps that true whatever the order of the bases.
+    static void* creator() { return static_cast<MPxNode*>(new DebrisEmit); }
     static MStatus initialize();
 
     MStatus compute(const MPlug& plug, MDataBlock& block) override;
@@ -40,9 +41,12 @@ private:
     void buildLive(MDataBlock& block, double time);
     static void takeSolverPoses(const Inputs& in, BakeData& bake);
 
-    bool play(MDataBlock& block, const RecordLink& link, const PlaybackClock& clock);
-    bool playFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
-    bool playSubFrame(MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+    int takeFileId() const override { return m_state->loadedFileId; }
+    int takeFrameCount() const override { return m_state->frameCount(); }
+    bool readTakeBlock(RecordFile& file, const RecordLink& link) override;
+    void startPlaying() override { m_pivots = m_state->collectPivots(); }
+    bool showFrame(MDataBlock& block, RecordFile& file, int frame) override;
+    bool showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock) override;
     void buildMeshOutputs(MDataBlock& block, double timeLimit);
     MString nodeName() const;
 

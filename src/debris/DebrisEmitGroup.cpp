@@ -1,21 +1,33 @@
 #include "debris/DebrisEmitGroup.h"
 
-#include "core/containers/MayaArrays.h"
 #include "core/math/Conversions.h"
-#include "exchange/BakeArrays.h"
 
 #include <maya/MEulerRotation.h>
 #include <maya/MFloatMatrix.h>
 #include <maya/MMatrix.h>
 
-#include <algorithm>
-
 namespace {
 
-void appendShifted(MIntArray& target, const MIntArray& indices, unsigned shift)
+/// Writes a piece's polygons and rest points into the builder where `at` says, its indices moved to match.
+template <class Mesh>
+void copyTopology(const Mesh& mesh, MeshBuilder& builder, PieceMeshSizes& at)
 {
-    for (unsigned i = 0; i < indices.length(); ++i)
-        target.append(indices[i] + static_cast<int>(shift));
+    for (unsigned i = 0; i < mesh.pointCount(); ++i)
+        builder.refPoints[at.points + i] = singlePoint(mesh.restPoints[i]);
+    for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon) {
+        builder.polygonCounts[at.polygons + polygon] = mesh.polygonVertexCounts[polygon];
+        builder.faceIds[at.polygons + polygon] = mesh.polygonTags[polygon];
+        builder.uvCounts[at.polygons + polygon] = mesh.uvIdCount(polygon);
+    }
+    for (unsigned corner = 0; corner < mesh.connectCount(); ++corner)
+        builder.polygonConnects[at.connects + corner] = mesh.polygonConnects[corner] + static_cast<int>(at.points);
+    for (unsigned uv = 0; uv < mesh.uvCount(); ++uv) {
+        builder.uValues[at.uvs + uv] = mesh.uValues[uv];
+        builder.vValues[at.uvs + uv] = mesh.vValues[uv];
+    }
+    for (unsigned i = 0, count = mesh.mappedUvIdCount(); i < count; ++i)
+        builder.uvIds[at.uvIds + i] = mesh.uvIds[i] + static_cast<int>(at.uvs);
+    at += mesh.sizes();
 }
 
 } // namespace
@@ -30,21 +42,18 @@ void DebrisEmitGroup::clearMesh()
 {
     clear();
     m_shown.clear();
-    m_restVectors.clear();
     usesPlaceholder = false;
     refMeshData = MObject::kNullObj;
 }
 
 void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit)
 {
-    const std::vector<unsigned> inView = piecesInView(poses, timeLimit);
-    // In most frames the same pieces are in view as before, or those and a few new ones.
-    const bool onlyGrows = std::ranges::mismatch(m_shown, inView).in1 == m_shown.end();
-    if (usesPlaceholder || !onlyGrows)
-        clearMesh();
-    while (m_shown.size() < inView.size()) {
-        m_shown.push_back(inView[m_shown.size()]);
-        appendTopology(m_pieces[m_shown.back()]);
+    std::vector<unsigned> inView = piecesInView(poses, timeLimit);
+    // In most frames the same pieces are in view as before, and only their places change.
+    if (usesPlaceholder || inView != m_shown) {
+        m_shown = std::move(inView);
+        buildTopology();
+        usesPlaceholder = false;
         refMeshData = MObject::kNullObj;
     }
     placePieces(poses);
@@ -60,19 +69,28 @@ std::vector<unsigned> DebrisEmitGroup::piecesInView(const PiecePoses& poses, dou
     return inView;
 }
 
-void DebrisEmitGroup::appendTopology(const DebrisEmitPiece& piece)
+/// The arrays are made anew at their exact size, so that a mesh that grows over many frames keeps no spare room.
+void DebrisEmitGroup::buildTopology()
 {
-    appendShifted(polygonConnects, piece.connects, refPoints.length());
-    appendShifted(uvIds, piece.uvIds, uValues.length());
-    appendAll(refPoints, piece.restPoints);
-    appendAll(m_restVectors, piece.pointVectors);
-    appendAll(polygonCounts, piece.polygonVertexCounts);
-    appendAll(faceIds, piece.polygonTags);
-    appendAll(uValues, piece.uValues);
-    appendAll(vValues, piece.vValues);
-    appendAll(uvCounts, piece.uvCounts);
-    vertexCount = static_cast<int>(refPoints.length());
-    polygonCount = static_cast<int>(polygonCounts.length());
+    PieceMeshSizes total;
+    for (const unsigned index : m_shown)
+        total += m_pieces[index].sizes();
+    points = MFloatPointArray(total.points);
+    refPoints = MFloatPointArray(total.points);
+    vertexVectors = MVectorArray(total.points);
+    polygonCounts = MIntArray(total.polygons);
+    faceIds = MIntArray(total.polygons);
+    uvCounts = MIntArray(total.polygons);
+    polygonConnects = MIntArray(total.connects);
+    uValues = MFloatArray(total.uvs);
+    vValues = MFloatArray(total.uvs);
+    uvIds = MIntArray(total.uvIds);
+
+    PieceMeshSizes at;
+    for (const unsigned index : m_shown)
+        m_pieces[index].withMesh([&](const auto& mesh) { copyTopology(mesh, *this, at); });
+    vertexCount = static_cast<int>(total.points);
+    polygonCount = static_cast<int>(total.polygons);
 }
 
 void DebrisEmitGroup::placePieces(const PiecePoses& poses)
@@ -84,10 +102,12 @@ void DebrisEmitGroup::placePieces(const PiecePoses& poses)
         const DebrisEmitPiece& piece = m_pieces[index];
         const MFloatVector& position = poses.positions[piece.id];
         const MFloatMatrix turn(MEulerRotation(toDouble(poses.rotations[piece.id])).asMatrix().matrix);
-        for (unsigned i = 0; i < piece.points.length(); ++i, ++vertex) {
-            points[vertex] = piece.points[i] * turn + position;
-            vertexVectors[vertex] = toDouble(piece.pointVectors[i] * turn);
-        }
+        piece.withMesh([&](const auto& mesh) {
+            for (unsigned i = 0; i < mesh.pointCount(); ++i, ++vertex) {
+                points[vertex] = singlePoint(mesh.points[i]) * turn + position;
+                vertexVectors[vertex] = toDouble(singleVector(mesh.pointVectors[i]) * turn);
+            }
+        });
     }
 }
 
@@ -109,7 +129,7 @@ void DebrisEmitGroup::writeRefMesh(MDataHandle output, const MeshFinish& finish)
     }
     handle = output;
     m_refMeshFinish = finish;
-    finishMesh(usesPlaceholder ? createRefMeshFromCurrent() : createRefMesh(), finish, m_restVectors);
+    finishMesh(usesPlaceholder ? createRefMeshFromCurrent() : createRefMesh(), finish, restNormals());
 }
 
 void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, const MVectorArray& normals)
@@ -121,6 +141,22 @@ void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, 
     handle.set(mesh);
 }
 
+/// Only a new reference mesh needs them, and that is seldom made, so they are not kept.
+MVectorArray DebrisEmitGroup::restNormals() const
+{
+    unsigned count = 0;
+    for (const unsigned index : m_shown)
+        count += m_pieces[index].sizes().points;
+    MVectorArray normals(count);
+    unsigned vertex = 0;
+    for (const unsigned index : m_shown)
+        m_pieces[index].withMesh([&](const auto& mesh) {
+            for (unsigned i = 0; i < mesh.pointCount(); ++i)
+                normals[vertex++] = toDouble(singleVector(mesh.pointVectors[i]));
+        });
+    return normals;
+}
+
 MObject DebrisEmitGroup::currentMesh()
 {
     if (meshData.isNull()) {
@@ -128,31 +164,4 @@ MObject DebrisEmitGroup::currentMesh()
         assignUVs(createMesh());
     }
     return meshData;
-}
-
-void DebrisEmitGroup::appendPiecesTo(BakeFrame& frame) const
-{
-    for (const DebrisEmitPiece& piece : m_pieces) {
-        ++frame.pieceCount;
-        frame.pieceGroups.append(piece.debrisType);
-        frame.pieceIds.append(piece.id);
-        frame.pieceTimes.append(piece.releaseFrame);
-        frame.pieceU.append(piece.pieceU);
-        frame.pieceV.append(piece.pieceV);
-        frame.pieceVectors.append(piece.pivot);
-        frame.pieceVertexCounts.append(static_cast<int>(piece.points.length()));
-        frame.piecePolygonCounts.append(static_cast<int>(piece.polygonVertexCounts.length()));
-        frame.pieceUVCounts.append(static_cast<int>(piece.uValues.length()));
-
-        appendAll(frame.points, piece.points);
-        appendAll(frame.referencePoints, piece.restPoints);
-        appendAll(frame.normals, piece.pointVectors);
-        appendAll(frame.polygonVertexCounts, piece.polygonVertexCounts);
-        appendAll(frame.polygonInts, piece.polygonTags);
-        appendAll(frame.polygonConnects, piece.connects);
-        appendAll(frame.uValues, piece.uValues);
-        appendAll(frame.vValues, piece.vValues);
-        appendAll(frame.polygonUVCounts, piece.uvCounts);
-        appendAll(frame.uvIds, piece.uvIds);
-    }
 }

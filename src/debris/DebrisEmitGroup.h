@@ -7,8 +7,6 @@
 
 #include <vector>
 
-struct BakeFrame;
-
 /// The pieces of one debris type, and the one mesh that those of them in view make together.
 class DebrisEmitGroup : public MeshBuilder {
 public:
@@ -16,7 +14,6 @@ public:
     void appendPiece(DebrisEmitPiece piece) { m_pieces.push_back(std::move(piece)); }
     void clearPieces();
     const std::vector<DebrisEmitPiece>& pieces() const { return m_pieces; }
-    void appendPiecesTo(BakeFrame& frame) const;
 
     /// Fills the builder with the pieces that are released by `timeLimit`, have a pose and are not hidden. Their
     /// normals turn with them.
@@ -34,13 +31,14 @@ public:
 
 private:
     std::vector<unsigned> piecesInView(const PiecePoses& poses, double timeLimit) const;
-    void appendTopology(const DebrisEmitPiece& piece);
+    void buildTopology();
     void placePieces(const PiecePoses& poses);
     void clearMesh();
+    /// The normals of the pieces in view before they were turned.
+    MVectorArray restNormals() const;
     void finishMesh(const MObject& mesh, const MeshFinish& finish, const MVectorArray& normals);
 
     std::vector<DebrisEmitPiece> m_pieces;
     std::vector<unsigned> m_shown;
-    MVectorArray m_restVectors; ///< the normals before they were turned
     MeshFinish m_refMeshFinish;
 };

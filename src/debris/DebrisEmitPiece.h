@@ -1,13 +1,29 @@
 #pragma once
 
-#include <maya/MFloatArray.h>
-#include <maya/MFloatPointArray.h>
-#include <maya/MFloatVector.h>
-#include <maya/MFloatVectorArray.h>
-#include <maya/MIntArray.h>
+#include "core/math/Conversions.h"
+#include "exchange/PieceMesh.h"
+#include "exchange/SharedValue.h"
 
-/// One piece of debris as it was released: its mesh around its own origin, with indices counted within the piece.
+#include <maya/MFloatPoint.h>
+#include <maya/MFloatVector.h>
+
+#include <variant>
+
+/// One piece of debris as it was released. Its mesh lies around its own origin, with indices counted within the
+/// piece.
 struct DebrisEmitPiece {
+    /// Calls `visit` with the mesh, of whichever precision it is.
+    template <class Visit>
+    decltype(auto) withMesh(Visit&& visit) const
+    {
+        return std::visit([&](const auto& shared) -> decltype(auto) { return visit(*shared); }, mesh);
+    }
+
+    PieceMeshSizes sizes() const
+    {
+        return withMesh([](const auto& shape) { return shape.sizes(); });
+    }
+
     int id = 0;              ///< its serial number, which indexes the poses
     int debrisType = 0;      ///< the group that holds it
     double releaseFrame = 0; ///< playback steps since the animation start
@@ -15,14 +31,28 @@ struct DebrisEmitPiece {
     float pieceV = 0;
     MFloatVector pivot; ///< its place one frame before the release, from which motion blur draws it
 
-    MFloatPointArray points;
-    MFloatPointArray restPoints;    ///< for the reference mesh
-    MFloatVectorArray pointVectors; ///< normals; zero where Maya's own will do
-    MIntArray polygonVertexCounts;
-    MIntArray connects;
-    MIntArray polygonTags; ///< the `FaceKind` of each polygon
-    MFloatArray uValues;
-    MFloatArray vValues;
-    MIntArray uvCounts; ///< one for each polygon
-    MIntArray uvIds;
+    /// A live piece shares the bake data's mesh; one from a take has its own, in the take's precision.
+    std::variant<SharedValue<PieceMesh>, SharedValue<StoredPieceMesh>> mesh;
 };
+
+// The debris meshes are built in single precision, whatever the precision of the pieces.
+
+inline MFloatPoint singlePoint(const MPoint& point)
+{
+    return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
+}
+
+inline MFloatPoint singlePoint(const MFloatPoint& point)
+{
+    return point;
+}
+
+inline MFloatVector singleVector(const MVector& vector)
+{
+    return toFloat(vector);
+}
+
+inline MFloatVector singleVector(const MFloatVector& vector)
+{
+    return vector;
+}

@@ -3,7 +3,6 @@
 #include "core/math/Conversions.h"
 #include "core/node/Console.h"
 #include "debris/DebrisBlock.h"
-#include "debris/TakePiece.h"
 #include "record/file/RecordBlock.h"
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
@@ -14,6 +13,20 @@
 #include <algorithm>
 
 namespace {
+
+/// A piece of live bake data keeps its mesh where it is.
+DebrisEmitPiece pieceOf(const BakeData& bake, unsigned entry)
+{
+    DebrisEmitPiece piece;
+    piece.id = bake.pieceIds[entry];
+    piece.debrisType = bake.pieceGroups[entry];
+    piece.releaseFrame = bake.pieceTimes[entry];
+    piece.pieceU = bake.pieceU[entry];
+    piece.pieceV = bake.pieceV[entry];
+    piece.pivot = bake.pieceVectors[entry];
+    piece.mesh = bake.pieceMeshes[entry];
+    return piece;
+}
 
 MFloatVector closestAngles(const MEulerRotation& rotation, const MFloatVector& reference)
 {
@@ -37,7 +50,7 @@ void DebrisEmitState::reset()
     poses = {};
     pieceIdBound = m_pieceCount = 0;
     loadedFileId = RecordData::noFileId;
-    m_cursor = {};
+    m_lastMeshTaken = SharedValue<PieceMesh>();
     m_matrixRotations.clear();
     m_previousRotations.clear();
     m_frameOffsets.clear();
@@ -46,30 +59,25 @@ void DebrisEmitState::reset()
 bool DebrisEmitState::isContinuedBy(const BakeData& bake) const
 {
     const auto count = static_cast<unsigned>(bake.pieceCount);
-    PieceCursor end = m_cursor;
-    for (unsigned entry = m_pieceCount; entry < count; ++entry)
-        end += sizeOfBakedPiece(bake, entry, end);
-    return count >= m_pieceCount && end == endOfBake(bake);
+    if (count < m_pieceCount || bake.pieceMeshes.size() < m_pieceCount)
+        return false;
+    // Each piece has a mesh of its own, so the last one taken tells whether those before it are still there.
+    return m_pieceCount == 0 || bake.pieceMeshes[m_pieceCount - 1].sharesWith(m_lastMeshTaken);
 }
 
 void DebrisEmitState::addPiecesFromBake(const BakeData& bake, const MMatrix& worldToLocal, double playbackStep)
 {
     const MVector matrixRotation = MTransformationMatrix(worldToLocal).eulerRotation().asVector();
     while (static_cast<int>(m_pieceCount) < bake.pieceCount) {
-        DebrisEmitPiece piece = takePiece(bake, m_pieceCount, m_cursor);
+        DebrisEmitPiece piece = pieceOf(bake, m_pieceCount);
         piece.releaseFrame /= playbackStep;
         piece.pivot = toFloat(MVector(MPoint(toDouble(piece.pivot)) * worldToLocal));
+        m_lastMeshTaken = bake.pieceMeshes[m_pieceCount];
         addPiece(std::move(piece));
         m_matrixRotations.push_back(matrixRotation);
     }
     poses = {bake.piecePositions, bake.pieceRotations, bake.pieceStates};
     keepRotationsContinuous();
-}
-
-void DebrisEmitState::addPiecesFromFrame(const BakeFrame& frame)
-{
-    while (static_cast<int>(m_pieceCount) < frame.pieceCount)
-        addPiece(takePiece(frame, m_pieceCount, m_cursor));
 }
 
 void DebrisEmitState::addPiece(DebrisEmitPiece piece)
@@ -135,7 +143,7 @@ MStatus DebrisEmitState::writeBlock(RecordFile& file, int& recordIndex, const MS
 {
     DebrisBlock block{m_frameOffsets, groupCount, {}};
     for (const DebrisEmitGroup& group : groups)
-        group.appendPiecesTo(block.pieces);
+        block.pieces.insert(block.pieces.end(), group.pieces().begin(), group.pieces().end());
     return writeRecordBlock(file, BlockKind::Debris, loadedFileId, recordIndex, nodeName,
                             [&](RecordWriter& out) { block.write(out); });
 }
@@ -149,7 +157,8 @@ MStatus DebrisEmitState::readBlock(RecordFile& file, int fileId, int offset, con
         reset();
         loadedFileId = fileId;
         m_frameOffsets = std::move(block.frameOffsets);
-        addPiecesFromFrame(block.pieces);
+        for (DebrisEmitPiece& piece : block.pieces)
+            addPiece(std::move(piece));
     }
     return status;
 }

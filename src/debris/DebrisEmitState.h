@@ -1,7 +1,6 @@
 #pragma once
 
 #include "debris/DebrisEmitGroup.h"
-#include "debris/PieceCursor.h"
 #include "exchange/BakeData.h"
 #include "exchange/RecordData.h"
 
@@ -52,12 +51,11 @@ public:
     int loadedFileId = RecordData::noFileId; ///< the take that was read, or is being written
 
 private:
-    void addPiecesFromFrame(const BakeFrame& frame);
     void addPiece(DebrisEmitPiece piece);
     void keepRotationsContinuous();
 
     unsigned m_pieceCount = 0;
-    PieceCursor m_cursor;                   ///< behind the last piece taken from the bake data
+    SharedValue<PieceMesh> m_lastMeshTaken; ///< from the bake data
     std::vector<MVector> m_matrixRotations; ///< of `worldToLocal` when each piece was added
     MFloatVectorArray m_previousRotations;  ///< in world space
     std::vector<int> m_frameOffsets;

@@ -3,8 +3,6 @@
 #include "core/geometry/VoParticle.h"
 #include "core/math/Conversions.h"
 #include "core/node/Playback.h"
-#include "debris/PieceCursor.h"
-#include "exchange/ArrayRuns.h"
 #include "exchange/DebrisPieceList.h"
 
 #include <maya/MEulerRotation.h>
@@ -24,39 +22,6 @@ MVector sourceRotationOf(const DebrisData& released)
     return MTransformationMatrix(released.sourceMatrix).eulerRotation().asVector();
 }
 
-PieceCursor sizeOf(const DebrisData& released, unsigned piece, const PieceCursor& at)
-{
-    const auto polygons = static_cast<unsigned>(released.polygonCounts[piece]);
-    return {static_cast<unsigned>(released.pointCounts[piece]), polygons,
-            sumOfRun(released.polygonVertexCounts, at.polygons, polygons),
-            static_cast<unsigned>(released.uvCounts[piece])};
-}
-
-void appendMeshToBake(BakeData& bake, const DebrisData& released, const PieceCursor& at, const PieceCursor& size)
-{
-    appendRun(bake.points, released.points, at.points, size.points);
-    appendRun(bake.referencePoints, released.restPoints, at.points, size.points);
-    appendRun(bake.normals, released.pointVectors, at.points, size.points);
-    appendRun(bake.polygonVertexCounts, released.polygonVertexCounts, at.polygons, size.polygons);
-    appendRun(bake.polygonInts, released.polygonTags, at.polygons, size.polygons);
-    appendRun(bake.polygonConnects, released.polygonConnects, at.connects, size.connects);
-    appendRun(bake.uValues, released.uValues, at.uvs, size.uvs);
-    appendRun(bake.vValues, released.vValues, at.uvs, size.uvs);
-    appendRun(bake.uvIds, released.uvIds, at.uvIds, size.uvIds);
-}
-
-void copyMesh(DebrisPiece& piece, const DebrisData& released, const PieceCursor& at, const PieceCursor& size)
-{
-    piece.pointCount = static_cast<int>(size.points);
-    piece.polygonCount = static_cast<int>(size.polygons);
-    piece.points.clear();
-    piece.polygonVertexCounts.clear();
-    piece.polygonConnects.clear();
-    appendRun(piece.points, released.points, at.points, size.points);
-    appendRun(piece.polygonVertexCounts, released.polygonVertexCounts, at.polygons, size.polygons);
-    appendRun(piece.polygonConnects, released.polygonConnects, at.connects, size.connects);
-}
-
 void copyBody(DebrisPiece& piece, const DebrisData& released, unsigned i)
 {
     piece.rigid = released.rigid;
@@ -70,6 +35,7 @@ void copyBody(DebrisPiece& piece, const DebrisData& released, unsigned i)
     piece.angularVelocity = released.rotationRate[i];
     piece.sourceRotation = sourceRotationOf(released);
     piece.orientation = rotationMatrix(piece.sourceRotation);
+    piece.mesh = released.pieceMeshes[i];
 }
 
 } // namespace
@@ -182,8 +148,6 @@ void VoDebris::handOverPieces()
 void VoDebris::emitPieces(const DebrisData& released, const MTime& now)
 {
     const MMatrix worldToSource = rotationMatrix(sourceRotationOf(released)).transpose();
-    PieceCursor at;
-    unsigned uvPolygonCursor = 0;
     unsigned pairCursor = 0;
     for (unsigned i = 0; i < static_cast<unsigned>(released.count); ++i) {
         m_flights.push_back({.mode = released.particleModes[i],
@@ -200,17 +164,6 @@ void VoDebris::emitPieces(const DebrisData& released, const MTime& now)
         if (particles)
             emitParticles(released, i, pairCursor);
         appendToBake(released, i, now.value() - startTime);
-
-        const auto uvPolygons = static_cast<unsigned>(released.uvPolygonCounts[i]);
-        PieceCursor size = sizeOf(released, i, at);
-        size.uvIds = sumOfRun(released.polygonUvCounts, uvPolygonCursor, uvPolygons);
-        appendMeshToBake(bakeData, released, at, size);
-        // Every polygon gets a UV count, also where the producer gave none.
-        for (unsigned polygon = 0; polygon < size.polygons; ++polygon)
-            bakeData.polygonUVCounts.append(polygon < uvPolygons ? released.polygonUvCounts[uvPolygonCursor + polygon]
-                                                                 : 0);
-        uvPolygonCursor += uvPolygons;
-        at += size;
         ++(released.debrisTypes[i] == DebrisType::Primary ? primaryCount : secondaryCount);
     }
 }
@@ -245,24 +198,18 @@ void VoDebris::appendToBake(const DebrisData& released, unsigned piece, double r
     bakeData.pieceU.append(released.pieceU[piece]);
     bakeData.pieceV.append(released.pieceV[piece]);
     bakeData.pieceVectors.append(toFloat(released.pivot[piece]));
-    bakeData.pieceVertexCounts.append(released.pointCounts[piece]);
-    bakeData.piecePolygonCounts.append(released.polygonCounts[piece]);
-    bakeData.pieceUVCounts.append(released.uvCounts[piece]);
+    bakeData.pieceMeshes.push_back(released.pieceMeshes[piece]);
 }
 
 void VoDebris::addRigidPieces(const DebrisData& released)
 {
     solverData.hasPieces = true;
     const int firstEntry = bakeData.pieceCount - released.count;
-    PieceCursor at;
     for (unsigned i = 0; i < static_cast<unsigned>(released.count); ++i) {
-        const PieceCursor size = sizeOf(released, i, at);
-        if (released.particleModes[i] > ParticleMode::None && released.rigidFlags[i] == 1) {
+        if (released.becomesRigid(i)) {
             DebrisPiece& piece = solverData.pieceList->getPiece(solverData.count++);
             piece.pieceIndex = firstEntry + static_cast<int>(i);
             copyBody(piece, released, i);
-            copyMesh(piece, released, at, size);
         }
-        at += size;
     }
 }

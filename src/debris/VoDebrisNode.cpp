@@ -83,7 +83,7 @@ void VoDebrisNode::emitNewDebris(MDataBlock& block, const MTime& time)
         if (m_solverOption == Solver::RigidBody)
             m_effect.addRigidPieces(*released);
     }
-    if (time.value() != m_effect.startTime) {
+    if (!isAnimationStart(time)) {
         MPlug(thisMObject(), NumPrimaryDebris).setValue(m_effect.primaryCount);
         MPlug(thisMObject(), NumSecondaryDebris).setValue(m_effect.secondaryCount);
     }

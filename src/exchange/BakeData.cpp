@@ -13,6 +13,15 @@ void appendMissing(Array& target, const Array& source)
         target = source;
 }
 
+template <class T>
+void appendMissing(std::vector<T>& target, const std::vector<T>& source)
+{
+    if (source.size() >= target.size())
+        target.insert(target.end(), source.begin() + static_cast<std::ptrdiff_t>(target.size()), source.end());
+    else
+        target = source;
+}
+
 } // namespace
 
 MStatus BakeData::readASCII(const MArgList& arguments, unsigned&)
@@ -22,7 +31,9 @@ MStatus BakeData::readASCII(const MArgList& arguments, unsigned&)
 
 void BakeData::clear()
 {
-    static_cast<BakeArrays&>(*this) = BakeArrays();
+    static_cast<BakePieceArrays&>(*this) = BakePieceArrays();
+    static_cast<BakeMeshArrays&>(*this) = BakeMeshArrays();
+    pieceMeshes.clear();
     meshValid = false;
 }
 
@@ -40,21 +51,8 @@ void BakeData::catchUpWith(const BakeData& source)
     appendMissing(pieceGroups, source.pieceGroups);
     appendMissing(pieceIds, source.pieceIds);
     appendMissing(pieceTimes, source.pieceTimes);
-    appendMissing(pieceVertexCounts, source.pieceVertexCounts);
-    appendMissing(piecePolygonCounts, source.piecePolygonCounts);
-    appendMissing(pieceUVCounts, source.pieceUVCounts);
     appendMissing(pieceU, source.pieceU);
     appendMissing(pieceV, source.pieceV);
     appendMissing(pieceVectors, source.pieceVectors);
-
-    appendMissing(points, source.points);
-    appendMissing(referencePoints, source.referencePoints);
-    appendMissing(normals, source.normals);
-    appendMissing(polygonVertexCounts, source.polygonVertexCounts);
-    appendMissing(polygonConnects, source.polygonConnects);
-    appendMissing(polygonInts, source.polygonInts);
-    appendMissing(uValues, source.uValues);
-    appendMissing(vValues, source.vValues);
-    appendMissing(polygonUVCounts, source.polygonUVCounts);
-    appendMissing(uvIds, source.uvIds);
+    appendMissing(pieceMeshes, source.pieceMeshes);
 }

@@ -68,26 +68,22 @@ void DebrisData::appendRigidBody(const ReleasedPiece& piece)
 
 void DebrisData::appendMesh(const DebrisMeshBuilder& mesh)
 {
-    pointCounts.append(mesh.vertexCount);
-    appendFirst(points, mesh.points, mesh.vertexCount);
-    appendFirst(restPoints, mesh.refPoints, mesh.vertexCount);
-    appendFirst(pointVectors, mesh.vertexVectors, mesh.vertexCount);
+    PieceMesh piece;
+    appendFirst(piece.points, mesh.points, mesh.vertexCount);
+    appendFirst(piece.restPoints, mesh.refPoints, mesh.vertexCount);
+    appendFirst(piece.pointVectors, mesh.vertexVectors, mesh.vertexCount);
 
-    polygonCounts.append(mesh.polygonCount);
-    appendFirst(polygonVertexCounts, mesh.polygonCounts, mesh.polygonCount);
-    appendFirst(polygonTags, mesh.faceValues, mesh.polygonCount);
-    appendFirst(polygonConnects, mesh.polygonConnects, sumOfFirst(mesh.polygonCounts, mesh.polygonCount));
+    appendFirst(piece.polygonVertexCounts, mesh.polygonCounts, mesh.polygonCount);
+    appendFirst(piece.polygonTags, mesh.faceValues, mesh.polygonCount);
+    appendFirst(piece.polygonConnects, mesh.polygonConnects, sumOfFirst(mesh.polygonCounts, mesh.polygonCount));
 
     const unsigned uvCount = mesh.uValues.length();
-    uvCounts.append(static_cast<int>(uvCount));
-    appendFirst(uValues, mesh.uValues, uvCount);
-    appendFirst(vValues, mesh.vValues, uvCount);
+    appendFirst(piece.uValues, mesh.uValues, uvCount);
+    appendFirst(piece.vValues, mesh.vValues, uvCount);
 
     const unsigned mappedPolygons = mesh.uvCounts.length();
-    uvPolygonCounts.append(static_cast<int>(mappedPolygons));
-    appendFirst(polygonUvCounts, mesh.uvCounts, mappedPolygons);
-    appendFirst(uvIds, mesh.uvIds, sumOfFirst(mesh.uvCounts, mappedPolygons));
-
-    extraCounts.append(static_cast<int>(mesh.pieceInts.length()));
-    appendFirst(extraInts, mesh.pieceInts, mesh.pieceInts.length());
+    appendFirst(piece.polygonUvCounts, mesh.uvCounts, mappedPolygons);
+    appendFirst(piece.uvIds, mesh.uvIds, sumOfFirst(mesh.uvCounts, mappedPolygons));
+    appendFirst(piece.extraInts, mesh.pieceInts, mesh.pieceInts.length());
+    pieceMeshes.emplace_back() = std::move(piece);
 }

@@ -2,20 +2,21 @@
 
 #include "exchange/DebrisSettings.h"
 #include "exchange/ExchangeData.h"
+#include "exchange/PieceMesh.h"
 #include "exchange/ReleasedPiece.h"
+#include "exchange/SharedValue.h"
 
 #include <maya/MFloatArray.h>
 #include <maya/MFloatVectorArray.h>
 #include <maya/MIntArray.h>
 #include <maya/MMatrix.h>
-#include <maya/MPointArray.h>
 #include <maya/MVectorArray.h>
 
 #include <vector>
 
 class DebrisMeshBuilder;
 
-/// Released pieces, flattened. The meshes lie one after another; the per-piece counts say how much is whose.
+/// Released pieces, one entry a piece, but for the particles and the end points.
 struct DebrisArrays {
     int count = 0;
 
@@ -30,7 +31,7 @@ struct DebrisArrays {
     MVectorArray springAxis;
     std::vector<ParticleMode> particleModes;
     std::vector<DebrisType> debrisTypes;
-    MIntArray rigidFlags; ///< 1: the piece may become a rigid body
+    MIntArray rigidFlags; ///< 1: the piece may become a rigid body; see `becomesRigid`
     std::vector<PieceStandIn> standInOptions;
     MFloatVectorArray boxHalfExtents;
     MVectorArray boxRotations;
@@ -40,24 +41,13 @@ struct DebrisArrays {
     MVectorArray particleVelocities;
     MVectorArray endPoints; ///< two entries a piece
 
-    // One entry a *piece*, unlike the mesh builders' arrays of the same names.
-    MIntArray pointCounts;     ///< its entries in `points`, `restPoints` and `pointVectors`
-    MIntArray polygonCounts;   ///< in `polygonVertexCounts` and `polygonTags`
-    MIntArray uvCounts;        ///< in `uValues` and `vValues`
-    MIntArray uvPolygonCounts; ///< in `polygonUvCounts`
-    MIntArray extraCounts;     ///< in `extraInts`
+    std::vector<SharedValue<PieceMesh>> pieceMeshes; ///< one a piece, shared with every copy
 
-    MPointArray points;
-    MPointArray restPoints;        ///< the points of the reference mesh
-    MVectorArray pointVectors;     ///< the normals
-    MIntArray polygonVertexCounts; ///< corners of each polygon
-    MIntArray polygonTags;         ///< the `FaceKind` of each polygon
-    MIntArray polygonConnects;     ///< a point for each corner, counted within its piece
-    MFloatArray uValues;
-    MFloatArray vValues;
-    MIntArray polygonUvCounts; ///< UV ids of each polygon
-    MIntArray uvIds;           ///< counted within their piece
-    MIntArray extraInts;       ///< the builder's `pieceInts`
+    /// Whether a rigid-body solver is to take the piece: it may, and it flies on particles until then.
+    bool becomesRigid(unsigned piece) const
+    {
+        return particleModes[piece] > ParticleMode::None && rigidFlags[piece] == 1;
+    }
 };
 
 /// Every piece that one slab or sweep released in one evaluation, on its way from `NewDebris` to a DebrisSolver.

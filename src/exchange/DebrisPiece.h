@@ -1,12 +1,12 @@
 #pragma once
 
 #include "exchange/DebrisSettings.h"
+#include "exchange/PieceMesh.h"
+#include "exchange/SharedValue.h"
 #include "physics/VoHullActorModel.h"
 
 #include <maya/MFloatVector.h>
-#include <maya/MIntArray.h>
 #include <maya/MMatrix.h>
-#include <maya/MPointArray.h>
 #include <maya/MVector.h>
 
 #include <memory>
@@ -26,11 +26,7 @@ struct DebrisPiece {
     int ageFrames = 0;       ///< `age`, truncated
     bool handedOver = false; ///< the delay is over: the piece belongs to the rigid-body solver
 
-    int pointCount = 0;
-    MPointArray points; ///< in the piece's own space
-    int polygonCount = 0;
-    MIntArray polygonVertexCounts;
-    MIntArray polygonConnects;
+    SharedValue<PieceMesh> mesh; ///< in the piece's own space, shared with the bake data
     MVector sourceRotation; ///< of the producer's transform at the release; simulated rotations are given against it
 
     PieceStandIn standInOption = PieceStandIn::Hull;
@@ -47,5 +43,5 @@ struct DebrisPiece {
 
     bool actorCreated = false;    ///< the solver has made the actor, or has tried and will not try again
     std::weak_ptr<VoActor> actor; ///< the VoSolver's own; it expires with the scene it is in
-    VoHullActorModel hullModel;   ///< the mesh in engine units, filled just before the actor is made
+    VoHullActorModel hullModel;   ///< the mesh in engine units, filled just before the actor is made and emptied after
 };

@@ -10,7 +10,7 @@ enum class ParticleMode : int {
 /// Selects the group of debris meshes that a piece joins.
 enum class DebrisType : int {
     Primary,   ///< a whole piece
-    Secondary, ///< a chip thrown off a piece
+    Secondary, ///< secondary debris, thrown off a piece
 };
 
 /// The collision shape of a rigid piece, numbered as `RBStandinOption`. Any value but `Hull` means a box.

@@ -29,5 +29,8 @@ public:
     MFloatVectorArray positions; ///< in scene units
     MFloatVectorArray rotations; ///< XYZ Euler angles in radians
     MIntArray pieceIndices;      ///< the piece's serial number, which is its entry in the bake data
-    MIntArray solverFlags;       ///< 1 when the piece has an actor; otherwise its pose here means nothing
+    MIntArray solverFlags;       ///< 1 when the piece has an actor; see `hasSolverPose`
+
+    /// Whether the entry's pose is the solver's. Without an actor it means nothing.
+    bool hasSolverPose(unsigned entry) const { return solverFlags[entry] == 1; }
 };

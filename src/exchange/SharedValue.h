@@ -22,6 +22,9 @@ public:
 
     const T* operator->() const { return &**this; }
 
+    /// Whether the two are copies of one value, not merely equal.
+    bool sharesWith(const SharedValue& other) const { return shared && shared == other.shared; }
+
 private:
     std::shared_ptr<const T> shared;
 };

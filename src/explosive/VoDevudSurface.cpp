@@ -108,7 +108,8 @@ bool VoDevudSurface::loadExplosive(const MDataHandle& clip, const MTime& time)
 PerLayer<MObject> VoDevudSurface::writeLayers(MDataBlock& block)
 {
     const MMatrix worldToObject = m_source->geometryMatrix.inverse();
-    MArrayDataBuilder targets = block.outputArrayValue(Target).builder();
+    MArrayDataHandle array = block.outputArrayValue(Target);
+    MArrayDataBuilder targets = array.builder();
     PerLayer<MObject> surfaces;
     for (const DevudLayer layer : {DeformLayer, PressureLayer, SecondaryLayer, CracksLayer}) {
         if (!m_layerActive[layer])
@@ -119,6 +120,7 @@ PerLayer<MObject> VoDevudSurface::writeLayers(MDataBlock& block)
         target.transformCVs(worldToObject);
         surfaces[layer] = target.create(m_source->object);
     }
+    array.set(targets);
     return surfaces;
 }
 

@@ -90,7 +90,7 @@ bool RecordNode::follow(RecordMode mode, MDataBlock& block)
 void RecordNode::startRecord(MDataBlock& block)
 {
     if (state == RecordState::Recording) {
-        if (Inputs(block).time(Time).value() == animationStartTime())
+        if (isAnimationStart(Inputs(block).time(Time)))
             writeHeader(block);
     } else if (state != RecordState::Stopped) {
         closeFile();

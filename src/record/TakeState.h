@@ -1,8 +1,30 @@
 #pragma once
 
+#include "record/PlaybackClock.h"
 #include "record/RecordLink.h"
 
+#include <maya/MDataBlock.h>
+
 #include <optional>
+
+/// What a recording node keeps of a take, as its take state plays it.
+class PlayedTake {
+public:
+    /// The take that the data belongs to.
+    virtual int takeFileId() const = 0;
+    virtual int takeFrameCount() const = 0;
+    /// Forgets the data and reads the node's block of the take that plays. False when the block is refused.
+    virtual bool readTakeBlock(RecordFile& file, const RecordLink& link) = 0;
+    /// Readies the data for showing frames, once it starts to play.
+    virtual void startPlaying() = 0;
+    /// Builds the outputs from one recorded frame. False when the frame cannot be read.
+    virtual bool showFrame(MDataBlock& block, RecordFile& file, int frame) = 0;
+    /// Builds them from a frame moved part of the way toward its neighbour.
+    virtual bool showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock) = 0;
+
+protected:
+    ~PlayedTake() = default;
+};
 
 /// Where a node that records into takes stands: computing live, recording, or playing a take; and which recorded frame
 /// its outputs show. The rules of when recorded data starts over and when the outputs can stay as they are live here,
@@ -31,11 +53,10 @@ public:
     /// Enters playing. Gives whether it starts now, when the node prepares its data for showing frames.
     bool goPlaying();
 
-    /// Whether the outputs already show that frame as a whole frame. Under motion blur they are always shown anew.
-    bool shows(int frame, bool motionBlur) const { return !motionBlur && frame == m_shownFrame; }
-    /// For outputs that are about to change, or that show a blend of two frames.
-    void forgetShownFrame() { m_shownFrame.reset(); }
-    void showFrame(int frame) { m_shownFrame = frame; }
+    /// Shows what the clock asks for from the take that the link plays: reads the block when the data is of another
+    /// take, readies it when playing starts, and builds the outputs unless they show that whole frame already. False
+    /// when there is nothing to show; the outputs then stay as they are.
+    bool play(PlayedTake& take, MDataBlock& block, const RecordLink& link, const PlaybackClock& clock);
 
 private:
     Use m_use = Use::Live;

@@ -47,10 +47,30 @@ bool attachTessellation(MFnMesh& mesh, const MDagPath& shape, MObject& data)
     return mesh.setObject(data);
 }
 
-void roughen(MPointArray& points, const MFnMesh& mesh, double roughness, ShuffledRandom& random)
+/// Each vertex's own normal: the mean of the normals of its face-vertices, as the mesh's per-vertex normal is. Zero
+/// for a vertex that no face uses.
+MFloatVectorArray vertexNormals(const MFnMesh& mesh)
 {
     MFloatVectorArray normals;
+    MIntArray normalCounts;
+    MIntArray normalIds;
+    MIntArray vertexCounts;
+    MIntArray vertexIds;
     mesh.getNormals(normals, MSpace::kObject);
+    mesh.getNormalIds(normalCounts, normalIds);
+    mesh.getVertices(vertexCounts, vertexIds);
+
+    MFloatVectorArray sums(static_cast<unsigned>(mesh.numVertices()), MFloatVector::zero);
+    for (unsigned corner = 0; corner < vertexIds.length() && corner < normalIds.length(); ++corner)
+        sums[vertexIds[corner]] += normals[normalIds[corner]];
+    for (unsigned i = 0; i < sums.length(); ++i)
+        sums[i] = sums[i].normal();
+    return sums;
+}
+
+void roughen(MPointArray& points, const MFnMesh& mesh, double roughness, ShuffledRandom& random)
+{
+    const MFloatVectorArray normals = vertexNormals(mesh);
     for (unsigned i = 0; i < points.length(); ++i) {
         const auto height = static_cast<float>(0.5 * roughness - random.next() * roughness);
         if (i < normals.length())

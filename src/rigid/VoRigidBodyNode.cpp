@@ -58,9 +58,10 @@ void VoRigidBodyNode::rebuild(const Inputs& in)
 BodyShapeSources VoRigidBodyNode::findShapes(const Inputs& in) const
 {
     BodyShapeSources sources;
+    // By physical index: the elements that exist, in ascending logical order, also where the array has gaps.
     const MPlug elements(thisMObject(), GeometryShape);
     for (unsigned i = 0, count = elements.numElements(); i < count; ++i)
-        sources.shapes.push_back(connectedNode(elements.elementByLogicalIndex(i).child(GeometryShapeMsg)));
+        sources.shapes.push_back(connectedNode(elements.elementByPhysicalIndex(i).child(GeometryShapeMsg)));
     sources.transform = connectedNode(MPlug(thisMObject(), GeometryMatrix));
     sources.pivot = in.double3(GeometryShapeRotPivot);
     sources.isPivotConnected = MPlug(thisMObject(), GeometryShapeRotPivot).isConnected();

@@ -6,7 +6,7 @@
 #include "slab/RockMesh.h"
 #include "slab/SlabRegions.h"
 #include "slab/debris/SlabLaunch.h"
-#include "slab/debris/WedgeDebris.h"
+#include "slab/debris/SlabSecondaryDebris.h"
 #include "slab/motion/CrackOpening.h"
 #include "slab/motion/PieceRelease.h"
 #include "slab/motion/RigidMotion.h"
@@ -19,19 +19,19 @@
 
 namespace {
 
-/// The piece stays, and sheds wedges in every step for as long as the secondary layer is far enough from it.
+/// The piece stays, and sheds secondary debris in every step for as long as the secondary layer is far enough from it.
 void followSecondaryLayer(SlabPiece& piece, SlabLaunch& launch)
 {
     const MVector moved(pointAt(*launch.layers.secondary, piece.uvCenter));
     piece.secondaryDistance.current = (piece.restCenter - moved).length();
-    if (piece.secondaryDistance.current > launch.settings.wedges.tensile)
-        makeSecondaryDebris(launch, piece, WedgeTrigger::SecondaryLayer);
+    if (piece.secondaryDistance.current > launch.settings.secondaryDebris.tensile)
+        makeSecondaryDebris(launch, piece, SecondaryTrigger::SecondaryLayer);
 }
 
 void release(SlabPiece& piece, SlabLaunch& launch)
 {
     makePieceDebris(launch, piece);
-    makeSecondaryDebris(launch, piece, WedgeTrigger::Snap);
+    makeSecondaryDebris(launch, piece, SecondaryTrigger::Snap);
     piece.detached = piece.releasedNow = true;
 }
 
@@ -93,7 +93,7 @@ MStatus Rock::beginFrame()
 MStatus Rock::assignOutputUVs(const MObject& created) const
 {
     if (mesh->polygonCount > 0)
-        applyUVs(created, mesh->uValues, mesh->vValues, mesh->uvCounts, mesh->uvIds);
+        applyUVs(created, mesh->uValues, mesh->vValues, mesh->polygonCounts, mesh->uvIds);
     return MStatus::kSuccess;
 }
 
@@ -139,7 +139,7 @@ void Rock::openCracks(SlabLaunch& launch) const
     const CrackOpening cracks(settings, launch.layers, m_grid.range);
     for (SlabPiece& piece : livePieces(mesh->pieces)) {
         if (const std::vector<int> newCracks = cracks.open(piece); !newCracks.empty())
-            makeSecondaryDebris(launch, piece, WedgeTrigger::Crack, newCracks);
+            makeSecondaryDebris(launch, piece, SecondaryTrigger::Crack, newCracks);
     }
 }
 
@@ -151,7 +151,7 @@ void Rock::stepPiece(SlabPiece& piece, SlabLaunch& launch) const
     else
         updatePiece(piece, centre, settings, launch.layers);
 
-    if (settings.wedges.followSecondaryLayer)
+    if (settings.secondaryDebris.fromSecondaryLayer)
         followSecondaryLayer(piece, launch);
     if (shouldRelease(piece, centre, settings, launch.layers))
         release(piece, launch);

@@ -1,5 +1,6 @@
 #include "slab/RockMesh.h"
 
+#include "core/containers/GiveBack.h"
 #include "core/containers/IntHashMap.h"
 
 #include <algorithm>
@@ -67,11 +68,14 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
         pieceVertices += piece.vertexCount();
     }
     // Apart from the loop above: a filtered range must not see its own elements change whether they pass.
-    for (SlabPiece& piece : pieces)
-        piece.removed = piece.removed || piece.releasedNow;
+    for (SlabPiece& piece : pieces) {
+        if (piece.releasedNow && !piece.removed) {
+            piece.removed = true;
+            piece.dropGeometry();
+        }
+    }
     pointCount = sizes.points;
     polygonCount = sizes.faces;
-    uvCounts = polygonCounts;
 }
 
 RockMesh::ArraySizes RockMesh::numberVertices(bool weld)
@@ -101,8 +105,17 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
     return m_sharedVertexMap[id];
 }
 
+/// The arrays keep their memory from one frame step to the next until the slab has lost half of the faces that they
+/// were last made for; then they start again from what is left.
 void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)
 {
+    if (sizes.faces < m_heldFaces / 2) {
+        giveBack(points, polygonCounts, polygonConnects, uvIds, uValues, vValues);
+        giveBack(bake.meshPoints, bake.meshVectors, bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
+        m_meshVertices.shrink_to_fit();
+        m_heldFaces = sizes.faces;
+    }
+    m_heldFaces = std::max(m_heldFaces, sizes.faces);
     for (MPointArray* array : {&points, &bake.meshPoints})
         array->setLength(sizes.points);
     bake.meshVectors.setLength(sizes.points);

@@ -10,7 +10,8 @@
 #include <vector>
 
 /// The slab's output mesh. It owns the pieces, and in every frame step joins those that are left into one mesh.
-/// Hidden faces are part of it; only the face flags in the bake value tell them from the visible ones.
+/// Hidden faces are part of it; only the face flags in the bake value tell them from the visible ones. Every face has a
+/// UV for each of its corners, so `polygonCounts` serves as the UV counts too, and `uvCounts` stays empty.
 class RockMesh : public Mesh {
 public:
     explicit RockMesh(const MDataHandle& output) : Mesh(output, true) {}
@@ -50,4 +51,6 @@ private:
     std::vector<int> m_sharedVertexMap;
     /// Per vertex of each live piece in turn: its vertex in the mesh.
     std::vector<int> m_meshVertices;
+    /// The most faces that the arrays have held since they were last made.
+    int m_heldFaces = 0;
 };

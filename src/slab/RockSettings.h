@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
 #include "slab/SlabOptions.h"
 #include "slab/topology/TopoLayer.h"
@@ -125,26 +126,6 @@ struct SlabDebrisSettings {
     bool operator==(const SlabDebrisSettings&) const = default;
 };
 
-/// The wedge-shaped chips that a breaking slab throws off.
-struct SlabWedgeSettings {
-    bool followSecondaryLayer = false;
-    double tensile = 0.1; ///< the distance of the secondary layer from which a piece sheds wedges
-    double amount = 0;    ///< wedges in each frame for each unit of that distance
-    int snapAmount = 0;   ///< wedges for a released piece
-    int crackAmount = 0;  ///< wedges for a piece with a new crack
-    double length = 2;
-    double width = 0.4;
-    double scaleMin = 0.02;
-    double scaleMax = 0.1;
-    double randomPosition = 0.5;
-    bool placeAlongNormal = false; ///< `randomPosition` is a fixed height above the slab instead
-    MVector direction;             ///< added to every wedge's movement in one frame
-    bool rigid = false;
-    SlabLaunchSettings launch{.randomRotation = 2};
-
-    bool operator==(const SlabWedgeSettings&) const = default;
-};
-
 struct RockSettings {
     // Read at a rebuild. A region whose map or file fails has its option changed until the next one.
     SlabMeshType meshType = SlabMeshType::Simple;
@@ -166,7 +147,7 @@ struct RockSettings {
     SlabCrackSettings cracks;
     SlabReleaseSettings release;
     SlabDebrisSettings debris;
-    SlabWedgeSettings wedges;
+    SecondaryDebrisSettings secondaryDebris;
 
     /// Modes and sources at a rebuild, amounts and ramps at every evaluation.
     TopoLayers topology;

@@ -1,5 +1,7 @@
 #include "slab/SlabPiece.h"
 
+#include "core/containers/GiveBack.h"
+
 #include <algorithm>
 
 void SlabPiece::openWall(int edge)
@@ -22,4 +24,13 @@ void SlabPiece::interpolateSideVertices()
         for (const double weight : sideWeights)
             restPoints[vertex++] = top + drop * weight;
     }
+}
+
+void SlabPiece::dropGeometry()
+{
+    giveBack(restPoints, restNormals, points, normals, vertexSharedIds, vertexLayers, topoBefore, topoAfter,
+             displacement);
+    giveBack(vertexParams, outlineBounds, springs, uValues, vValues);
+    giveBack(faceVertexCounts, faceVertices, faceUVIds, faceKinds, faceFlags, outline, outlineCracks, outlineMarks);
+    giveBack(sideWeights);
 }

@@ -59,7 +59,7 @@ struct SlabPiece {
     bool releaseFlag = false;
 
     SlabDistance distance;          ///< of the layer that releases the piece
-    SlabDistance secondaryDistance; ///< of the layer that makes it shed wedges
+    SlabDistance secondaryDistance; ///< of the layer that makes it shed secondary debris
 
     SlabUV uvCenter;
     SlabUV uvMin; ///< the outline's box, rounded to single precision
@@ -134,6 +134,9 @@ struct SlabPiece {
     void unshare(int point);
     /// Lays the side vertices' rest points on the lines from the upper layer to the lower.
     void interpolateSideVertices();
+    /// Gives back the memory of a piece that has left the slab. What is not geometry stays: its flags, which its
+    /// neighbours still read, its measurements and its centre.
+    void dropGeometry();
 };
 
 /// Indexed by piece number. Entry 0, and every number without cells, is `removed`.

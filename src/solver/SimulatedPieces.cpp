@@ -37,17 +37,18 @@ Vo::VoArray<int> copyOf(const MIntArray& values)
 
 void buildMesh(DebrisPiece& piece, double scale)
 {
+    const PieceMesh& source = *piece.mesh;
     VoHullActorModel& model = piece.hullModel;
     model.valid = true;
-    model.faceCounts = copyOf(piece.polygonVertexCounts);
-    model.faceConnects = copyOf(piece.polygonConnects);
+    model.faceCounts = copyOf(source.polygonVertexCounts);
+    model.faceConnects = copyOf(source.polygonConnects);
     model.points.clear();
-    for (unsigned i = 0; i < piece.points.length(); ++i)
-        model.points.append(toVo(MPoint(MVector(piece.points[i]) * scale)));
+    for (unsigned i = 0; i < source.points.length(); ++i)
+        model.points.append(toVo(MPoint(MVector(source.points[i]) * scale)));
 
     MObject mesh = MFnMeshData().create();
-    MFnMesh().create(piece.pointCount, piece.polygonCount, toFloat(piece.points), piece.polygonVertexCounts,
-                     piece.polygonConnects, mesh);
+    MFnMesh().create(static_cast<int>(source.pointCount()), static_cast<int>(source.polygonCount()),
+                     toFloat(source.points), source.polygonVertexCounts, source.polygonConnects, mesh);
     model.triangles = triangleVertices(mesh);
     model.triangleCount = static_cast<int>(model.triangles.length() / 3);
 }
@@ -59,6 +60,8 @@ std::shared_ptr<VoActor> createHullActor(DebrisPiece& piece, VoScene& scene, dou
     auto actor = scene.newHullActor();
     const bool created = actor->create(&scene, piece.hullModel, rigid.density, rigid.bounciness, rigid.staticFriction,
                                        rigid.dynamicFriction);
+    // The engine has made a shape of its own from the model, which then only held the mesh a second time.
+    piece.hullModel = VoHullActorModel();
     return created ? std::move(actor) : nullptr;
 }
 
@@ -77,12 +80,13 @@ std::shared_ptr<VoActor> createBoxActor(const DebrisPiece& piece, VoScene& scene
 std::shared_ptr<VoActor> createActor(DebrisPiece& piece, VoScene& scene, double scale)
 {
     if (piece.standInOption == PieceStandIn::Hull) {
-        if (piece.pointCount >= fewestHullPoints && piece.pointCount <= mostHullPoints)
+        const auto pointCount = static_cast<int>(piece.mesh->pointCount());
+        if (pointCount >= fewestHullPoints && pointCount <= mostHullPoints)
             if (auto hull = createHullActor(piece, scene, scale))
                 return hull;
         piece.standInOption = PieceStandIn::Box;
         if (piece.boxHalfExtents == MFloatVector())
-            fitStandInBox(piece, piece.points);
+            fitStandInBox(piece, piece.mesh->points);
     }
     return createBoxActor(piece, scene, scale);
 }

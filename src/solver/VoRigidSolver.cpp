@@ -211,19 +211,22 @@ void VoRigidSolver::advanceScene(MDataBlock& block, const MTime& time)
 void VoRigidSolver::writeDebrisEmitInfo(MDataBlock& block, bool isRebuildFrame)
 {
     LinkedValues<DebrisSolverData> requests(thisMObject(), block, DebrisNodeInfo);
-    MArrayDataBuilder results = block.outputArrayValue(DebrisEmitInfo).builder();
+    MArrayDataHandle array = block.outputArrayValue(DebrisEmitInfo);
+    MArrayDataBuilder results = array.builder();
     for (const auto& [element, hasDebrisNode] : m_simulation->debrisLinks) {
         DebrisSolverData& result = DebrisSolverData::onOutput(results.addElement(element));
         result.clear();
         if (const DebrisSolverData* request = requests[element]; request && hasDebrisNode && !isRebuildFrame)
             writePiecePoses(result, *request, m_simulation->units);
     }
+    array.set(results);
 }
 
 void VoRigidSolver::writeOutDetailInfo(MDataBlock& block)
 {
     LinkedBodies bodies(thisMObject(), block, InDetailInfo);
-    MArrayDataBuilder results = block.outputArrayValue(OutDetailInfo).builder();
+    MArrayDataHandle array = block.outputArrayValue(OutDetailInfo);
+    MArrayDataBuilder results = array.builder();
     for (BodyTable::Entry& entry : m_simulation->details) {
         VoRigidBodyData& result = VoRigidBodyData::onOutput(results.addElement(entry.element));
         if (const VoRigidBodyData* body = liveBody(bodies, entry)) {
@@ -233,6 +236,7 @@ void VoRigidSolver::writeOutDetailInfo(MDataBlock& block)
             result = VoRigidBodyData();
         }
     }
+    array.set(results);
 }
 
 void VoRigidSolver::createPieceActors(MDataBlock& block, bool isRebuildFrame)

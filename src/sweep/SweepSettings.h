@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
 
 #include <maya/MVector.h>
@@ -126,7 +127,7 @@ struct SweepTextureSettings {
     bool operator==(const SweepTextureSettings&) const = default;
 };
 
-/// How pieces, or chips, leave the sweep.
+/// How pieces, or secondary debris, leave the sweep.
 struct SweepMotionSettings {
     /// Scales all inherited speed.
     double damping = 1.0;
@@ -144,7 +145,7 @@ struct SweepMotionSettings {
 
 struct SweepReleaseSettings {
     bool enabled = true;
-    /// Nothing breaks off in this frame, though chips still come.
+    /// Nothing breaks off in this frame, though secondary debris still comes.
     bool hold = false;
     /// The displacement that a piece withstands.
     double tensile = 1.0;
@@ -153,28 +154,6 @@ struct SweepReleaseSettings {
     SweepMotionSettings motion;
 
     bool operator==(const SweepReleaseSettings&) const = default;
-};
-
-struct SweepChipSettings {
-    /// Chips that come with every piece that breaks off.
-    int snapAmount = 0;
-    /// Attached pieces shed `amount` chips per frame and unit of the secondary layer's displacement, once that is
-    /// above `tensile`.
-    bool fromSecondaryLayer = false;
-    double amount = 0.0;
-    double tensile = 0.1;
-
-    double length = 2.0;
-    double width = 0.4;
-    double scaleMin = 0.02;
-    double scaleMax = 0.1;
-    /// How far along the rail the chips scatter.
-    double randPos = 0.5;
-    /// Added to every chip's velocity; units per second.
-    MVector direction;
-    SweepMotionSettings motion{.randRot = 2.0, .rigid = false};
-
-    bool operator==(const SweepChipSettings&) const = default;
 };
 
 /// What is read again in every frame.
@@ -187,11 +166,20 @@ struct SweepFrameSettings {
     SweepEndSettings ends;
     SweepTextureSettings texture;
     SweepReleaseSettings release;
-    SweepChipSettings chips;
+    SecondaryDebrisSettings secondaryDebris;
 
-    const SweepMotionSettings& motionOf(DebrisType type) const
+    SweepMotionSettings motionOf(DebrisType type) const
     {
-        return type == DebrisType::Primary ? release.motion : chips.motion;
+        if (type == DebrisType::Primary)
+            return release.motion;
+        const SecondaryDebrisSettings& secondary = secondaryDebris;
+        return {.damping = secondary.damping,
+                .inheritedRot = secondary.inheritedRotation,
+                .inheritedMot = secondary.inheritedMotion,
+                .randRot = secondary.randomRotation,
+                .randTraj = secondary.randomTrajectory,
+                .randVel = secondary.randomVelocity,
+                .rigid = secondary.rigid};
     }
 
     bool operator==(const SweepFrameSettings&) const = default;

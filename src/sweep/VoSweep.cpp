@@ -2,8 +2,8 @@
 
 #include "core/geometry/Curve.h"
 #include "core/math/Conversions.h"
-#include "sweep/debris/SweepChipMaker.h"
 #include "sweep/debris/SweepMotion.h"
+#include "sweep/debris/SweepSecondaryDebris.h"
 #include "sweep/mesh/SweepCuts.h"
 #include "sweep/mesh/SweepFaces.h"
 #include "sweep/mesh/SweepVertices.h"
@@ -14,7 +14,7 @@
 namespace {
 
 /// Keeps a mistyped amount, or a layer blown far away, from exhausting the memory.
-constexpr int maxChipsAtOnce = 100000;
+constexpr int maxSecondaryDebrisAtOnce = 100000;
 
 } // namespace
 
@@ -75,17 +75,17 @@ void VoSweep::breakPieces(DebrisData& debris)
         if (piece.released)
             continue;
         const bool snaps = !settings.frame.release.hold && (chainBroken || isOverstrained(piece));
-        const int looseChips = chipsShakenLoose(piece);
-        if (!snaps && looseChips <= 0)
+        const int shed = secondaryDebrisShed(piece);
+        if (!snaps && shed <= 0)
             continue;
 
         const SweepMotion motion(*this, piece.sections);
         if (snaps) {
             releasePiece(piece, motion, debris);
-            spawnSecondaryDebris(piece, settings.frame.chips.snapAmount, motion, debris);
+            spawnSecondaryDebris(piece, settings.frame.secondaryDebris.snapAmount, motion, debris);
             chainBroken = settings.frame.rail.bend;
         }
-        spawnSecondaryDebris(piece, looseChips, motion, debris);
+        spawnSecondaryDebris(piece, shed, motion, debris);
     }
 }
 
@@ -98,17 +98,17 @@ bool VoSweep::isOverstrained(const SweepPiece& piece) const
     return false;
 }
 
-int VoSweep::chipsShakenLoose(const SweepPiece& piece) const
+int VoSweep::secondaryDebrisShed(const SweepPiece& piece) const
 {
-    const SweepChipSettings& chips = settings.frame.chips;
-    if (!chips.fromSecondaryLayer || !secondarySurface())
+    const SecondaryDebrisSettings& secondary = settings.frame.secondaryDebris;
+    if (!secondary.fromSecondaryLayer || !secondarySurface())
         return 0;
 
     const MPoint& first = sections().railSamples[piece.sections.first];
     const MPoint& last = sections().railSamples[piece.sections.last];
     const MPoint centre((first.x + last.x) / 2.0, (first.y + last.y) / 2.0, 0.0);
     const double displacement = displacementOf(*secondarySurface(), centre).length();
-    return displacement > chips.tensile ? truncateToInt(displacement * chips.amount) : 0;
+    return displacement > secondary.tensile ? truncateToInt(displacement * secondary.amount) : 0;
 }
 
 void VoSweep::releasePiece(SweepPiece& piece, const SweepMotion& motion, DebrisData& debris)
@@ -130,8 +130,9 @@ void VoSweep::releasePiece(SweepPiece& piece, const SweepMotion& motion, DebrisD
 
 void VoSweep::spawnSecondaryDebris(const SweepPiece& piece, int count, const SweepMotion& motion, DebrisData& debris)
 {
-    SweepChipMaker maker(*this, piece, meshBuilder.vertices.uvs, m_profile.outline.pointCount - 1, m_cutRandom);
-    for (int chip = 0; chip < std::min(count, maxChipsAtOnce); ++chip) {
+    SweepSecondaryDebrisMaker maker(*this, piece, meshBuilder.vertices.uvs, m_profile.outline.pointCount - 1,
+                                    m_cutRandom);
+    for (int made = 0; made < std::min(count, maxSecondaryDebrisAtOnce); ++made) {
         const SweepEnds ends = maker.make(m_pieceBuilder);
         debris.appendPiece(launchDebris(m_pieceBuilder, ends, DebrisType::Secondary, motion, *this, m_cutRandom),
                            m_pieceBuilder);

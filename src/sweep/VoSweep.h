@@ -20,8 +20,8 @@ public:
     /// Builds the sweep anew and cuts it. It starts at rest, however far the layers are already displaced.
     void start(const MTime& now);
 
-    /// Moves the skin with the rail, appends this frame's pieces and chips to `debris`, and gathers what is left in
-    /// `meshBuilder`.
+    /// Moves the skin with the rail, appends this frame's pieces and secondary debris to `debris`, and gathers what is
+    /// left in `meshBuilder`.
     void releaseDebris(DebrisData& debris);
 
     const SweepProfile& cutProfile() const { return m_profile; }
@@ -34,13 +34,13 @@ private:
 
     void breakPieces(DebrisData& debris);
     bool isOverstrained(const SweepPiece& piece) const;
-    int chipsShakenLoose(const SweepPiece& piece) const;
+    int secondaryDebrisShed(const SweepPiece& piece) const;
     void releasePiece(SweepPiece& piece, const SweepMotion& motion, DebrisData& debris);
     void spawnSecondaryDebris(const SweepPiece& piece, int count, const SweepMotion& motion, DebrisData& debris);
 
     SweepProfile m_profile;
     SweepTexture m_texture;
     std::vector<SweepSectionRun> m_cuts;
-    /// Holds one piece or chip at a time, on its way into the debris.
+    /// Holds one piece or secondary fragment at a time, on its way into the debris.
     DebrisMeshBuilder m_pieceBuilder;
 };

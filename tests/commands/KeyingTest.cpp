@@ -575,9 +575,11 @@ TEST_F(Keying, TheFixerDeletesOrphansForGoodAndCutsHalfLinks)
     mel("createNode Explosive -n lone; createNode DebrisSolver -n bare;"
         "disconnectAttr wall_lyr1_deformShape.worldSpace[0] wall_slab1.TargetCG[0];"
         "disconnectAttr a.matrix VoRigidBody1.GeometryMatrix;"
-        "disconnectAttr b.matrix VoRigidBody2.GeometryShape[0].GeometryShapeMatrix; blasthook -fixer");
+        "disconnectAttr b.matrix VoRigidBody2.GeometryShape[0].GeometryShapeMatrix;"
+        "connectAttr bShape.message VoRigidBody2.GeometryShape[3].GeometryShapeMsg; blasthook -fixer");
     const std::string link = "VoRigidBody2.GeometryShape[0].GeometryShapeMsg";
     EXPECT_EQ(sourceOf(link), "");
+    EXPECT_EQ(sourceOf("VoRigidBody2.GeometryShape[3].GeometryShapeMsg"), "") << "past a gap in the array";
     mel("undo");
     EXPECT_EQ(sourceOf(link), "bShape.message");
     EXPECT_FALSE(exists("bare") || exists("wall_slab1") || exists("VoRigidBody1"));

@@ -188,6 +188,10 @@ TEST_F(Attributes, LayersAreBoundAtARebuildAndReadUntilTheNext)
     mel("setAttr moved.tz 3; connectAttr movedShape.worldSpace[0] probe.Target[1]");
     EXPECT_EQ(present(false), (std::vector{true, true, false, false})) << "a layer joins at a rebuild";
     EXPECT_EQ(present(true), (std::vector{true, true, true, false}));
+    mel("removeMultiInstance -b true probe.Target[1]");
+    EXPECT_EQ(present(false), (std::vector{true, true, false, false})) << "a layer without its surface is left out";
+    mel("connectAttr movedShape.worldSpace[0] probe.Target[1]");
+    EXPECT_EQ(present(false), (std::vector{true, true, true, false})) << "and is read again once its input has one";
     EXPECT_TRUE(binder.surfaces().isComplete());
     EXPECT_EQ(takeErrors(), "");
 

@@ -72,6 +72,24 @@ TEST_F(DamagePlayback, TheTimingChoosesTheFramesAndTheirBlend)
     EXPECT_TRUE(isNear(vector("getAttr object.OutTranslation"), {9, 0, 0}));
 }
 
+TEST_F(DamagePlayback, AFrameShownBeforeLiveUseIsShownAgainFromTheTake)
+{
+    playTake(rising());
+    mel(R"(createNode transform -n source; createNode transform -n piece;
+           connectAttr source.translate object.InTranslation; connectAttr object.OutTranslation piece.translate;
+           setAttr object.MotionBlurFlag 0; setAttr source.translate 7 7 7)");
+    const auto translation = [&] {
+        heightOf("object");
+        return vector("getAttr object.OutTranslation");
+    };
+    goTo(3);
+    EXPECT_TRUE(isNear(translation(), {4, 0, 0}));
+    set("take.RecordFlag", 0);
+    EXPECT_TRUE(isNear(translation(), {7, 7, 7})) << "live";
+    set("take.RecordFlag", 2);
+    EXPECT_TRUE(isNear(translation(), {4, 0, 0})) << "the same frame played again";
+}
+
 TEST_F(DamagePlayback, FacesChangeAtEqualCountsAndAnEmptyFrameShowsThePlaceholder)
 {
     std::vector<MeshFrame> frames(3, frameAt(0));

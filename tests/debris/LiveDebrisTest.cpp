@@ -1,3 +1,5 @@
+#include "exchange/BakeData.h"
+#include "exchange/DebrisData.h"
 #include "support/SmallWall.h"
 
 #include <maya/MFloatArray.h>
@@ -21,6 +23,21 @@ TEST_F(LiveDebris, EveryPieceIsEitherInTheWallOrInTheDebris)
     }
     EXPECT_GT(faceCount("wall_dmgObj1.OutSubMesh[0]"), 0);
     EXPECT_GT(faceCount("wall_debEmit1.OutSubMesh[0]"), 0);
+}
+
+TEST_F(LiveDebris, TheBakeDataHoldsTheReleasedMeshesThemselves)
+{
+    int shared = 0;
+    for (int frame = 1; frame <= lastFrame; ++frame) {
+        goTo(frame);
+        const BakeData& bake = *pluginData<BakeData>("DebrisSolver1.BakeInfo");
+        const DebrisData& released = *pluginData<DebrisData>("wall_slab1.NewDebris");
+        ASSERT_EQ(bake.pieceMeshes.size(), static_cast<size_t>(bake.pieceCount));
+        const size_t first = bake.pieceMeshes.size() - released.pieceMeshes.size();
+        for (size_t piece = 0; piece < released.pieceMeshes.size(); ++piece, ++shared)
+            EXPECT_TRUE(bake.pieceMeshes[first + piece].sharesWith(released.pieceMeshes[piece])) << frame;
+    }
+    EXPECT_GT(shared, 0);
 }
 
 TEST_F(LiveDebris, PiecesRideOnPairsOfParticlesAndKeepTheirShape)

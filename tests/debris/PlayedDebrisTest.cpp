@@ -75,9 +75,13 @@ TEST_F(PlayedDebris, DamagedCountsAndOffsetsAreRefusedWithAMessage)
     };
     const int block = int32At(528);
     const int frameTable = block + 11 * 4;
-    // The frame count, the piece count, the vertex count, a frame's offset, a piece's id, and a frame's own count.
-    const int pieceIds = frameTable + 8 * lastFrame + 4 * int32At(block + 16);
-    for (const int position : {block + 8, block + 16, block + 20, frameTable, pieceIds, int32At(frameTable + 8 * 9)}) {
+    // The frame count, the piece count, the vertex count, a frame's offset, a piece's id, the first polygon's corner
+    // count, and a frame's own count.
+    const int pieceCount = int32At(block + 16);
+    const int pieceIds = frameTable + 8 * lastFrame + 4 * pieceCount;
+    const int cornerCounts = frameTable + 8 * lastFrame + 36 * pieceCount;
+    for (const int position :
+         {block + 8, block + 16, block + 20, frameTable, pieceIds, cornerCounts, int32At(frameTable + 8 * 9)}) {
         for (const int value : {-5, 1 << 30}) {
             std::string spoilt = sound;
             std::memcpy(&spoilt[position], &value, sizeof value);

@@ -9,14 +9,18 @@ namespace {
 auto pieceArrays(BakeData& b)
 {
     return std::tie(b.piecePositions, b.pieceRotations, b.pieceStates, b.pieceGroups, b.pieceIds, b.pieceTimes,
-                    b.pieceVertexCounts, b.piecePolygonCounts, b.pieceUVCounts, b.pieceU, b.pieceV, b.pieceVectors,
-                    b.points, b.referencePoints, b.normals, b.polygonVertexCounts, b.polygonConnects, b.polygonInts,
-                    b.uValues, b.vValues, b.polygonUVCounts, b.uvIds);
+                    b.pieceU, b.pieceV, b.pieceVectors);
 }
 
+/// The meshes count by identity: a copy shares them.
 auto contents(BakeData& bake)
 {
-    return std::apply([](const auto&... arrays) { return std::tuple(elements(arrays)...); }, pieceArrays(bake));
+    std::vector<const PieceMesh*> meshes;
+    for (const SharedValue<PieceMesh>& mesh : bake.pieceMeshes)
+        meshes.push_back(&*mesh);
+    return std::tuple_cat(
+        std::apply([](const auto&... arrays) { return std::tuple(elements(arrays)...); }, pieceArrays(bake)),
+        std::tuple(meshes));
 }
 
 /// Gives each array one more entry, all different.
@@ -30,6 +34,9 @@ void addPiece(BakeData& bake, int value)
             array.append(Element(static_cast<float>(++value), 0, 0));
     };
     std::apply([&](auto&... arrays) { (add(arrays), ...); }, pieceArrays(bake));
+    PieceMesh mesh;
+    mesh.points.append(MPoint(value, 0, 0));
+    bake.pieceMeshes.emplace_back() = std::move(mesh);
     ++bake.pieceCount;
 }
 

@@ -27,7 +27,7 @@ DebrisMeshBuilder polygon(int corners, int base)
     return mesh;
 }
 
-TEST(DebrisData, PiecesLieOneAfterAnotherByTheBuildersCounts)
+TEST(DebrisData, EachPieceKeepsAsMuchOfItsMeshAsTheBuildersCountsSay)
 {
     DebrisMeshBuilder triangle = polygon(3, 1);
     triangle.vertexVectors.append(MVector(99, 0, 0)); // left over from a larger piece
@@ -44,23 +44,40 @@ TEST(DebrisData, PiecesLieOneAfterAnotherByTheBuildersCounts)
     debris.appendPiece({}, triangle);
     debris.appendPiece({}, quad);
 
-    EXPECT_EQ(debris.count, 2);
-    EXPECT_THAT(elements(debris.pointCounts), ElementsAre(3, 4));
-    EXPECT_THAT(xs(debris.points), ElementsAre(1, 2, 3, 5, 6, 7, 8));
-    EXPECT_THAT(xs(debris.restPoints), ElementsAre(-1, -2, -3, -5, -6, -7, -8));
-    EXPECT_THAT(xs(debris.pointVectors), ElementsAre(10, 20, 30, 50, 60, 70, 80));
-    EXPECT_THAT(elements(debris.polygonCounts), ElementsAre(1, 1));
-    EXPECT_THAT(elements(debris.polygonVertexCounts), ElementsAre(3, 4));
-    EXPECT_THAT(elements(debris.polygonTags), ElementsAre(1, 5));
-    EXPECT_THAT(elements(debris.polygonConnects), ElementsAre(0, 1, 2, 0, 1, 2, 3));
-    EXPECT_THAT(elements(debris.uvCounts), ElementsAre(0, 2));
-    EXPECT_THAT(elements(debris.uValues), ElementsAre(0.25f, 0.25f));
-    EXPECT_THAT(elements(debris.vValues), ElementsAre(0.75f, 0.75f));
-    EXPECT_THAT(elements(debris.uvPolygonCounts), ElementsAre(0, 1));
-    EXPECT_THAT(elements(debris.polygonUvCounts), ElementsAre(4));
-    EXPECT_THAT(elements(debris.uvIds), ElementsAre(1, 1, 1, 1));
-    EXPECT_THAT(elements(debris.extraCounts), ElementsAre(0, 1));
-    EXPECT_THAT(elements(debris.extraInts), ElementsAre(7));
+    ASSERT_EQ(debris.count, 2);
+    ASSERT_EQ(debris.pieceMeshes.size(), 2u);
+    const PieceMesh& first = *debris.pieceMeshes[0];
+    EXPECT_THAT(xs(first.points), ElementsAre(1, 2, 3));
+    EXPECT_THAT(xs(first.restPoints), ElementsAre(-1, -2, -3));
+    EXPECT_THAT(xs(first.pointVectors), ElementsAre(10, 20, 30));
+    EXPECT_THAT(elements(first.polygonConnects), ElementsAre(0, 1, 2));
+    EXPECT_EQ(first.uvCount() + first.uvIds.length() + first.extraInts.length(), 0u);
+    EXPECT_EQ(first.uvIdCount(0), 0) << "a polygon that the producer did not map";
+
+    const PieceMesh& second = *debris.pieceMeshes[1];
+    EXPECT_THAT(xs(second.points), ElementsAre(5, 6, 7, 8));
+    EXPECT_THAT(elements(second.polygonVertexCounts), ElementsAre(4));
+    EXPECT_THAT(elements(second.polygonTags), ElementsAre(5));
+    EXPECT_THAT(elements(second.polygonConnects), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(elements(second.uValues), ElementsAre(0.25f, 0.25f));
+    EXPECT_THAT(elements(second.vValues), ElementsAre(0.75f, 0.75f));
+    EXPECT_THAT(elements(second.polygonUvCounts), ElementsAre(4));
+    EXPECT_THAT(elements(second.uvIds), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(elements(second.extraInts), ElementsAre(7));
+}
+
+TEST(DebrisData, ACopySharesTheMeshesAndKeepsThemWhenTheProducerMovesOn)
+{
+    DebrisData produced;
+    produced.appendPiece({}, polygon(3, 1));
+    DebrisData published;
+    published.copy(produced);
+    EXPECT_TRUE(published.pieceMeshes[0].sharesWith(produced.pieceMeshes[0]));
+
+    produced.clear();
+    produced.appendPiece({}, polygon(4, 5));
+    EXPECT_EQ(published.count, 1);
+    EXPECT_THAT(xs(published.pieceMeshes[0]->points), ElementsAre(1, 2, 3));
 }
 
 TEST(DebrisData, TheLastPieceSetsWhatAllShareAndClearingKeepsIt)
@@ -85,7 +102,7 @@ TEST(DebrisData, TheLastPieceSetsWhatAllShareAndClearingKeepsIt)
 
     debris.clear();
     EXPECT_EQ(debris.count, 0);
-    EXPECT_EQ(debris.points.length() + debris.pivot.length() + debris.debrisTypes.size(), 0u);
+    EXPECT_EQ(debris.pieceMeshes.size() + debris.pivot.length() + debris.debrisTypes.size(), 0u);
     EXPECT_EQ(debris.rigid.density, 2);
     EXPECT_EQ(debris.sourceMatrix[3][1], 8);
 }
@@ -106,12 +123,14 @@ TEST(DebrisPieceList, PiecesStayInPlaceAndKeepTheirMeshThroughAReset)
     piece.actor = std::shared_ptr<VoActor>(solversActor, nullptr);
     piece.handedOver = piece.actorCreated = true;
     piece.age = piece.ageFrames = 4;
-    piece.pointCount = 8;
+    PieceMesh cube;
+    cube.points = MPointArray(8, MPoint());
+    piece.mesh = std::move(cube);
     piece.rigid.density = 2;
     list.resetAll();
     EXPECT_TRUE(piece.actor.expired());
     EXPECT_FALSE(piece.handedOver || piece.actorCreated || piece.age != 0 || piece.ageFrames != 0);
-    EXPECT_EQ(piece.pointCount, 8);
+    EXPECT_EQ(piece.mesh->pointCount(), 8u);
     EXPECT_EQ(piece.rigid.density, 2);
 }
 

@@ -72,9 +72,10 @@ protected:
         return actor->createMulti(description, models) ? std::move(actor) : nullptr;
     }
 
+    /// Static in Bullet; in PhysX dynamic, as a mesh without density is refused there, until it is made kinematic.
     Actor heightField(const VoHullActorModel& mesh)
     {
-        return made(scene->newHeightFieldActor(), described(0), mesh, VerticalAxis::Y, 0.0f);
+        return made(scene->newHeightFieldActor(), described(either(0, 1)), mesh, VerticalAxis::Y, 0.0f);
     }
 
     void run(int steps)

@@ -3,6 +3,7 @@
 #include <NxPhysics.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -68,6 +69,22 @@ TEST_F(Simulation, SubStepsAreWholeLimitedAndCarryTheirRemainder)
         advance(seconds);
         EXPECT_FLOAT_EQ(cube->getGlobalPosition().x, reached) << seconds;
     }
+}
+
+TEST_F(Simulation, AnEndlessSubStepIsNeverDueAndTheTimeWaitsForAShorterOne)
+{
+    makeScene(0, false);
+    NxActor* cube = addCube({});
+    cube->setLinearVelocity({1, 0, 0});
+    for (const float endless : {std::numeric_limits<float>::infinity(), 1e30f}) {
+        scene->setTiming(endless, 4, NX_TIMESTEP_FIXED);
+        for (int call = 0; call < 3; ++call)
+            advance(1000);
+        EXPECT_EQ(cube->getGlobalPosition().x, 0) << endless;
+    }
+    scene->setTiming(0.25f, 4, NX_TIMESTEP_FIXED);
+    advance(0);
+    EXPECT_FLOAT_EQ(cube->getGlobalPosition().x, 1);
 }
 
 TEST_F(Simulation, MassComesFromTrueVolumesAndThePoseIsNotItsCentre)

@@ -53,15 +53,15 @@ void readSweep(const MObject&, MDataBlock& block, SweepSettings& settings)
 using SlabProbe = SettingsProbe<RockAttributes, RockSettings, readSlab>;
 using SweepProbe = SettingsProbe<SweepAttributes, SweepSettings, readSweep>;
 
-/// A part of the settings, by name, and whether two settings agree on it.
+/// A group of the settings, by name, and whether two settings agree on it.
 template <class Settings>
-struct Part {
+struct Group {
     template <class Field>
-    Part(const char* name, Field Settings::*field)
+    Group(const char* name, Field Settings::*field)
         : name(name), agree([field](const Settings& a, const Settings& b) { return a.*field == b.*field; })
     {
     }
-    Part(const char* name, std::function<bool(const Settings&, const Settings&)> agree) : name(name), agree(agree) {}
+    Group(const char* name, std::function<bool(const Settings&, const Settings&)> agree) : name(name), agree(agree) {}
 
     const char* name;
     std::function<bool(const Settings&, const Settings&)> agree;
@@ -79,12 +79,12 @@ bool sameTopology(const RockSettings& a, const RockSettings& b)
 }
 
 template <class Settings>
-std::vector<std::string> disagreements(const Settings& read, const std::vector<Part<Settings>>& parts)
+std::vector<std::string> disagreements(const Settings& read, const std::vector<Group<Settings>>& groups)
 {
     std::vector<std::string> names;
-    for (const Part<Settings>& part : parts)
-        if (!part.agree(read, Settings()))
-            names.push_back(part.name);
+    for (const Group<Settings>& group : groups)
+        if (!group.agree(read, Settings()))
+            names.push_back(group.name);
     return names;
 }
 
@@ -106,7 +106,7 @@ TEST_F(SettingsDefaults, ASlabReadsTheDefaultsOfItsSettings)
     const support::TestNodeType<SlabProbe> type("SlabProbe", 0x7F011);
     readFreshNode("SlabProbe");
     using R = RockSettings;
-    const std::vector<Part<R>> parts = {
+    const std::vector<Group<R>> groups = {
         {"meshType", &R::meshType},
         {"pattern", &R::pattern},
         {"optimizeOuterEdges", &R::optimizeOuterEdges},
@@ -124,11 +124,11 @@ TEST_F(SettingsDefaults, ASlabReadsTheDefaultsOfItsSettings)
         {"cracks", &R::cracks},
         {"release", &R::release},
         {"debris", &R::debris},
-        {"wedges", &R::wedges},
+        {"secondaryDebris", &R::secondaryDebris},
         {"topology", sameTopology},
     };
     ASSERT_TRUE(SlabProbe::hasRead);
-    EXPECT_EQ(disagreements(SlabProbe::read, parts), std::vector<std::string>());
+    EXPECT_EQ(disagreements(SlabProbe::read, groups), std::vector<std::string>());
 }
 
 TEST_F(SettingsDefaults, ASweepReadsTheDefaultsOfItsSettings)
@@ -142,7 +142,7 @@ TEST_F(SettingsDefaults, ASweepReadsTheDefaultsOfItsSettings)
     const auto frame = [](auto field) {
         return [field](const S& a, const S& b) { return a.frame.*field == b.frame.*field; };
     };
-    const std::vector<Part<S>> parts = {
+    const std::vector<Group<S>> groups = {
         {"subDividePath", build(&SweepBuildSettings::subDividePath)},
         {"stickyBase", build(&SweepBuildSettings::stickyBase)},
         {"cuts", build(&SweepBuildSettings::cuts)},
@@ -157,12 +157,12 @@ TEST_F(SettingsDefaults, ASweepReadsTheDefaultsOfItsSettings)
         {"ends", frame(&SweepFrameSettings::ends)},
         {"texture", frame(&SweepFrameSettings::texture)},
         {"release", frame(&SweepFrameSettings::release)},
-        {"chips", frame(&SweepFrameSettings::chips)},
+        {"secondaryDebris", frame(&SweepFrameSettings::secondaryDebris)},
     };
     ASSERT_TRUE(SweepProbe::hasRead);
-    const std::vector<std::string> differing = disagreements(SweepProbe::read, parts);
+    const std::vector<std::string> differing = disagreements(SweepProbe::read, groups);
     EXPECT_EQ(differing, std::vector<std::string>());
-    EXPECT_TRUE(!differing.empty() || SweepProbe::read == SweepSettings()) << "a part is missing from the list";
+    EXPECT_TRUE(!differing.empty() || SweepProbe::read == SweepSettings()) << "a group is missing from the list";
 }
 
 } // namespace

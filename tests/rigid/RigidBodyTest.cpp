@@ -3,6 +3,8 @@
 #include "core/math/ShuffledRandom.h"
 #include "rigid/FarthestPair.h"
 
+#include <maya/MItMeshEdge.h>
+
 #include <algorithm>
 #include <random>
 
@@ -147,6 +149,19 @@ TEST_F(RigidBodyTest, TheGatheredPointsLieOnTheShapesWhereverTheseHang)
     }
 }
 
+TEST_F(RigidBodyTest, ShapesAreGatheredFromTheElementsThatExistAlsoPastAGap)
+{
+    mel("polyCube -n a -w 2; polyPlane -n p -sx 1 -sy 2");
+    mel(R"(addBody("a", "worldMatrix[0]", {"aShape"}))");
+    mel("connectAttr pShape.message aBody.GeometryShape[3].GeometryShapeMsg");
+    const VoRigidBodyData& gathered = body();
+    ASSERT_TRUE(gathered.valid);
+    EXPECT_EQ(gathered.geometryShapeCount, 2);
+    EXPECT_EQ(gathered.vertexCount, 8 + 6);
+    EXPECT_EQ((*gathered.hullModels)[0].points.length(), 8u);
+    EXPECT_EQ((*gathered.hullModels)[1].points.length(), 6u);
+}
+
 TEST_F(RigidBodyTest, AHullThatCannotBeBuiltBecomesABox)
 {
     const struct {
@@ -197,6 +212,30 @@ TEST_F(RigidBodyTest, OnlyAHeightFieldIsRoughened)
     random.seed(123);
     for (unsigned i = 0; i < 16; ++i)
         EXPECT_NEAR((*body().points)[i].y, 1 - 2 * random.next(), 1e-6);
+}
+
+TEST_F(RigidBodyTest, EachVertexOfAHeightFieldMovesAlongItsOwnNormal)
+{
+    // A cube's normal list is not in the order of its vertices, and hard edges give each corner three entries; the
+    // normal of a vertex is the mean of those of its face-vertices, so on a cube about the origin it points outwards.
+    for (const bool hardEdges : {false, true}) {
+        SCOPED_TRACE(hardEdges ? "hard edges" : "smooth");
+        makeBody("polyCube -n a -w 2 -h 2 -d 2 -ch 0");
+        for (MItMeshEdge edge(path("aShape")); hardEdges && !edge.isDone(); edge.next())
+            edge.setSmoothing(false);
+        set("aBody.HeightFieldRandom", 2);
+        set("aBody.StandInOption", 1);
+        const MPointArray& points = *body().points;
+        const std::vector<MPoint> corners = meshPoints("aShape");
+        ASSERT_EQ(points.length(), 8u);
+        ShuffledRandom random;
+        random.seed(123);
+        for (unsigned i = 0; i < 8; ++i) {
+            const MVector outwards = MVector(corners[i]).normal();
+            EXPECT_TRUE(isNear(points[i], corners[i] + outwards * (1 - 2 * random.next()), 1e-5)) << "vertex " << i;
+        }
+        mel("delete a aBody");
+    }
 }
 
 TEST_F(RigidBodyTest, RebuildsAtFirstAtTheStartAndAfterABlock)

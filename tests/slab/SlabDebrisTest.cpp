@@ -157,10 +157,10 @@ TEST_F(SlabDebris, APieceLeavesAtItsLayersSpeedWithItsPlaceEndsBoxAndMaterial)
     EXPECT_TRUE(isNear(out.springAxis[0], {6, 12, -1}));
     EXPECT_TRUE(isNear(out.endPoints[1], {3, 6, 0}));
     EXPECT_TRUE(isNear(out.rotationRate[0], {0, 0, 0}));
-    EXPECT_TRUE(isNear(MVector(out.points[0]), {-3, -6, 0.5}));
-    EXPECT_TRUE(isNear(MVector(out.restPoints[0]), {0, 0, 0}));
+    EXPECT_TRUE(isNear(MVector(out.pieceMeshes[0]->points[0]), {-3, -6, 0.5}));
+    EXPECT_TRUE(isNear(MVector(out.pieceMeshes[0]->restPoints[0]), {0, 0, 0}));
     EXPECT_NEAR(8 * out.boxHalfExtents[0].x * out.boxHalfExtents[0].y * out.boxHalfExtents[0].z, 72, 0.1);
-    EXPECT_FLOAT_EQ(out.uValues[1], 2.5);
+    EXPECT_FLOAT_EQ(out.pieceMeshes[0]->uValues[1], 2.5);
     EXPECT_EQ(out.rigidFlags[0], 1);
     EXPECT_EQ(out.rigidFlags[1], 0);
     EXPECT_EQ(out.rigid.density, 3);
@@ -220,7 +220,7 @@ TEST_F(SlabDebris, DebrisInheritsTheSlabsTravelAndIsPlacedByItsMatrices)
     step();
     EXPECT_TRUE(isNear(debris().startVelocity[0], MVector(1, 0, 1).normal() * fps * 2));
     EXPECT_TRUE(isNear(debris().startPosition[0], {105, 6, 9.5}));
-    EXPECT_TRUE(isNear(MVector(debris().restPoints[0]), {0, 0, 10}));
+    EXPECT_TRUE(isNear(MVector(debris().pieceMeshes[0]->restPoints[0]), {0, 0, 10}));
 }
 
 TEST_F(SlabDebris, EveryPieceTakesItsSevenDrawsInOrder)
@@ -258,7 +258,7 @@ TEST_F(SlabDebris, ATakeDependsOnTheSeedAndNotOnTheRunBefore)
     EXPECT_NE(take(), first);
 }
 
-TEST_F(SlabDebris, TheSecondaryLayerShedsWedgesInEveryFrameBeyondItsTensile)
+TEST_F(SlabDebris, TheSecondaryLayerShedsDebrisInEveryFrameBeyondItsTensile)
 {
     setSlab({{"SecondaryFlag", 1}, {"SecDebrisAmount", 1.9}, {"SecDebrisTensile", 2}, {"SecDebrisDamping", 0.5}});
     mel("setAttr slab.SecDebrisDirection 1 0 0");
@@ -280,7 +280,7 @@ TEST_F(SlabDebris, TheSecondaryLayerShedsWedgesInEveryFrameBeyondItsTensile)
     }
 }
 
-TEST_F(SlabDebris, SnapWedgesTakeTheirShapeAndPlaceFromTheDrawsAfterTheirPiece)
+TEST_F(SlabDebris, SnapDebrisTakesItsShapeAndPlaceFromTheDrawsAfterItsPiece)
 {
     setSlab({{"SecDebrisSnapAmt", 2}, {"SecDebrisRigidBodyFlag", 1}});
     for (const bool alongNormal : {false, true}) {
@@ -297,8 +297,9 @@ TEST_F(SlabDebris, SnapWedgesTakeTheirShapeAndPlaceFromTheDrawsAfterTheirPiece)
         const MVector first = shaped * MEulerRotation(d[13], d[14], d[15]).asMatrix();
         const MVector corners[] = {{0, 0, 2}, {6, 0, 2}, {6, 12, 2}, {0, 12, 2}};
         const MVector offset = alongNormal ? MVector(0, 0, 0.5) : MVector(d[17], d[18], d[19] - 2 * d[20]) * 0.5;
-        EXPECT_TRUE(isNear(MVector(debris().points[8 + 6]), first));
-        EXPECT_TRUE(isNear(MVector(debris().restPoints[8 + 6]), first + corners[static_cast<int>(4 * d[16])] + offset));
+        EXPECT_TRUE(isNear(MVector(debris().pieceMeshes[2]->points[0]), first));
+        EXPECT_TRUE(isNear(MVector(debris().pieceMeshes[2]->restPoints[0]),
+                           first + corners[static_cast<int>(4 * d[16])] + offset));
         EXPECT_TRUE(isNear(debris().startVelocity[2], {0, 0, fps}));
         EXPECT_EQ(debris().rigidFlags[2], 1);
     }

@@ -104,9 +104,9 @@ TEST_F(SlabCracks, OpenBeyondTheThresholdByEachLayersAmountWithoutAddingUp)
     EXPECT_EQ(mesh().points.size(), 12u);
 
     lift("cracks", 2);
-    for (const int wedges : {2 * 3, 0}) {
+    for (const int released : {2 * 3, 0}) {
         step();
-        EXPECT_EQ(debris().count, wedges);
+        EXPECT_EQ(debris().count, released);
         EXPECT_EQ(visibleFaces(FaceKind::InnerSide), 2);
         for (const MPoint corner : {MPoint(5.4, 0.6, 0), MPoint(6.6, 0.6, 0), MPoint(5.76, 0.24, -1)})
             EXPECT_TRUE(mesh().hasPoint(corner));
@@ -161,8 +161,8 @@ TEST_F(SlabCracks, KeepToTheDarkOfTheirFileOrMapUpToTheFarBorders)
         EXPECT_TRUE(mesh().hasPoint({11.4, 11.4, 0}));
         EXPECT_TRUE(mesh().hasPoint({12, 0, 0}));
         ASSERT_EQ(debris().count, 5);
-        for (int wedge = 0; wedge < 5; ++wedge)
-            EXPECT_TRUE(isNear(debris().startPosition[wedge], {12, 12, 0.5}, 0.03));
+        for (int entry = 0; entry < 5; ++entry)
+            EXPECT_TRUE(isNear(debris().startPosition[entry], {12, 12, 0.5}, 0.03));
     }
 }
 

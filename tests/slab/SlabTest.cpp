@@ -42,18 +42,14 @@ bool Solid::hasPoint(const MPoint& point, double tolerance) const
 
 Solid solidOf(const DebrisData& debris, int piece)
 {
+    const PieceMesh& mesh = *debris.pieceMeshes[piece];
     Solid solid;
-    unsigned point = 0;
-    unsigned face = 0;
+    for (unsigned i = 0; i < mesh.pointCount(); ++i)
+        solid.points.push_back(mesh.points[i]);
     unsigned corner = 0;
-    for (int i = 0; i <= piece; ++i) {
-        solid = {};
-        for (int k = 0; k < debris.pointCounts[i]; ++k)
-            solid.points.push_back(debris.points[point++]);
-        for (int k = 0; k < debris.polygonCounts[i]; ++k) {
-            for (int& vertex : solid.faces.emplace_back(debris.polygonVertexCounts[face++]))
-                vertex = debris.polygonConnects[corner++];
-        }
+    for (unsigned face = 0; face < mesh.polygonCount(); ++face) {
+        for (int& vertex : solid.faces.emplace_back(mesh.polygonVertexCounts[face]))
+            vertex = mesh.polygonConnects[corner++];
     }
     return solid;
 }

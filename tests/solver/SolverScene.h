@@ -87,23 +87,28 @@ protected:
         return request;
     }
 
-    /// A unit cube that has been handed over.
-    static DebrisPiece& addPiece(DebrisSolverData& request, const MVector& position)
+    static PieceMesh unitCube()
     {
         const int counts[] = {4, 4, 4, 4, 4, 4};
         const int connects[] = {0, 2, 3, 1, 4, 5, 7, 6, 0, 1, 5, 4, 2, 6, 7, 3, 0, 4, 6, 2, 1, 3, 7, 5};
+        PieceMesh cube;
+        for (int i = 0; i < 8; ++i)
+            cube.points.append(MPoint((i & 1) - 0.5, (i >> 1 & 1) - 0.5, (i >> 2) - 0.5));
+        cube.polygonVertexCounts = MIntArray(counts, 6);
+        cube.polygonConnects = MIntArray(connects, 24);
+        return cube;
+    }
+
+    /// A unit cube that has been handed over.
+    static DebrisPiece& addPiece(DebrisSolverData& request, const MVector& position)
+    {
         DebrisPiece& piece = request.pieceList->getPiece(request.count);
         piece.pieceIndex = 10 + request.count++;
         piece.handedOver = true;
         piece.position = position;
         piece.rigid.bounciness = piece.rigid.angularDamping = 0;
         piece.boxHalfExtents = {0.5f, 0.5f, 0.5f};
-        piece.pointCount = 8;
-        for (int i = 0; i < 8; ++i)
-            piece.points.append(MPoint((i & 1) - 0.5, (i >> 1 & 1) - 0.5, (i >> 2) - 0.5));
-        piece.polygonCount = 6;
-        piece.polygonVertexCounts = MIntArray(counts, 6);
-        piece.polygonConnects = MIntArray(connects, 24);
+        piece.mesh = unitCube();
         return piece;
     }
 

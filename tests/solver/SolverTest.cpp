@@ -89,12 +89,12 @@ TEST_P(Solver, DebrisKeepsItsPoseAtTheHandOverAndComesToRestOnAScaledGround)
     addPiece(request, {}).handedOver = false;
 
     simulate(3, 3);
-    EXPECT_EQ(debris().solverFlags[0], 0);
+    EXPECT_FALSE(debris().hasSolverPose(0));
     simulate(4, 4);
     ASSERT_EQ(debris().count, 3);
     EXPECT_EQ(debris().pieceIndices[1], 11);
-    EXPECT_EQ(debris().solverFlags[0], 1);
-    EXPECT_EQ(debris().solverFlags[2], 0);
+    EXPECT_TRUE(debris().hasSolverPose(0));
+    EXPECT_FALSE(debris().hasSolverPose(2));
     EXPECT_TRUE(isNear(debris().rotations[0], {0, 0.5, 0}, 1e-5));
     EXPECT_TRUE(isNear(debris().positions[0], {5, 3, 0}, 0.02));
 
@@ -116,13 +116,18 @@ TEST_P(Solver, OddPiecesFallBackOrStayOnTheirParticles)
 {
     DebrisSolverData& request = addDebrisLink();
     DebrisPiece& spoilt = addPiece(request, {});
-    spoilt.points[0].x = NAN;
+    PieceMesh spoiltCube = unitCube();
+    spoiltCube.points[0].x = NAN;
+    spoilt.mesh = spoiltCube;
     DebrisPiece& sizeless = addPiece(request, {5, 0, 0});
     sizeless.standInOption = PieceStandIn::Box;
     sizeless.boxHalfExtents = {};
     addPiece(request, {10, 0, 0}).rigid.density = 0;
     DebrisPiece& unfitted = addPiece(request, {15, 0, 0});
-    unfitted.pointCount = 256;
+    PieceMesh crowdedCube = unitCube();
+    while (crowdedCube.pointCount() < 256)
+        crowdedCube.points.append(crowdedCube.points[crowdedCube.pointCount() % 8]);
+    unfitted.mesh = crowdedCube;
     unfitted.boxHalfExtents = {};
     set("solver.GravityFlag", 1);
     simulate(1, 10);
@@ -131,12 +136,35 @@ TEST_P(Solver, OddPiecesFallBackOrStayOnTheirParticles)
     EXPECT_EQ(spoilt.standInOption, PieceStandIn::Box);
     EXPECT_LT(debris().positions[0].y, -0.5);
     EXPECT_TRUE(sizeless.actorCreated);
-    EXPECT_EQ(debris().solverFlags[1], either(1, 0));
+    EXPECT_EQ(debris().hasSolverPose(1), GetParam() == Backend::Bullet);
     EXPECT_TRUE(isNear(debris().positions[2], {10, 0, 0}));
 
     mel("delete partner2");
     simulate(11, 12);
     EXPECT_EQ(debris().count, 0);
+}
+
+TEST_P(Solver, AHeightFieldWithoutDensityStaysWhereItIs)
+{
+    // PhysX makes no dynamic actor without a mass; the body falls back to its box, which without a density is static.
+    VoHullActorModel square;
+    square.valid = true;
+    square.triangleCount = 2;
+    square.triangles = {0, 1, 3, 0, 3, 2};
+    for (int i = 0; i < 4; ++i)
+        square.points.append({(i & 1) - 0.5f, 0, (i >> 1) - 0.5f});
+    for (const float density : {1.0f, 0.0f}) {
+        VoRigidBodyData& body = addDetail(0, {0, 5, 0});
+        body.standInOption = BodyStandIn::HeightField;
+        body.hullModels = {square};
+        body.density = density;
+        body.motionState = VoRigidBodyData::letGo;
+        set("solver.GravityFlag", 1);
+        simulate(1, 24);
+        EXPECT_TRUE(detail(0).valid);
+        EXPECT_EQ(detail(0).simulatedPosition.y<1, density> 0) << "density " << density;
+        mel("delete partner1 partner2");
+    }
 }
 
 TEST_P(Solver, EachFieldPushesItsOwnActors)

@@ -109,9 +109,10 @@ TEST_F(SweepDebris, ReleasedPieceLeavesAHoleOfItsOwnShape)
             EXPECT_TRUE(isNear(piece.points[piece.faces[face][corner]] + debris.startPosition[0],
                                whole.points[whole.faces[24 + face][corner]]));
     }
-    EXPECT_TRUE(isNear(debris.restPoints[12], {0.5, 0.5, 2}));
-    EXPECT_EQ(debris.polygonTags[0], 0);
-    EXPECT_EQ(debris.polygonTags[35], 2);
+    const PieceMesh& mesh = *debris.pieceMeshes[0];
+    EXPECT_TRUE(isNear(mesh.restPoints[12], {0.5, 0.5, 2}));
+    EXPECT_EQ(mesh.polygonTags[0], 0);
+    EXPECT_EQ(mesh.polygonTags[35], 2);
 }
 
 TEST_F(SweepDebris, RecordCarriesPlaceBoxAndRigidSettings)
@@ -207,7 +208,7 @@ TEST_F(SweepDebris, BentPieceFliesTheWayItWasBentTurnedOnceByItsLayer)
     EXPECT_TRUE(isNear(debris.startVelocity[1], chord * 1.25 * 24));
 }
 
-TEST_F(SweepDebris, TurningLayerSwingsBentPiecesAndAllChips)
+TEST_F(SweepDebris, TurningLayerSwingsBentPiecesAndAllTheirSecondaryDebris)
 {
     configure({{"DebrisInheritedMot", 0.5}, {"SecDebrisInheritedMot", 0}, {"SecDebrisSnapAmt", 1}});
     const MEulerRotation turn(0, 10 * degree, 0);
@@ -245,7 +246,7 @@ TEST_F(SweepDebris, PieceReleasedAtTheStartHasNoSpeed)
     }
 }
 
-TEST_F(SweepDebris, SecondaryLayerShakesChipsFromAttachedPieces)
+TEST_F(SweepDebris, SecondaryLayerShakesDebrisFromAttachedPieces)
 {
     configure({{"SecondaryFlag", 1}, {"SecDebrisAmt", 1}, {"SecDebrisTensile", 1.5}, {"SecDebrisSnapAmt", 4}});
     frame(1);
@@ -262,7 +263,7 @@ TEST_F(SweepDebris, SecondaryLayerShakesChipsFromAttachedPieces)
     EXPECT_EQ(frame(1).count, 0);
 }
 
-TEST_F(SweepDebris, ChipsFollowTheirDraws)
+TEST_F(SweepDebris, SecondaryDebrisFollowsItsDraws)
 {
     configure({{"SecondaryFlag", 1}, {"SecDebrisAmt", 4}, {"SecDebrisRandVel", 0.5}, {"SecDebrisRandTraj", 0.3}});
     configure({{"RigidSecDebrisFlag", 1}, {"SecDebrisDamping", 0.5}});
@@ -274,7 +275,7 @@ TEST_F(SweepDebris, ChipsFollowTheirDraws)
     ASSERT_EQ(debris.count, 4);
 
     Draws draws(seed);
-    for (int chip = 0; chip < debris.count; ++chip) {
+    for (int entry = 0; entry < debris.count; ++entry) {
         std::vector<MVector> corners;
         for (int corner = 0; corner < 6; ++corner) {
             const double z = draws.next() * (corner < 3 ? -1 : 1);
@@ -294,12 +295,12 @@ TEST_F(SweepDebris, ChipsFollowTheirDraws)
         draws.centred(0);
         draws.centred(0);
 
-        const PlainMesh made = meshOf(debris, chip);
+        const PlainMesh made = meshOf(debris, entry);
         for (int corner = 0; corner < 6; ++corner) {
             const MVector offset = (corners[corner] * scale).rotateBy(orientation);
-            EXPECT_TRUE(isNear(made.points[corner] + debris.startPosition[chip],
+            EXPECT_TRUE(isNear(made.points[corner] + debris.startPosition[entry],
                                offset + MVector(20, 0.5, above ? 4 - t : 1 + t)));
-            EXPECT_TRUE(isNear(debris.restPoints[6 * chip + corner], offset + MVector(0, 0, 2 + t)));
+            EXPECT_TRUE(isNear(debris.pieceMeshes[entry]->restPoints[corner], offset + MVector(0, 0, 2 + t)));
         }
         EXPECT_TRUE(made.isWatertight());
         EXPECT_TRUE(isNear(made.uvs[0][0], uv));
@@ -307,11 +308,11 @@ TEST_F(SweepDebris, ChipsFollowTheirDraws)
 
         const MVector velocity(3, 0.5 * 0.5 * 24, 0);
         const MVector flight = (velocity.normal() + jitter).normal() * velocity.length() * speed;
-        EXPECT_TRUE(isNear(debris.startVelocity[chip], flight));
-        EXPECT_TRUE(isNear(debris.pivot[chip], debris.startPosition[chip] - flight / 24));
-        EXPECT_TRUE(isNear(debris.rotationStep[chip], spin));
-        EXPECT_EQ(debris.debrisTypes[chip], DebrisType::Secondary);
-        EXPECT_EQ(debris.rigidFlags[chip], 1);
+        EXPECT_TRUE(isNear(debris.startVelocity[entry], flight));
+        EXPECT_TRUE(isNear(debris.pivot[entry], debris.startPosition[entry] - flight / 24));
+        EXPECT_TRUE(isNear(debris.rotationStep[entry], spin));
+        EXPECT_EQ(debris.debrisTypes[entry], DebrisType::Secondary);
+        EXPECT_EQ(debris.rigidFlags[entry], 1);
     }
 }
 

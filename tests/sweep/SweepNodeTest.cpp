@@ -26,7 +26,8 @@ protected:
             for (const MVectorArray* vectors : {&debris.startPosition, &debris.startVelocity, &debris.rotationStep,
                                                 &debris.particleVelocities, &debris.boxCentres})
                 std::ranges::copy(listOf(*vectors), std::back_inserter(outcome));
-            std::ranges::copy(listOf(debris.points), std::back_inserter(outcome));
+            for (const SharedValue<PieceMesh>& piece : debris.pieceMeshes)
+                std::ranges::copy(listOf(piece->points), std::back_inserter(outcome));
             const PlainMesh skin = mesh();
             std::ranges::copy(skin.points, std::back_inserter(outcome));
             for (const std::vector<MVector>& uvs : skin.uvs)
@@ -139,7 +140,7 @@ TEST_F(SweepNode, OutlivesALayerThatIsRemovedDuringPlayback)
     liftAll("secondary", 1);
     ASSERT_GT(frame(1).count, 0);
 
-    // The deform layer stands in for the pressure layer, and no more chips come.
+    // The deform layer stands in for the pressure layer, and no more secondary debris comes.
     mel("removeMultiInstance -break true sweep.TargetCG[1]; removeMultiInstance -break true sweep.TargetCG[2]");
     lift("deform", {2, 0, 0, 0, 0, 0});
     EXPECT_EQ(frame(2).count, 1);

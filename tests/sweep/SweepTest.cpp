@@ -9,17 +9,6 @@
 #include <cmath>
 #include <numeric>
 
-namespace {
-
-template <class Array>
-int sumBefore(const Array& counts, int end)
-{
-    const std::vector<int> all = listOf(counts);
-    return std::accumulate(all.begin(), all.begin() + end, 0);
-}
-
-} // namespace
-
 bool PlainMesh::isWatertight() const
 {
     std::map<std::pair<int, int>, int> uses;
@@ -56,21 +45,18 @@ bool PlainMesh::isFinite() const
 
 PlainMesh meshOf(const DebrisData& debris, int piece)
 {
-    const int firstPoint = sumBefore(debris.pointCounts, piece);
-    const int firstFace = sumBefore(debris.polygonCounts, piece);
-    const int firstUV = sumBefore(debris.uvCounts, piece);
-    int corner = sumBefore(debris.polygonVertexCounts, firstFace);
-
+    const PieceMesh& source = *debris.pieceMeshes[piece];
     PlainMesh mesh;
-    for (int point = 0; point < debris.pointCounts[piece]; ++point)
-        mesh.points.push_back(debris.points[firstPoint + point]);
-    for (int face = 0; face < debris.polygonCounts[piece]; ++face) {
+    for (unsigned point = 0; point < source.pointCount(); ++point)
+        mesh.points.push_back(source.points[point]);
+    unsigned corner = 0;
+    for (unsigned face = 0; face < source.polygonCount(); ++face) {
         mesh.faces.emplace_back();
         mesh.uvs.emplace_back();
-        for (const int end = corner + debris.polygonVertexCounts[firstFace + face]; corner < end; ++corner) {
-            const int uv = firstUV + debris.uvIds[corner];
-            mesh.faces.back().push_back(debris.polygonConnects[corner]);
-            mesh.uvs.back().emplace_back(debris.uValues[uv], debris.vValues[uv]);
+        for (const unsigned end = corner + source.polygonVertexCounts[face]; corner < end; ++corner) {
+            const int uv = source.uvIds[corner];
+            mesh.faces.back().push_back(source.polygonConnects[corner]);
+            mesh.uvs.back().emplace_back(source.uValues[uv], source.vValues[uv]);
         }
     }
     return mesh;

@@ -34,7 +34,8 @@ private:
     std::vector<Element> elements;
 };
 
-/// Mass, centre of mass and inertia come from the actor's shapes and density.
+/// Mass, centre of mass and inertia come from the actor's shapes and density. No mass is given here, so a dynamic actor
+/// needs a density above 0: one of density 0 and mass 0 is invalid, and is not made.
 struct NxBodyDesc {
     NxVec3 linearVelocity;
     NxVec3 angularVelocity;

@@ -5,6 +5,7 @@
 #include "core/finish/MeshFinish.h"
 #include "core/geometry/MeshUVs.h"
 #include "core/math/Conversions.h"
+#include "exchange/ArrayRuns.h"
 
 #include <maya/MFnMesh.h>
 
@@ -13,19 +14,23 @@ namespace {
 MeshBuilder meshOf(const DebrisEmitPiece& piece)
 {
     MeshBuilder mesh;
-    mesh.vertexCount = static_cast<int>(piece.points.length());
-    mesh.polygonCount = static_cast<int>(piece.polygonVertexCounts.length());
-    mesh.points = piece.points;
-    mesh.refPoints = piece.restPoints;
-    mesh.polygonCounts = piece.polygonVertexCounts;
-    mesh.polygonConnects = piece.connects;
-    mesh.faceIds = piece.polygonTags;
-    mesh.uValues = piece.uValues;
-    mesh.vValues = piece.vValues;
-    mesh.uvCounts = piece.uvCounts;
-    mesh.uvIds = piece.uvIds;
-    for (unsigned i = 0; i < piece.pointVectors.length(); ++i)
-        mesh.vertexVectors.append(toDouble(piece.pointVectors[i]));
+    piece.withMesh([&](const auto& shape) {
+        mesh.vertexCount = static_cast<int>(shape.pointCount());
+        mesh.polygonCount = static_cast<int>(shape.polygonCount());
+        for (unsigned i = 0; i < shape.pointCount(); ++i) {
+            mesh.points.append(singlePoint(shape.points[i]));
+            mesh.refPoints.append(singlePoint(shape.restPoints[i]));
+            mesh.vertexVectors.append(toDouble(singleVector(shape.pointVectors[i])));
+        }
+        mesh.polygonCounts = shape.polygonVertexCounts;
+        mesh.polygonConnects = shape.polygonConnects;
+        mesh.faceIds = shape.polygonTags;
+        mesh.uValues = shape.uValues;
+        mesh.vValues = shape.vValues;
+        for (unsigned polygon = 0; polygon < shape.polygonCount(); ++polygon)
+            mesh.uvCounts.append(shape.uvIdCount(polygon));
+        appendRun(mesh.uvIds, shape.uvIds, 0, shape.mappedUvIdCount());
+    });
     return mesh;
 }
 

@@ -8,7 +8,6 @@
 #include "core/node/Console.h"
 #include "core/node/TypeIds.h"
 #include "debris/DebrisBlock.h"
-#include "debris/TakePiece.h"
 #include "record/file/RecordBlock.h"
 
 #include <maya/MDistance.h>
@@ -100,8 +99,9 @@ void keyPiece(Network& network, const RecordedTake& take, const DebrisTake& debr
     PoseCurves pose(network, "animCurveTU", transform.name(), transform);
     network.wires.doIt();
 
-    const int id = debris.block.pieces.pieceIds[entry];
-    const double release = take.start.value() + debris.block.pieces.pieceTimes[entry];
+    const DebrisEmitPiece& piece = debris.block.pieces[entry];
+    const int id = piece.id;
+    const double release = take.start.value() + piece.releaseFrame;
     MEulerRotation rotation;
     for (unsigned frame = 0; frame < debris.frames.size(); ++frame) {
         const PiecePoses& poses = debris.frames[frame];
@@ -151,9 +151,8 @@ VoDevudHook::Keying VoDevudHook::keyEmitter(const SceneNode& emitter, unsigned& 
     const auto subMeshCount = hasSubMeshes ? connectedElements(emitter["OutSubMesh"]).size() : 0;
     DebrisModels models(m_network, parent, static_cast<unsigned>(subMeshCount));
     SceneNodes transforms;
-    PieceCursor cursor;
-    for (int piece = 0; piece < debris.block.pieces.pieceCount; ++piece)
-        transforms.push_back(models.add(takePiece(debris.block.pieces, piece, cursor)));
+    for (const DebrisEmitPiece& piece : debris.block.pieces)
+        transforms.push_back(models.add(piece));
     models.finish(shadingEngines, lastSetMember);
     for (unsigned piece = 0; piece < transforms.size(); ++piece)
         keyPiece(m_network, take, debris, piece, transforms[piece]);

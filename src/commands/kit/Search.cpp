@@ -34,7 +34,7 @@ SceneNode findFrom(const SceneNode& root, MItDependencyGraph::Direction directio
     };
     while (true) {
         MObject start = starts.back().object();
-        MItDependencyGraph walk(start, MFn::kInvalid, direction, traversal);
+        MItDependencyGraph walk(start, MFn::kInvalid, direction, traversal, MItDependencyGraph::kNodeLevel);
         const SceneNode found = findAlong(walk, endsWalk, isDeadEnd);
         if (!found || !restarts)
             return found;
@@ -159,7 +159,10 @@ SceneNode findDownstream(const SceneNode& root, Traversal traversal, const NodeT
 
 SceneNode findDownstream(MPlug root, Traversal traversal, const NodeTest& isWanted)
 {
-    MItDependencyGraph walk(root, MFn::kInvalid, MItDependencyGraph::kDownstream, traversal);
+    // Node by node behind the plug's own connections: the attributes that the plug affects inside each node do not
+    // narrow the walk.
+    MItDependencyGraph walk(root, MFn::kInvalid, MItDependencyGraph::kDownstream, traversal,
+                            MItDependencyGraph::kNodeLevel);
     return findAlong(walk, isWanted);
 }
 

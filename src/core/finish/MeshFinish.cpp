@@ -70,9 +70,18 @@ void MeshFinish::controlNormals(const MObject& mesh, const MeshBuilder& builder,
 {
     if (!controlsNormals)
         return;
+    // Locking the normals in batches locks the same ones as a single call, with lists of a bounded size.
+    constexpr unsigned batchSize = 1u << 16;
     MVectorArray locked;
     MIntArray faces;
     MIntArray vertices;
+    const auto lockBatch = [&] {
+        if (faces.length() > 0)
+            MFnMesh(mesh).setFaceVertexNormals(locked, faces, vertices, MSpace::kObject);
+        locked.clear();
+        faces.clear();
+        vertices.clear();
+    };
     for (unsigned face = 0, first = 0; face < builder.faceIds.length(); first += builder.polygonCounts[face++]) {
         if (builder.faceIds[face] > static_cast<int>(FaceKind::Lower))
             continue;
@@ -84,7 +93,8 @@ void MeshFinish::controlNormals(const MObject& mesh, const MeshBuilder& builder,
             faces.append(static_cast<int>(face));
             vertices.append(static_cast<int>(vertex));
         }
+        if (faces.length() >= batchSize)
+            lockBatch();
     }
-    if (faces.length() > 0)
-        MFnMesh(mesh).setFaceVertexNormals(locked, faces, vertices, MSpace::kObject);
+    lockBatch();
 }

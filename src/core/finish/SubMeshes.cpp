@@ -65,7 +65,8 @@ void buildSubMeshes(MDataBlock& block, const FinishAttributes& attributes, const
         return;
 
     const std::vector<ArrayElement> outputs = outputElements(block, attributes.OutSubMesh);
-    MArrayDataBuilder references = block.outputArrayValue(attributes.RefSubMesh).builder();
+    MArrayDataHandle referenceArray = block.outputArrayValue(attributes.RefSubMesh);
+    MArrayDataBuilder references = referenceArray.builder();
     for (unsigned kind = 0; kind < outputs.size(); ++kind) {
         MeshBuilder part = extractFaces(whole, kind, kind + 1 == outputs.size());
         if (attributes.SubOffsetU[0].isNull()) {
@@ -81,4 +82,5 @@ void buildSubMeshes(MDataBlock& block, const FinishAttributes& attributes, const
         part.handle = references.addElement(outputs[kind].index);
         part.createRefMesh();
     }
+    referenceArray.set(references);
 }

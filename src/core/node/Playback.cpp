@@ -13,7 +13,12 @@ double animationStartTime()
 
 bool isAnimationStart(const MTime& time)
 {
-    return time.value() == animationStartTime();
+    return isAnimationStart(time.value());
+}
+
+bool isAnimationStart(double time)
+{
+    return time == animationStartTime();
 }
 
 double playbackStep()

@@ -4,12 +4,9 @@
 
 Evaluation RebuildGate::evaluate(const MTime& time, const GateRules& rules) const
 {
-    if (m_pending)
+    if (m_pending || (rules.rebuildsAtStart && isAnimationStart(time)))
         return Evaluation::Rebuild;
-    const double start = animationStartTime();
-    if (rules.rebuildsAtStart && time.value() == start)
-        return Evaluation::Rebuild;
-    if (rules.blocked || (rules.idleBeforeStart && time.value() < start))
+    if (rules.blocked || (rules.idleBeforeStart && time.value() < animationStartTime()))
         return Evaluation::Hold;
     return Evaluation::Step;
 }

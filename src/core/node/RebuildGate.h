@@ -5,7 +5,7 @@
 /// What one evaluation of a simulation node does with the state it keeps. One evaluation is one step, so each frame
 /// must be visited once, in order.
 enum class Evaluation {
-    Rebuild, ///< starts the simulation again from the inputs
+    Rebuild, ///< starts the simulation again from the inputs, and takes this evaluation's step from there
     Step,    ///< advances it from the previous evaluation's time to this one's
     Hold,    ///< leaves it where it is
 };

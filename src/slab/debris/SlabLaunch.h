@@ -22,7 +22,7 @@ struct SlabFrame {
     double inverseTimeStep = 1; ///< 1 when time has not advanced
 };
 
-/// What whole pieces and wedges have in common as they leave the slab in one frame step.
+/// What whole pieces and secondary debris have in common as they leave the slab in one frame step.
 ///
 /// Every random number is drawn even when its amount is 0, so that changing one setting leaves the motion of all other
 /// debris as it was. For the same reason the order of the draws must never change.

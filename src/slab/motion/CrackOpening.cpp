@@ -33,9 +33,13 @@ void crackAt(SlabPiece& piece, int point, std::vector<int>& newCracks)
 }
 
 /// Where `value` lies from `low` (0) to `high` (1); 0 when the two are too close to tell.
+///
+/// In surface parameters. Bounds closer than this would divide by next to nothing and fling the vertex far off the
+/// piece; a share of 0 leaves it where it was built instead.
 double shareBetween(double low, double high, double value)
 {
-    return std::abs(low - high) < 0.00001 ? 0 : (low - value) / (low - high);
+    constexpr double tooClose = 0.00001;
+    return std::abs(low - high) < tooClose ? 0 : (low - value) / (low - high);
 }
 
 } // namespace
@@ -100,6 +104,7 @@ CrackOpening::Retreat CrackOpening::retreatOf(SlabUV previous, SlabUV at, SlabUV
     const SlabCrackSettings& cracks = m_settings.cracks;
     const MVector direction = openingDirection(previous, at, next);
     const auto retreatBy = [&](double amount) {
+        // However far the cracks layer has moved, a point draws back by one length of the direction at most.
         const MVector step = direction * std::min(delta * amount, 1.0);
         return cracks.normalize ? SlabUV{step.x * m_range.uLen(), step.y * m_range.vLen()} : SlabUV{step.x, step.y};
     };

@@ -56,7 +56,7 @@ bool shouldRelease(SlabPiece& piece, const MPoint& centre, const RockSettings& s
         return false;
 
     piece.distance.current = releaseDistance(piece, centre, settings.release, layers);
-    if (!settings.wedges.followSecondaryLayer)
+    if (!settings.secondaryDebris.fromSecondaryLayer)
         piece.secondaryDistance.current = piece.distance.current;
     return !piece.stickyFlag && (piece.releaseFlag || snaps(piece, settings.release, layers));
 }

@@ -53,7 +53,7 @@ void RockAttributes::declareSurfaces(AttributeTable& table)
     table.time(Time, "Time", "tim").notStorable().tag("addAttribute tt");
     table.data(SourceCG, "SourceCG", "src", MFnData::kNurbsSurface).notStorable().tag("addAttribute10");
     table.data(TargetCG, "TargetCG", "trg", MFnData::kNurbsSurface).notStorable().array().tag("addAttribute9");
-    table.flag(SecondaryFlag, "SecondaryFlag", "sfg", false).keyable().tag("addAttribute9e");
+    SecDebris.declareFlag(table);
     table.flag(CracksFlag, "CracksFlag", "cfg", false).keyable().tag("addAttribute9f");
     table.double3(OutTranslation, "OutTranslation", "otr")
         .notStorable()
@@ -137,36 +137,19 @@ void RockAttributes::declarePattern(AttributeTable& table)
 
 void RockAttributes::declareSecondaryDebris(AttributeTable& table)
 {
-    table.number(SecDebrisAmount, "SecDebrisAmount", "sda", 0).softRange(0, 10).keyable().tag("addAttributeSec1");
-    table.number(SecDebrisTensile, "SecDebrisTensile", "sdt", 0.1).softRange(0, 1).keyable().tag("addAttributeSec1");
-    table.integer(SecDebrisSnapAmt, "SecDebrisSnapAmt", "samt", 0).softRange(0, 100).keyable().tag("addAttributeSec1a");
-    table.integer(SecDebrisCrackAmt, "SecDebrisCrackAmt", "sdca", 0)
+    table.number(SecDebris.Amount, "SecDebrisAmount", "sda", 0).softRange(0, 10).keyable().tag("addAttributeSec1");
+    SecDebris.declareCounts(table, "addAttributeSec1", "addAttributeSec1a");
+    table.integer(SecDebris.CrackAmount, "SecDebrisCrackAmt", "sdca", 0)
         .softRange(0, 100)
         .keyable()
         .tag("addAttributeSec1aa")
         .errorName("SecDebrisSqzAmt"); // the old name, which the failure has always printed
-    table.number(SecDebrisDamping, "SecDebrisDamping", "sdd", 1).softRange(0.001, 1).keyable().tag("addAttributeSec1b");
-    table.number(SecDebrisScaleMin, "SecDebrisScaleMin", "smin", 0.02)
-        .softRange(0.001, 1)
-        .keyable()
-        .tag("addAttributeSec3");
-    table.number(SecDebrisScaleMax, "SecDebrisScaleMax", "smax", 0.1)
-        .softRange(0.001, 1)
-        .keyable()
-        .tag("addAttributeSec4");
-    table.flag(SecDebrisNormPosFlag, "SecDebrisNormPosFlag", "snpf", false).keyable().tag("addAttributeSec5a");
-    table.number(SecDebrisRandPos, "SecDebrisRandPos", "spos", 0.5).softRange(0, 1).keyable().tag("addAttributeSec5");
-    table.number(SecDebrisLength, "SecDebrisLength", "slen", 2).softRange(0, 5).keyable().tag("addAttributeSec6");
-    table.number(SecDebrisWidth, "SecDebrisWidth", "swid", 0.4).softRange(0, 5).keyable().tag("addAttributeSec7");
-    table.number(SecDebrisRandTraj, "SecDebrisRandTraj", "sdtj", 0).softRange(0, 1).keyable().tag("addAttributeSec8");
-    table.number(SecDebrisRandRot, "SecDebrisRandRot", "sdrt", 2).softRange(0, 10).keyable().tag("addAttributeSec9");
-    table.number(SecDebrisRandVel, "SecDebrisRandVel", "sdvl", 0).softRange(0, 2).keyable().tag("addAttributeSec10");
-    table.double3(SecDebrisDirection, "SecDebrisDirection", "scdd").keyable().tag("addAttributeSec11");
-    table.flag(SecDebrisRigidBodyFlag, "SecDebrisRigidBodyFlag", "sdrb", false).keyable().tag("addAttributeSec12");
-    table.number(SecDebrisInheritedMot, "SecDebrisInheritedMot", "sdim", 1)
-        .softRange(0, 1)
-        .keyable()
-        .tag("addAttributeSec13");
+    SecDebris.declareDamping(table, 1, "addAttributeSec1b");
+    SecDebris.declareSize(table);
+    table.flag(SecDebris.NormPosFlag, "SecDebrisNormPosFlag", "snpf", false).keyable().tag("addAttributeSec5a");
+    SecDebris.declareScatter(table);
+    table.flag(SecDebris.RigidFlag, "SecDebrisRigidBodyFlag", "sdrb", false).keyable().tag("addAttributeSec12");
+    SecDebris.declareInheritedMotion(table, "addAttributeSec13");
 }
 
 void RockAttributes::declareCracks(AttributeTable& table)
@@ -266,15 +249,9 @@ void RockAttributes::declareRigidBody(AttributeTable& table)
 {
     table.integer(RBID, "RBID", "rbid", 0).notWritable().tag("addAttributeR00");
     // The parenthesis is part of the tag, as it has always been printed.
-    table.integer(RBSolverDelay, "RBSolverDelay", "rbdy", 2).min(0).softMax(10).tag("addAttributeR00)");
-    table.single(RBDensity, "RBDensity", "rden", 10).min(0).softMax(50).tag("addAttributeR0");
-    table.single(RBBounciness, "RBBounciness", "rbnc", 0.5).range(0, 1).tag("addAttributeR1");
-    table.single(RBStaticFriction, "RBStaticFriction", "rsfr", 0.5).softRange(0, 1).tag("addAttributeR2");
-    table.single(RBDynamicFriction, "RBDynamicFriction", "rdfr", 0.5).softRange(0, 1).tag("addAttributeR3");
-    table.single(RBLinearDamping, "RBLinearDamping", "rldm", 0).softRange(0, 1).tag("addAttributeR4");
-    table.single(RBAngularDamping, "RBAngularDamping", "radm", 0.05).softRange(0, 1).tag("addAttributeR5");
-    table.choice(RBStandinOption, "RBStandinOption", "rbop", 0, {{"Hull", 0}, {"Box Standin", 2}})
-        .tag("addAttributeR56");
+    RigidBody.declareSolverDelay(table, "addAttributeR00)");
+    RigidBody.declareMaterial(table);
+    RigidBody.declareStandIn(table);
 }
 
 /// The surfaces and most settings dirty nothing, on purpose. Every evaluation is a frame step, and a spare one would

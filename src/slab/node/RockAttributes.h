@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/node/AttributeTable.h"
+#include "core/secondary/SecondaryDebrisAttributes.h"
+#include "exchange/DebrisRigidAttributes.h"
 #include "slab/node/TopoAttributes.h"
 #include "slab/topology/TopoLayer.h"
 
@@ -27,7 +29,6 @@ public:
     static inline MObject Time;
     static inline MObject SourceCG;
     static inline MObject TargetCG; ///< elements 0 to 3: the deform, pressure, secondary and cracks layer
-    static inline MObject SecondaryFlag;
     static inline MObject CracksFlag;
     static inline MObject OutTranslation; ///< never written
     static inline MObject TrimEndU;
@@ -71,24 +72,8 @@ public:
     static inline MObject FractureBoxSizeV;
     static inline MObject FractureBoxWrapOption;
 
-    // Secondary debris.
-    static inline MObject SecDebrisAmount;
-    static inline MObject SecDebrisTensile;
-    static inline MObject SecDebrisSnapAmt;
-    static inline MObject SecDebrisCrackAmt;
-    static inline MObject SecDebrisDamping;
-    static inline MObject SecDebrisScaleMin;
-    static inline MObject SecDebrisScaleMax;
-    static inline MObject SecDebrisNormPosFlag;
-    static inline MObject SecDebrisRandPos;
-    static inline MObject SecDebrisLength;
-    static inline MObject SecDebrisWidth;
-    static inline MObject SecDebrisRandTraj;
-    static inline MObject SecDebrisRandRot;
-    static inline MObject SecDebrisRandVel;
-    static inline MObject SecDebrisDirection;
-    static inline MObject SecDebrisRigidBodyFlag;
-    static inline MObject SecDebrisInheritedMot;
+    // Secondary debris, and the flag that lets the secondary layer shed it.
+    static inline SecondaryDebrisAttributes SecDebris;
 
     // Cracks and relaxation.
     static inline MObject CrackThreshold;
@@ -137,14 +122,7 @@ public:
 
     // Rigid bodies.
     static inline MObject RBID;
-    static inline MObject RBSolverDelay;
-    static inline MObject RBDensity;
-    static inline MObject RBBounciness;
-    static inline MObject RBStaticFriction;
-    static inline MObject RBDynamicFriction;
-    static inline MObject RBLinearDamping;
-    static inline MObject RBAngularDamping;
-    static inline MObject RBStandinOption;
+    static inline DebrisRigidAttributes RigidBody;
 
 private:
     static void declareSurfaces(AttributeTable& table);

@@ -16,8 +16,8 @@ void RockSettingsReader::readRebuildSettings(RockSettings& settings) const
     settings.stickyRegion = region(StickyOption, StickyFile, StickyMap);
     settings.cracksRegion = region(CracksOption, CracksFile, CracksMap);
     settings.releaseRegion = region(ReleaseOption, ReleaseFile, ReleaseMap);
-    settings.rigidBody = rigidBody();
-    settings.standIn = m_in.choice<PieceStandIn>(RBStandinOption);
+    settings.rigidBody = RigidBody.read(m_in);
+    settings.standIn = RigidBody.readStandIn(m_in);
     for (const FaceKind kind : topoLayerKinds)
         readTopologySources(settings.topology[kind], kind);
 }
@@ -30,7 +30,7 @@ void RockSettingsReader::readFrameSettings(RockSettings& settings, const SlabLay
     settings.cracks = cracks(layers);
     settings.release = release();
     settings.debris = debris(layers);
-    settings.wedges = wedges(layers);
+    settings.secondaryDebris = secondaryDebris(layers);
     for (const FaceKind kind : topoLayerKinds)
         readTopologySettings(settings.topology[kind], kind);
 }
@@ -57,17 +57,6 @@ SlabPatternSettings RockSettingsReader::pattern() const
 SlabRegionSource RockSettingsReader::region(const MObject& option, const MObject& file, const MObject& map) const
 {
     return {m_in.choice<SlabRegionOption>(option), m_in.text(file), connectedNodeName(m_node, map)};
-}
-
-DebrisRigidSettings RockSettingsReader::rigidBody() const
-{
-    return {.solverDelay = m_in.integer(RBSolverDelay),
-            .density = m_in.single(RBDensity),
-            .bounciness = m_in.single(RBBounciness),
-            .dynamicFriction = m_in.single(RBDynamicFriction),
-            .staticFriction = m_in.single(RBStaticFriction),
-            .linearDamping = m_in.single(RBLinearDamping),
-            .angularDamping = m_in.single(RBAngularDamping)};
 }
 
 void RockSettingsReader::readTopologySources(TopoLayer& layer, FaceKind kind) const
@@ -143,26 +132,11 @@ SlabDebrisSettings RockSettingsReader::debris(const SlabLayers& layers) const
                        .randomRotation = m_in.number(DebrisRandRot)}};
 }
 
-SlabWedgeSettings RockSettingsReader::wedges(const SlabLayers& layers) const
+SecondaryDebrisSettings RockSettingsReader::secondaryDebris(const SlabLayers& layers) const
 {
-    return {.followSecondaryLayer = m_in.flag(SecondaryFlag) && layers.secondary,
-            .tensile = m_in.distance(SecDebrisTensile),
-            .amount = m_in.number(SecDebrisAmount),
-            .snapAmount = m_in.integer(SecDebrisSnapAmt),
-            .crackAmount = m_in.integer(SecDebrisCrackAmt),
-            .length = m_in.distance(SecDebrisLength),
-            .width = m_in.distance(SecDebrisWidth),
-            .scaleMin = m_in.number(SecDebrisScaleMin),
-            .scaleMax = m_in.number(SecDebrisScaleMax),
-            .randomPosition = m_in.number(SecDebrisRandPos),
-            .placeAlongNormal = m_in.flag(SecDebrisNormPosFlag),
-            .direction = m_in.double3(SecDebrisDirection),
-            .rigid = m_in.flag(SecDebrisRigidBodyFlag),
-            .launch = {.damping = m_in.number(SecDebrisDamping),
-                       .inheritedMotion = m_in.number(SecDebrisInheritedMot),
-                       .randomTrajectory = m_in.number(SecDebrisRandTraj),
-                       .randomVelocity = m_in.number(SecDebrisRandVel),
-                       .randomRotation = m_in.number(SecDebrisRandRot)}};
+    SecondaryDebrisSettings settings = SecDebris.read(m_in);
+    settings.fromSecondaryLayer = settings.fromSecondaryLayer && layers.secondary;
+    return settings;
 }
 
 void RockSettingsReader::readTopologySettings(TopoLayer& layer, FaceKind kind) const

@@ -23,7 +23,6 @@ public:
 private:
     SlabPatternSettings pattern() const;
     SlabRegionSource region(const MObject& option, const MObject& file, const MObject& map) const;
-    DebrisRigidSettings rigidBody() const;
     void readTopologySources(TopoLayer& layer, FaceKind kind) const;
 
     SlabSolidSettings solid(SlabMeshType meshType) const;
@@ -31,7 +30,7 @@ private:
     SlabCrackSettings cracks(const SlabLayers& layers) const;
     SlabReleaseSettings release() const;
     SlabDebrisSettings debris(const SlabLayers& layers) const;
-    SlabWedgeSettings wedges(const SlabLayers& layers) const;
+    SecondaryDebrisSettings secondaryDebris(const SlabLayers& layers) const;
     void readTopologySettings(TopoLayer& layer, FaceKind kind) const;
     void readRamp(TopoLayer& layer, const TopoAttributes& attributes) const;
 

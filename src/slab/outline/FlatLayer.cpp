@@ -22,6 +22,22 @@ constexpr std::array<std::string_view, 16> marchingSquaresCases{
 
 const std::array<GridCoord, 4> cellCorners{GridCoord(0, 0), GridCoord(1, 0), GridCoord(1, 1), GridCoord(0, 1)};
 
+// The tolerances below are in cells. An outline's corners are grid vertices, and every other point of the refined
+// outline is where one of its edges crosses a grid line: a fraction whose denominator is the edge's extent in cells,
+// so such a point lies at least 1 / extent from the nearest grid vertex. Each tolerance is far above rounding error
+// and, for edges shorter than a thousand cells, below that gap, so that a point on a grid vertex is never mistaken for
+// a point on an edge, nor the other way round.
+
+/// Lifts a point that rounding left just short of a grid vertex onto it before rounding down.
+constexpr double belowVertexSlack = 0.000005;
+/// The distance within which the layer takes two outline points to be one, as `coincide` does.
+constexpr double onVertex = 0.0001;
+/// A rim point finds the slot of the vertex made for it. The rim points are the very crossings from which the cells'
+/// polygons were made, computed alike, so any margin between rounding error and the gap above will do; these are wider
+/// than the two above, for here only a vertex is told from an edge.
+constexpr double rimSlack = 0.0005;
+constexpr double rimOnVertex = 0.001;
+
 /// A point just inside the cell from the middle of the edge between two of its corners.
 struct EdgeProbe {
     int corner;
@@ -29,6 +45,8 @@ struct EdgeProbe {
     OutlinePoint offset;
 };
 
+/// Deep enough into the cell that rounding cannot put the probe on an outline that runs along the edge, and shallow
+/// enough that the probe answers for the strip of the cell beside that edge.
 constexpr double probeDepth = 0.0001;
 constexpr std::array<EdgeProbe, 4> edgeProbes{{{0, 1, {0.5, probeDepth}},
                                                {3, 2, {0.5, 1 - probeDepth}},
@@ -89,8 +107,8 @@ private:
             }
         }
         for (const OutlineCrossing& crossing : m_refined) {
-            const GridCoord vertex = vertexBelow(crossing.at, 0.000005);
-            if (std::abs(vertex.x - crossing.at.x) < 0.0001 && std::abs(vertex.y - crossing.at.y) < 0.0001)
+            const GridCoord vertex = vertexBelow(crossing.at, belowVertexSlack);
+            if (std::abs(vertex.x - crossing.at.x) < onVertex && std::abs(vertex.y - crossing.at.y) < onVertex)
                 m_states[cornerIndex(vertex)] = CornerState::OnOutline;
         }
     }
@@ -192,10 +210,10 @@ private:
 
     FlatLayer::RimPoint rimPointAt(const OutlineCrossing& crossing) const
     {
-        const GridCoord at = vertexBelow(crossing.at, 0.0005);
-        const Slot slot = std::abs(at.x - crossing.at.x) > 0.001   ? OnEdgeU
-                          : std::abs(at.y - crossing.at.y) > 0.001 ? OnEdgeV
-                                                                   : OnVertex;
+        const GridCoord at = vertexBelow(crossing.at, rimSlack);
+        const Slot slot = std::abs(at.x - crossing.at.x) > rimOnVertex   ? OnEdgeU
+                          : std::abs(at.y - crossing.at.y) > rimOnVertex ? OnEdgeV
+                                                                         : OnVertex;
         const int id = slot == OnVertex ? m_grid.seamlessVertexId(at.x, at.y) : m_grid.vertexId(at.x, at.y);
         return {m_madeVertices[entryOf(at, slot)], id * SlotCount + slot, crossing.neighbour};
     }

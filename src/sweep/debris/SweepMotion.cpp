@@ -26,7 +26,8 @@ MVector drawVector(ShuffledRandom& random, double range)
     return vector;
 }
 
-/// Speed factors for the centre, the bottom and the top. A piece's ends keep pace with it; a chip's do not.
+/// Speed factors for the centre, the bottom and the top. A piece's ends keep pace with it; those of secondary debris do
+/// not.
 std::array<double, 3> drawSpeedFactors(ShuffledRandom& random, double range, DebrisType type)
 {
     std::array<double, 3> factors{};
@@ -90,7 +91,7 @@ SweepMotion::Inherited SweepMotion::inherit(const MPoint& pivot, DebrisType type
     Inherited motion = bends ? fromBend(pivot) : m_layerMotion;
     SweepVelocities& velocities = motion.velocities;
 
-    // Chips take all of the swing of a turning layer, pieces their share of it and only off a bending rail.
+    // Secondary debris takes all of the swing of a turning layer, pieces their share of it and only off a bending rail.
     const double swingShare = type == DebrisType::Secondary ? 1.0 : (bends ? settings.inheritedMot : 0.0);
     const MVector carried = transformTravel() * settings.inheritedMot + transformSwing(pivot) * swingShare;
     velocities.centre += carried;
@@ -180,7 +181,7 @@ ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, Debri
     auto [velocities, sample] = motion.inherit(ends.pivot(), type);
     if (type == DebrisType::Secondary) {
         for (MVector* velocity : velocities.all())
-            *velocity += rail.settings.frame.chips.direction;
+            *velocity += rail.settings.frame.secondaryDebris.direction;
     }
 
     ReleasedPiece piece;

@@ -14,7 +14,7 @@ class DebrisMeshBuilder;
 class ShuffledRandom;
 class VoRail;
 
-/// The two points of a piece or chip at which its pair of particles starts.
+/// The two points of a piece or secondary debris at which its pair of particles starts.
 struct SweepEnds {
     MPoint bottom;
     MPoint top;
@@ -33,7 +33,7 @@ struct SweepVelocities {
     std::array<MVector*, 3> all() { return {&centre, &bottom, &top}; }
 };
 
-/// The motion that the rail hands on, in one frame, to a piece and to the chips that come off it.
+/// The motion that the rail hands on, in one frame, to a piece and to the secondary debris that comes off it.
 class SweepMotion {
 public:
     struct Inherited {
@@ -58,12 +58,13 @@ private:
 
     const VoRail& m_rail;
     SweepSectionRun m_sections;
-    /// With bending off; the same for the piece and all its chips.
+    /// With bending off; the same for the piece and all its secondary debris.
     Inherited m_layerMotion;
 };
 
-/// Sends a piece or chip on its way: adds chance to the motion it inherits, and describes it for the debris solver.
-/// `mesh` and `ends` come in the deform layer's object space; the mesh is moved so that its pivot is the origin.
+/// Sends a piece or secondary debris on its way: adds chance to the motion it inherits, and describes it for the debris
+/// solver. `mesh` and `ends` come in the deform layer's object space; the mesh is moved so that its pivot is the
+/// origin.
 ///
 /// Every number is drawn even when its amount is 0, so that changing one setting leaves the rest of the take as it was.
 ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, DebrisType type, const SweepMotion& motion,

@@ -12,7 +12,7 @@ MStatus SweepAttributes::initialize()
     declareMesh(table);
     declareCuts(table);
     declareDebris(table);
-    declareChips(table);
+    declareSecondaryDebris(table);
     declareFracture(table);
     declareRecoil(table);
     declareRigidBodies(table);
@@ -53,7 +53,7 @@ void SweepAttributes::declareRail(AttributeTable& table)
     table.time(Time, "Time", "tim").notStorable().tag("addAttribute tt");
     table.data(TargetCG, "TargetCG", "trg", MFnData::kNurbsSurface).notStorable().array().tag("addAttribute9");
     table.data(SourceCG, "SourceCG", "src", MFnData::kNurbsSurface).notStorable().tag("addAttribute10");
-    table.flag(SecondaryFlag, "SecondaryFlag", "sfg", false).keyable().tag("addAttribute9e");
+    SecDebris.declareFlag(table);
     table.data(InCurve, "InCurve", "ic", MFnData::kNurbsCurve)
         .notStorable()
         .tag("addAttribute11")
@@ -122,35 +122,18 @@ void SweepAttributes::declareDebris(AttributeTable& table)
     table.number(DebrisRandVel, "DebrisRandVel", "dvl", 0).softRange(0, 1).keyable().tag("addAttribute37a");
 }
 
-void SweepAttributes::declareChips(AttributeTable& table)
+void SweepAttributes::declareSecondaryDebris(AttributeTable& table)
 {
-    table.number(SecDebrisAmt, "SecDebrisAmt", "sda", 0).softRange(0, 100).keyable().tag("addAttributeSec1");
-    table.number(SecDebrisTensile, "SecDebrisTensile", "sdt", 0.1).softRange(0, 1).keyable().tag("addAttributeSec2");
-    table.integer(SecDebrisSnapAmt, "SecDebrisSnapAmt", "samt", 0).softRange(0, 100).keyable().tag("addAttributeSec2a");
-    table.number(SecDebrisScaleMin, "SecDebrisScaleMin", "smin", 0.02)
-        .softRange(0.001, 1)
-        .keyable()
-        .tag("addAttributeSec3");
-    table.number(SecDebrisScaleMax, "SecDebrisScaleMax", "smax", 0.1)
-        .softRange(0.001, 1)
-        .keyable()
-        .tag("addAttributeSec4");
-    table.number(SecDebrisRandPos, "SecDebrisRandPos", "spos", 0.5).softRange(0, 1).keyable().tag("addAttributeSec5");
-    table.number(SecDebrisLength, "SecDebrisLength", "slen", 2).softRange(0, 5).keyable().tag("addAttributeSec6");
-    table.number(SecDebrisWidth, "SecDebrisWidth", "swid", 0.4).softRange(0, 5).keyable().tag("addAttributeSec7");
-    table.number(SecDebrisRandTraj, "SecDebrisRandTraj", "sdtj", 0).softRange(0, 1).keyable().tag("addAttributeSec8");
-    table.number(SecDebrisRandRot, "SecDebrisRandRot", "sdrt", 2).softRange(0, 10).keyable().tag("addAttributeSec9");
-    table.number(SecDebrisRandVel, "SecDebrisRandVel", "sdvl", 0).softRange(0, 2).keyable().tag("addAttributeSec10");
-    table.double3(SecDebrisDirection, "SecDebrisDirection", "scdd").keyable().tag("addAttributeSec11");
-    table.number(SecDebrisDamping, "SecDebrisDamping", "sdd", 1).softRange(0.001, 2).keyable().tag("addAttributeSec12");
-    table.number(SecDebrisInheritedRot, "SecDebrisInheritedRot", "sdir", 1)
+    table.number(SecDebris.Amount, "SecDebrisAmt", "sda", 0).softRange(0, 100).keyable().tag("addAttributeSec1");
+    SecDebris.declareCounts(table, "addAttributeSec2", "addAttributeSec2a");
+    SecDebris.declareSize(table);
+    SecDebris.declareScatter(table);
+    SecDebris.declareDamping(table, 2, "addAttributeSec12");
+    table.number(SecDebris.InheritedRot, "SecDebrisInheritedRot", "sdir", 1)
         .softRange(0, 1)
         .keyable()
         .tag("addAttributeSec13");
-    table.number(SecDebrisInheritedMot, "SecDebrisInheritedMot", "sdim", 1)
-        .softRange(0, 1)
-        .keyable()
-        .tag("addAttributeSec14");
+    SecDebris.declareInheritedMotion(table, "addAttributeSec14");
 }
 
 void SweepAttributes::declareFracture(AttributeTable& table)
@@ -164,7 +147,7 @@ void SweepAttributes::declareFracture(AttributeTable& table)
     table.number(CracksPerLength, "CracksPerLength", "cpl", 1).softRange(0, 10).tag("addAttribute47");
     table.flag(QuadFlag, "QuadFlag", "qdf", false).tag("addAttribute50");
     table.flag(RigidDebrisFlag, "RigidDebrisFlag", "rdf", true).tag("addAttribute51a");
-    table.flag(RigidSecDebrisFlag, "RigidSecDebrisFlag", "rsdf", false).tag("addAttribute51b");
+    table.flag(SecDebris.RigidFlag, "RigidSecDebrisFlag", "rsdf", false).tag("addAttribute51b");
 }
 
 void SweepAttributes::declareRecoil(AttributeTable& table)
@@ -191,15 +174,9 @@ void SweepAttributes::declareRigidBodies(AttributeTable& table)
 {
     table.matrix(DamageMatrix, "DamageMatrix", "dmx").notReadable().tag("addAttributeR7");
     table.integer(RBID, "RBID", "rbid", 0).tag("addAttributeR0");
-    table.integer(RBSolverDelay, "RBSolverDelay", "rbdy", 2).min(0).softMax(10).tag("addAttributeR00");
-    table.single(RBDensity, "RBDensity", "rden", 10).min(0).softMax(50).tag("addAttributeR0");
-    table.single(RBBounciness, "RBBounciness", "rbnc", 0.5).range(0, 1).tag("addAttributeR1");
-    table.single(RBStaticFriction, "RBStaticFriction", "rsfr", 0.5).softRange(0, 1).tag("addAttributeR2");
-    table.single(RBDynamicFriction, "RBDynamicFriction", "rdfr", 0.5).softRange(0, 1).tag("addAttributeR3");
-    table.single(RBLinearDamping, "RBLinearDamping", "rldm", 0).softRange(0, 1).tag("addAttributeR4");
-    table.single(RBAngularDamping, "RBAngularDamping", "radm", 0.05).softRange(0, 1).tag("addAttributeR5");
-    table.choice(RBStandinOption, "RBStandinOption", "rbop", 0, {{"Hull", 0}, {"Box Standin", 2}})
-        .tag("addAttributeR56");
+    RigidBody.declareSolverDelay(table, "addAttributeR00");
+    RigidBody.declareMaterial(table);
+    RigidBody.declareStandIn(table);
     table.flag(DebrisDelayFlag, "DebrisDelayFlag", "ddfg", false).keyable().tag("addAttributeW1");
     table.integer(DebrisDelay, "DebrisDelay", "ddly", 5).min(1).softMax(10).keyable().tag("addAttributeW2");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/node/RampAttribute.h"
+#include "core/secondary/SecondaryDebrisAttributes.h"
+#include "exchange/DebrisRigidAttributes.h"
 
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
@@ -46,15 +48,11 @@ public:
         DebrisDelayFlag, DebrisDelay, DebrisDamping, DebrisInheritedRot, DebrisInheritedMot, DebrisRandRot,
         DebrisRandTraj, DebrisRandVel, RigidDebrisFlag;
 
-    // Chips
-    static inline MObject SecondaryFlag, SecDebrisAmt, SecDebrisTensile, SecDebrisSnapAmt, SecDebrisScaleMin,
-        SecDebrisScaleMax, SecDebrisRandPos, SecDebrisLength, SecDebrisWidth, SecDebrisDirection, SecDebrisDamping,
-        SecDebrisInheritedRot, SecDebrisInheritedMot, SecDebrisRandRot, SecDebrisRandTraj, SecDebrisRandVel,
-        RigidSecDebrisFlag;
+    // Secondary debris, and the flag that lets the secondary layer shed it.
+    static inline SecondaryDebrisAttributes SecDebris;
 
     // Rigid debris
-    static inline MObject RBSolverDelay, RBDensity, RBBounciness, RBStaticFriction, RBDynamicFriction, RBLinearDamping,
-        RBAngularDamping, RBStandinOption;
+    static inline DebrisRigidAttributes RigidBody;
 
     // Only saved with the scene
     static inline MObject FractureFile;
@@ -67,7 +65,7 @@ private:
     static void declareMesh(AttributeTable& table);
     static void declareCuts(AttributeTable& table);
     static void declareDebris(AttributeTable& table);
-    static void declareChips(AttributeTable& table);
+    static void declareSecondaryDebris(AttributeTable& table);
     static void declareFracture(AttributeTable& table);
     static void declareRecoil(AttributeTable& table);
     static void declareRigidBodies(AttributeTable& table);

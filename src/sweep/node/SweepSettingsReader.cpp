@@ -20,7 +20,7 @@ SweepBuildSettings SweepSettingsReader::buildSettings(int rigidBodyId) const
                      .bottom = m_in.flag(CapBottomFlag),
                      .interior = m_in.flag(CapInteriorFlag)},
             .rigid = rigidBody(rigidBodyId),
-            .standIn = m_in.choice<PieceStandIn>(RBStandinOption)};
+            .standIn = RigidBody.readStandIn(m_in)};
 }
 
 SweepCutSettings SweepSettingsReader::cuts() const
@@ -51,14 +51,9 @@ std::vector<int> SweepSettingsReader::arrayCut() const
 
 DebrisRigidSettings SweepSettingsReader::rigidBody(int id) const
 {
-    return {.producerId = id,
-            .solverDelay = m_in.integer(RBSolverDelay),
-            .density = m_in.single(RBDensity),
-            .bounciness = m_in.single(RBBounciness),
-            .dynamicFriction = m_in.single(RBDynamicFriction),
-            .staticFriction = m_in.single(RBStaticFriction),
-            .linearDamping = m_in.single(RBLinearDamping),
-            .angularDamping = m_in.single(RBAngularDamping)};
+    DebrisRigidSettings settings = RigidBody.read(m_in);
+    settings.producerId = id;
+    return settings;
 }
 
 SweepFrameSettings SweepSettingsReader::frameSettings() const
@@ -70,7 +65,7 @@ SweepFrameSettings SweepSettingsReader::frameSettings() const
             .ends = ends(),
             .texture = texture(),
             .release = release(),
-            .chips = chips()};
+            .secondaryDebris = SecDebris.read(m_in)};
 }
 
 SweepRailSettings SweepSettingsReader::rail() const
@@ -132,25 +127,4 @@ bool SweepSettingsReader::isHeld() const
 {
     return m_in.flag(DebrisDelayFlag) &&
            truncateToInt(m_in.time(Time).value()) % std::max(m_in.integer(DebrisDelay), 1) != 0;
-}
-
-SweepChipSettings SweepSettingsReader::chips() const
-{
-    return {.snapAmount = m_in.integer(SecDebrisSnapAmt),
-            .fromSecondaryLayer = m_in.flag(SecondaryFlag),
-            .amount = m_in.number(SecDebrisAmt),
-            .tensile = m_in.distance(SecDebrisTensile),
-            .length = m_in.distance(SecDebrisLength),
-            .width = m_in.distance(SecDebrisWidth),
-            .scaleMin = m_in.number(SecDebrisScaleMin),
-            .scaleMax = m_in.number(SecDebrisScaleMax),
-            .randPos = m_in.number(SecDebrisRandPos),
-            .direction = m_in.double3(SecDebrisDirection),
-            .motion = {.damping = m_in.number(SecDebrisDamping),
-                       .inheritedRot = m_in.number(SecDebrisInheritedRot),
-                       .inheritedMot = m_in.number(SecDebrisInheritedMot),
-                       .randRot = m_in.number(SecDebrisRandRot),
-                       .randTraj = m_in.number(SecDebrisRandTraj),
-                       .randVel = m_in.number(SecDebrisRandVel),
-                       .rigid = m_in.flag(RigidSecDebrisFlag)}};
 }

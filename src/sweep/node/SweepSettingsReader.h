@@ -25,7 +25,6 @@ private:
     SweepTextureSettings texture() const;
     SweepReleaseSettings release() const;
     bool isHeld() const;
-    SweepChipSettings chips() const;
 
     Inputs m_in;
 };

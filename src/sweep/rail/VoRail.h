@@ -101,7 +101,7 @@ public:
 
 protected:
     const Curve* m_profileCurve = nullptr;
-    /// Decides the cuts, and then every piece's and chip's flight.
+    /// Decides the cuts, and then the flight of every piece and its secondary debris.
     ShuffledRandom m_cutRandom;
     int m_releasedCount = 0;
 

@@ -40,7 +40,10 @@ public:
         born.vectorArray("velocity").append(MVector(0, 0, 24));
         born.doubleArray("parentU").append(0.5);
         born.doubleArray("unheardOf").append(7);
-        block.outputArrayValue(mOutput).builder().addElement(plug.logicalIndex()).set(data);
+        MArrayDataHandle output = block.outputArrayValue(mOutput);
+        MArrayDataBuilder builder = output.builder();
+        builder.addElement(plug.logicalIndex()).set(data);
+        output.set(builder);
         return MS::kSuccess;
     }
 };

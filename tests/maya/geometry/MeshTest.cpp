@@ -1,6 +1,7 @@
 #include "support/SceneTest.h"
 
 #include <maya/MFloatArray.h>
+#include <maya/MFloatVectorArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MFnSingleIndexedComponent.h>
@@ -179,6 +180,27 @@ TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
     EXPECT_TRUE(isNear(normalAt(world, 1, 4), {1, 0, 0}));
     MFnSingleIndexedComponent(MFnMeshData(world).objectGroupComponent(7)).getElements(m_ids);
     EXPECT_EQ(itemsOf(m_ids), (Ids{1, 0}));
+}
+
+TEST_F(MeshTest, TheNormalListHasAnEntryForEachNormalAVertexShowsAndIdsForEachFaceVertex)
+{
+    createFold();
+    const auto expectList = [&](unsigned length, const Ids& ids) {
+        MFloatVectorArray normals;
+        MIntArray counts;
+        EXPECT_TRUE(m_mesh.getNormals(normals));
+        EXPECT_TRUE(m_mesh.getNormalIds(counts, m_ids));
+        EXPECT_EQ(normals.length(), length);
+        EXPECT_EQ(itemsOf(counts), (Ids{4, 4}));
+        ASSERT_EQ(itemsOf(m_ids), ids);
+        const Ids vertices = {0, 1, 2, 3, 1, 0, 4, 5};
+        for (unsigned corner = 0; corner < vertices.size(); ++corner)
+            EXPECT_TRUE(isNear(MVector(normals[m_ids[corner]]), normalAt(m_mesh, corner / 4, vertices[corner]), 1e-6))
+                << "face-vertex " << corner;
+    };
+    expectList(6, {0, 1, 2, 3, 1, 0, 4, 5});
+    MItMeshEdge(m_data).setSmoothing(false);
+    expectList(8, {0, 1, 2, 3, 4, 5, 6, 7});
 }
 
 TEST_F(MeshTest, AMeshMadeUnderATransformCanBeEditedAndFollowsIt)

@@ -156,7 +156,23 @@ TEST_F(DagTest, GraphWalksVisitEachNodeOnceAndPassThroughFilteredOnes)
     EXPECT_EQ(walked(It(root, MFn::kInvalid, It::kDownstream, It::kBreadthFirst)), "abcdt");
     EXPECT_EQ(walked(It(root, MFn::kInvalid, It::kUpstream)), "adb");
     EXPECT_EQ(walked(It(root, MFn::kTransform)), "t");
-    EXPECT_EQ(walked(It(rootPlug)), "ac");
+    EXPECT_EQ(walked(It(rootPlug, MFn::kInvalid, It::kDownstream, It::kDepthFirst, It::kNodeLevel)), "ac");
+}
+
+TEST_F(DagTest, AWalkFromAPlugIsAtThePlugLevelWhichIsRefusedRatherThanWalkedByNode)
+{
+    probe("a");
+    probe("b");
+    mel("connectAttr a.out b.in");
+    MPlug rootPlug = plug("a.out");
+    MStatus status;
+    MItDependencyGraph walk(rootPlug, MFn::kInvalid, MItDependencyGraph::kDownstream, MItDependencyGraph::kDepthFirst,
+                            MItDependencyGraph::kPlugLevel, &status);
+    EXPECT_FALSE(status);
+    EXPECT_TRUE(walk.isDone());
+    EXPECT_FALSE(walk.resetTo(rootPlug));
+    EXPECT_TRUE(walk.isDone());
+    EXPECT_EQ(walked(MItDependencyGraph(rootPlug)), "");
 }
 
 } // namespace

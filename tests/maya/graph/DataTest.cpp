@@ -18,11 +18,13 @@ TEST_F(DataTest, HandlesWalkSparseArraysInOrderWhileTheyGrow)
     a.script = [](const MPlug&, MDataBlock& data) {
         MArrayDataHandle list = data.inputArrayValue(Probe::inList);
         const MDataHandle four = list.inputValue();
+        MArrayDataBuilder builder = list.builder();
         for (unsigned index = 0; index < 4; ++index)
-            list.builder().addElement(index).set(1.0);
+            builder.addElement(index).set(1.0);
         EXPECT_EQ(four.asShort(), 40);
         EXPECT_EQ(four.asLong(), 40);
-        EXPECT_EQ(list.builder().addElement(9).asDouble(), 90);
+        EXPECT_EQ(builder.addElement(9).asDouble(), 90);
+        EXPECT_TRUE(list.set(builder));
         EXPECT_FALSE(list.jumpToElement(5));
         EXPECT_EQ(list.elementIndex(), 4u);
         EXPECT_TRUE(list.next());
@@ -31,6 +33,30 @@ TEST_F(DataTest, HandlesWalkSparseArraysInOrderWhileTheyGrow)
     };
     get("a.out");
     EXPECT_EQ(plug("a.inList").numElements(), 6u);
+}
+
+TEST_F(DataTest, TheArrayKeepsWhatABuilderAddedOnlyOnceItIsSetBack)
+{
+    Probe& a = probe("a");
+    mel("setAttr a.inList[2] 20");
+    a.script = [](const MPlug&, MDataBlock& data) {
+        MArrayDataHandle list = data.outputArrayValue(Probe::inList);
+        {
+            MArrayDataBuilder forgotten = list.builder();
+            forgotten.addElement(5).set(50.0);
+            forgotten.addElement(2).set(21.0);
+        }
+        MArrayDataHandle other = data.outputArrayValue(Probe::outVector);
+        MArrayDataBuilder kept = list.builder();
+        kept.addElement(7).set(70.0);
+        EXPECT_FALSE(other.set(kept));
+        EXPECT_TRUE(list.set(kept));
+        kept.addElement(8).set(80.0);
+    };
+    get("a.out");
+    EXPECT_EQ(plug("a.inList").numElements(), 2u);
+    EXPECT_EQ(get("a.inList[2]"), 21);
+    EXPECT_EQ(get("a.inList[7]"), 70);
 }
 
 TEST_F(DataTest, TriplesReadAsVectorsAndAsPlainArrays)

@@ -147,7 +147,7 @@ TEST_F(PhysxBackend, AHullRestsExactlyOnAKinematicHeightField)
     for (auto& point : ground.points)
         point = {point.x() * 20, 0, point.z() * 20};
     VoPhysxHeightFieldActor field;
-    ASSERT_TRUE(field.create(described(0), ground, static_cast<VerticalAxis>(7), -3));
+    ASSERT_TRUE(field.create(described(1), ground, static_cast<VerticalAxis>(7), -3));
     field.makeKinematic();
 
     const auto& shape = std::get<NxTriangleMeshShapeDesc>(sdkActor(field).shapes[0]->desc);
@@ -172,7 +172,7 @@ TEST_F(PhysxBackend, ContinuousDetectionStopsAFastBodyAtAHeightField)
     for (auto& point : ground.points)
         point = {point.x() * 20, 0, point.z() * 20};
     VoPhysxHeightFieldActor field;
-    ASSERT_TRUE(field.create(described(0), ground, VerticalAxis::Y, 0));
+    ASSERT_TRUE(field.create(described(1), ground, VerticalAxis::Y, 0));
     field.makeKinematic();
 
     for (const bool continuous : {true, false}) {
@@ -201,6 +201,7 @@ TEST_F(PhysxBackend, RefusalsAreReportedAndLeaveNoMeshBehind)
     EXPECT_FALSE(VoPhysxHullActor().createMulti(described(1), {cubeModel(), flat}));
     EXPECT_FALSE(VoPhysxHullActor().createMulti(described(1), {}));
     EXPECT_FALSE(VoPhysxHeightFieldActor().create(described(1), torn, VerticalAxis::Y, 0));
+    EXPECT_FALSE(VoPhysxHeightFieldActor().create(described(0), cubeModel(), VerticalAxis::Y, 0)) << "no mass";
     physx::faults().actor = true;
     EXPECT_FALSE(VoPhysxHeightFieldActor().create(described(1), cubeModel(), VerticalAxis::Y, 0));
     physx::faults() = {.cooking = true};
@@ -208,7 +209,7 @@ TEST_F(PhysxBackend, RefusalsAreReportedAndLeaveNoMeshBehind)
     EXPECT_EQ(scene.getActorCount(), 0);
 
     const NxPhysicsSDK& sdk = *physxSolverInstance->sdk;
-    EXPECT_EQ(sdk.getNbConvexMeshes() + sdk.getNbTriangleMeshes(), 3u);
+    EXPECT_EQ(sdk.getNbConvexMeshes() + sdk.getNbTriangleMeshes(), 4u);
     scene.create();
     EXPECT_EQ(sdk.getNbConvexMeshes() + sdk.getNbTriangleMeshes(), 0u);
     EXPECT_EQ(sdk.getNbScenes(), 1u);

@@ -24,6 +24,14 @@ const Mesh& meshOrEmpty(const MObject& object, MStatus* status)
     return mesh ? *mesh : empty;
 }
 
+/// One count for each face: its corners, less some.
+void countCorners(const Mesh& mesh, MIntArray& counts, int less = 0)
+{
+    counts.setLength(mesh.faceCount());
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        counts[face] = mesh.faceSize(face) - less;
+}
+
 /// The arrays may be longer than the two counts say.
 template <class Point>
 std::optional<Mesh> meshFrom(int vertexCount, int faceCount, const std::vector<Point>& points,
@@ -137,9 +145,7 @@ MStatus MFnMesh::getVertices(MIntArray& vertexCounts, MIntArray& vertexList) con
 {
     MStatus status;
     const Mesh& mesh = meshOrEmpty(m_object, &status);
-    vertexCounts.setLength(mesh.faceCount());
-    for (int face = 0; face < mesh.faceCount(); ++face)
-        vertexCounts[face] = mesh.faceSize(face);
+    countCorners(mesh, vertexCounts);
     assign(vertexList, mesh.cornerVertices());
     return status;
 }
@@ -156,9 +162,7 @@ MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVert
 {
     MStatus status;
     const Mesh& mesh = meshOrEmpty(m_object, &status);
-    triangleCounts.setLength(mesh.faceCount());
-    for (int face = 0; face < mesh.faceCount(); ++face)
-        triangleCounts[face] = mesh.faceSize(face) - 2;
+    countCorners(mesh, triangleCounts, 2);
     itemsOf(triangleVertices) = triangulate(mesh);
     for (int& corner : itemsOf(triangleVertices))
         corner = mesh.cornerVertices()[corner];
@@ -168,8 +172,17 @@ MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVert
 MStatus MFnMesh::getNormals(MFloatVectorArray& normals, MSpace::Space space) const
 {
     const MeshView mesh(m_object, space);
-    itemsOf(normals) = mesh ? vertexNormals(mesh.inSpace()) : std::vector<MFloatVector>();
+    itemsOf(normals) = mesh ? normalList(mesh.inSpace()).normals : std::vector<MFloatVector>();
     return statusOf(!m_object.isNull());
+}
+
+MStatus MFnMesh::getNormalIds(MIntArray& normalIdCounts, MIntArray& normalIds) const
+{
+    MStatus status;
+    const Mesh& mesh = meshOrEmpty(m_object, &status);
+    countCorners(mesh, normalIdCounts);
+    itemsOf(normalIds) = normalList(mesh).cornerEntries;
+    return status;
 }
 
 MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space) const

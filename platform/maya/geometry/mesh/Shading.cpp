@@ -88,15 +88,29 @@ std::vector<MFloatVector> shadeCorners(const Mesh& mesh)
     return normals;
 }
 
-std::vector<MFloatVector> vertexNormals(const Mesh& mesh)
+NormalList normalList(const Mesh& mesh)
 {
     const std::vector<MFloatVector>& corners = mesh.cornerNormals();
-    std::vector<MFloatVector> normals(mesh.vertexCount());
-    for (int corner = 0; corner < mesh.cornerCount(); ++corner)
-        normals[mesh.cornerVertices()[corner]] += corners[corner];
-    for (MFloatVector& normal : normals)
-        normal = normal.length() > 0 ? normal.normal() : MFloatVector::yAxis;
-    return normals;
+    NormalList list;
+    list.cornerEntries.reserve(corners.size());
+    // The entries of a vertex form a chain; most vertices have one entry.
+    std::vector<int> firstEntry(mesh.vertexCount(), -1);
+    std::vector<int> nextEntry;
+    for (int corner = 0; corner < mesh.cornerCount(); ++corner) {
+        const int vertex = mesh.cornerVertices()[corner];
+        int entry = firstEntry[vertex];
+        int previous = -1;
+        for (; entry >= 0 && !(list.normals[entry] == corners[corner]); entry = nextEntry[entry])
+            previous = entry;
+        if (entry < 0) {
+            entry = static_cast<int>(list.normals.size());
+            (previous < 0 ? firstEntry[vertex] : nextEntry[previous]) = entry;
+            list.normals.push_back(corners[corner]);
+            nextEntry.push_back(-1);
+        }
+        list.cornerEntries.push_back(entry);
+    }
+    return list;
 }
 
 } // namespace host

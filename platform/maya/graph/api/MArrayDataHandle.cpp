@@ -18,6 +18,46 @@ unsigned countOf(const MObject& reference, MStatus* status)
 
 } // namespace
 
+/// The elements that a builder made, which go again unless it is set back.
+class MArrayDataBuilder::Additions {
+public:
+    explicit Additions(const MObject& array) : m_array(array) {}
+    Additions(const Additions&) = delete;
+    Additions& operator=(const Additions&) = delete;
+
+    ~Additions()
+    {
+        if (Slot* array = liveSlot(m_array))
+            for (const int index : m_indices)
+                array->removeElement(index);
+    }
+
+    const MObject& array() const { return m_array; }
+
+    MDataHandle add(int index)
+    {
+        Slot* array = liveSlot(m_array);
+        if (!array->findElement(index))
+            m_indices.push_back(index);
+        return MDataHandle(array->element(index).toMObject());
+    }
+
+    void keep() { m_indices.clear(); }
+
+private:
+    MObject m_array;
+    std::vector<int> m_indices;
+};
+
+MArrayDataBuilder::MArrayDataBuilder(const MObject& slot) : m_additions(std::make_shared<Additions>(slot)) {}
+
+MDataHandle MArrayDataBuilder::addElement(unsigned int index, MStatus* status)
+{
+    if (!report(status, liveSlot(m_additions->array()) && static_cast<int>(index) >= 0))
+        return {};
+    return m_additions->add(static_cast<int>(index));
+}
+
 MArrayDataHandle::MArrayDataHandle(const MDataHandle& handle, MStatus* status)
 {
     const Slot* slot = liveSlot(handle.m_slot);
@@ -93,8 +133,10 @@ MArrayDataBuilder MArrayDataHandle::builder(MStatus* status)
 
 MStatus MArrayDataHandle::set(MArrayDataBuilder& builder)
 {
-    // The builder has worked in place.
-    return statusOf(liveSlot(m_slot) && builder.m_slot == m_slot);
+    if (!liveSlot(m_slot) || builder.m_additions->array() != m_slot)
+        return MS::kFailure;
+    builder.m_additions->keep();
+    return MS::kSuccess;
 }
 
 MStatus MArrayDataHandle::setClean()
@@ -108,12 +150,4 @@ MStatus MArrayDataHandle::setAllClean()
     if (array)
         markClean(*array);
     return statusOf(array != nullptr);
-}
-
-MDataHandle MArrayDataBuilder::addElement(unsigned int index, MStatus* status)
-{
-    Slot* array = liveSlot(m_slot);
-    if (!report(status, array && static_cast<int>(index) >= 0))
-        return {};
-    return MDataHandle(array->element(static_cast<int>(index)).toMObject());
 }

@@ -94,18 +94,19 @@ MStatus MItDependencyGraph::resetTo(MObject& rootNode, MFn::Type filter, Directi
                                     Level level)
 {
     m_walk.reset();
-    return tell<Node>(rootNode, [&](Node& root) {
-        require(level == kNodeLevel);
-        m_walk = std::make_unique<Walk>(root, Plug(), filter, direction, traversal);
-    });
+    if (level != kNodeLevel)
+        return MS::kNotImplemented;
+    return tell<Node>(rootNode,
+                      [&](Node& root) { m_walk = std::make_unique<Walk>(root, Plug(), filter, direction, traversal); });
 }
 
 MStatus MItDependencyGraph::resetTo(MPlug& rootPlug, MFn::Type filter, Direction direction, Traversal traversal,
                                     Level level)
 {
     m_walk.reset();
+    if (level != kNodeLevel)
+        return MS::kNotImplemented;
     return tell<Node>(rootPlug.node(), [&](Node& root) {
-        require(level == kNodeLevel);
         m_walk = std::make_unique<Walk>(root, Plug(rootPlug), filter, direction, traversal);
     });
 }

@@ -2,9 +2,13 @@
 
 #include <maya/MDataHandle.h>
 
+#include <memory>
+
 class MArrayDataHandle;
 
-/// Adds elements to an array attribute, in place.
+/// Adds elements to an array attribute. They show at once, so that their handles can be written in place, but the
+/// array keeps them only once the builder is set back on its handle: a builder that is dropped without that takes
+/// back what it added. Copies share their additions.
 class MArrayDataBuilder {
 public:
     /// Gives the element that is there, if there is one.
@@ -12,7 +16,8 @@ public:
 
 private:
     friend class MArrayDataHandle;
-    explicit MArrayDataBuilder(const MObject& slot) : m_slot(slot) {}
+    class Additions;
+    explicit MArrayDataBuilder(const MObject& slot);
 
-    MObject m_slot;
+    std::shared_ptr<Additions> m_additions;
 };

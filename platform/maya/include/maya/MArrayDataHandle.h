@@ -22,6 +22,7 @@ public:
     MDataHandle outputValue(MStatus* status = nullptr);
 
     MArrayDataBuilder builder(MStatus* status = nullptr);
+    /// Keeps what the builder added.
     MStatus set(MArrayDataBuilder& builder);
 
     /// Both clean the array and all its elements.

@@ -41,8 +41,10 @@ public:
     MStatus getPolygonVertices(int polygonId, MIntArray& vertexList) const;
     MStatus getTriangles(MIntArray& triangleCounts, MIntArray& triangleVertices) const;
 
-    /// One for each vertex: the mean of the normals of the corners there.
+    /// The mesh's normal list, in which the face-vertices of a vertex that have the same normal share an entry.
     MStatus getNormals(MFloatVectorArray& normals, MSpace::Space space = MSpace::kObject) const;
+    /// For each face the number of its face-vertices, and for each face-vertex its entry in the normal list.
+    MStatus getNormalIds(MIntArray& normalIdCounts, MIntArray& normalIds) const;
     MStatus getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space = MSpace::kObject) const;
     MStatus getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& normal,
                                 MSpace::Space space = MSpace::kObject) const;

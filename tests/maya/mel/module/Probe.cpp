@@ -94,7 +94,10 @@ public:
         const MObject born = particles.create();
         particles.vectorArray("position").append(MVector::zero);
         particles.vectorArray("velocity").append(MVector(0, data.inputValue(mSpeed).asDouble(), 0));
-        data.outputArrayValue(mOutput).builder().addElement(plug.logicalIndex()).set(born);
+        MArrayDataHandle output = data.outputArrayValue(mOutput);
+        MArrayDataBuilder builder = output.builder();
+        builder.addElement(plug.logicalIndex()).set(born);
+        output.set(builder);
         return data.setClean(plug);
     }
 };

@@ -16,32 +16,29 @@ class DebrisMeshBuilder;
 class ShuffledRandom;
 class VoRail;
 
-/// Makes the splinters that come off one piece: random triangular prisms, placed on the rail near its crack lines.
-class SweepChipMaker {
+/// Makes the secondary debris that comes off one piece: random triangular prisms, placed on the rail near its crack
+/// lines.
+class SweepSecondaryDebrisMaker {
 public:
-    /// The chips take their colour from one of the first `uvChoices` corners of the piece, whose UVs lie in `uvs`.
-    SweepChipMaker(const VoRail& rail, const SweepPiece& piece, std::span<const SweepUV> uvs, int uvChoices,
-                   ShuffledRandom& random);
+    /// The debris takes its colour from one of the first `uvChoices` corners of the piece, whose UVs lie in `uvs`.
+    SweepSecondaryDebrisMaker(const VoRail& rail, const SweepPiece& piece, std::span<const SweepUV> uvs, int uvChoices,
+                              ShuffledRandom& random);
 
-    /// Fills `mesh` with the next chip, in the deform layer's object space.
+    /// Fills `mesh` with the next secondary debris, in the deform layer's object space.
     SweepEnds make(DebrisMeshBuilder& mesh);
 
 private:
-    /// The bottom triangle, then the top one.
-    using Prism = std::array<MVector, 6>;
-
     struct Placement {
         MPoint position;
         MPoint restPosition;
     };
 
-    Prism drawShape();
     SweepUV drawUV();
     MMatrix drawScaleAndOrientation();
     Placement drawPlacement();
 
     const VoRail& m_rail;
-    const SweepChipSettings& m_settings;
+    const SecondaryDebrisSettings& m_settings;
     const SweepPiece& m_piece;
     std::span<const SweepUV> m_uvs;
     int m_uvChoices = 1;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <maya/MVector.h>
+
+/// The small fragments that a breaking slab or sweep throws off beside its pieces: how many come, their shape and how
+/// they set off. Lengths are in Maya's internal unit. A node leaves what it has no attribute for at its default.
+struct SecondaryDebrisSettings {
+    // How many.
+    bool fromSecondaryLayer = false; ///< attached pieces shed debris while the secondary layer is far from them
+    double tensile = 0.1;            ///< that distance of the secondary layer
+    double amount = 0;               ///< debris in each frame for each unit of that distance
+    int snapAmount = 0;              ///< debris for every piece that breaks off
+    int crackAmount = 0;             ///< debris for a piece with a new crack
+
+    // Shape and place.
+    double length = 2;
+    double width = 0.4;
+    double scaleMin = 0.02; ///< each fragment is scaled by a random amount between the two
+    double scaleMax = 0.1;
+    double randomPosition = 0.5;   ///< how far the fragments scatter from where they start
+    bool placeAlongNormal = false; ///< `randomPosition` is a fixed height above the surface instead
+
+    // How they set off. Each random amount is the full width of an even spread about 0.
+    MVector direction;  ///< added to every fragment's movement: in units a frame on the slab, a second on the sweep
+    double damping = 1; ///< scales the speed
+    double inheritedMotion = 1;   ///< the share of the surface's own movement that is handed on
+    double inheritedRotation = 1; ///< 0 gives both ends of a fragment the speed of its centre
+    double randomTrajectory = 0;
+    double randomVelocity = 0; ///< as a share of the speed
+    double randomRotation = 2;
+    bool rigid = false; ///< handed to the rigid-body solver rather than to particles
+
+    bool operator==(const SecondaryDebrisSettings&) const = default;
+};

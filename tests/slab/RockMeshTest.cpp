@@ -1,0 +1,64 @@
+#include "slab/RockMesh.h"
+#include "exchange/BakeData.h"
+
+#include <gtest/gtest.h>
+
+#include <maya/MDataHandle.h>
+
+namespace {
+
+/// A piece of one square face on the unit square's parameters, at `x`.
+SlabPiece squareAt(double x)
+{
+    SlabPiece piece;
+    for (const auto& [u, v] : {std::pair(0.0, 0.0), {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) {
+        piece.restPoints.emplace_back(x + u, v, 0);
+        piece.restNormals.emplace_back(0, 0, 1);
+        piece.uValues.push_back(static_cast<float>(u));
+        piece.vValues.push_back(static_cast<float>(v));
+    }
+    piece.points = piece.restPoints;
+    piece.normals = piece.restNormals;
+    piece.faceVertexCounts = {4};
+    piece.faceVertices = piece.faceUVIds = {0, 1, 2, 3};
+    piece.faceKinds = {FaceKind::Upper};
+    piece.faceFlags = {true};
+    return piece;
+}
+
+// A slab that loses three pieces of four has the memory of one piece left: the departed pieces keep no geometry, and
+// the mesh's arrays, which are shown once more with the pieces hidden, shrink in the next step.
+TEST(RockMesh, GivesBackWhatDepartedPiecesHeld)
+{
+    SlabPieces pieces(1);
+    pieces[0].removed = true;
+    for (int number = 1; number <= 4; ++number)
+        pieces.push_back(squareAt(2.0 * number));
+    RockMesh mesh{MDataHandle()};
+    mesh.resetPieces(std::move(pieces));
+    BakeData bake;
+    mesh.buildMesh(SlabRange(), bake);
+
+    for (int number = 1; number <= 3; ++number)
+        mesh.pieces[number].releasedNow = mesh.pieces[number].detached = true;
+    mesh.buildMesh(SlabRange(), bake);
+    EXPECT_EQ(mesh.polygonCount, 4);
+    EXPECT_EQ(bake.meshFaceFlags.length(), 4u);
+    EXPECT_EQ(bake.meshFaceFlags[3], 1);
+    for (int number = 1; number <= 3; ++number) {
+        const SlabPiece& departed = mesh.pieces[number];
+        EXPECT_TRUE(departed.removed && departed.detached);
+        EXPECT_EQ(departed.restPoints.capacity() + departed.points.capacity() + departed.faceVertices.capacity() +
+                      departed.uValues.capacity() + departed.vertexSharedIds.capacity(),
+                  0u);
+    }
+
+    mesh.buildMesh(SlabRange(), bake);
+    EXPECT_EQ(mesh.polygonCount, 1);
+    EXPECT_EQ(mesh.points[0], MPoint(8, 0, 0));
+    for (const std::size_t held : {itemsOf(mesh.points).capacity(), itemsOf(bake.meshPoints).capacity(),
+                                   itemsOf(mesh.polygonConnects).capacity(), itemsOf(mesh.uValues).capacity()})
+        EXPECT_EQ(held, 4u);
+}
+
+} // namespace
