@@ -78,7 +78,7 @@ public:
     /// The storage of a root attribute.
     Slot* findSlot(const Attribute& root) const;
     /// Where its next slot goes.
-    SlotArena** slotPages() { return &m_slotPage; }
+    SlotPage** slotPages() { return &m_slotPage; }
     Slot& slot(const Attribute& root);
     /// Calls the visitor for every slot that exists, children and elements too.
     template <class Visitor>
@@ -129,7 +129,7 @@ private:
     /// By attribute position; made on first use.
     std::vector<Ref<Slot>> m_slots;
     /// The page that new slots go to; null until the first.
-    SlotArena* m_slotPage = nullptr;
+    SlotPage* m_slotPage = nullptr;
     std::unique_ptr<Behaviour> m_behaviour;
 
     Node* m_parent = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/Attribute.h"
-#include "graph/SlotArena.h"
+#include "graph/SlotPage.h"
 
 #include <maya/MFloatVector.h>
 #include <maya/MString.h>
@@ -24,9 +24,9 @@ public:
     static Ref<Slot> make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
     ~Slot() override;
 
-    static void* operator new(std::size_t size, SlotArena** pages) { return SlotArena::allocate(pages, size); }
-    static void operator delete(void* slot) noexcept { SlotArena::free(slot); }
-    static void operator delete(void* slot, SlotArena**) noexcept { SlotArena::free(slot); }
+    static void* operator new(std::size_t size, SlotPage** pages) { return SlotPage::allocate(pages, size); }
+    static void operator delete(void* slot) noexcept { SlotPage::free(slot); }
+    static void operator delete(void* slot, SlotPage**) noexcept { SlotPage::free(slot); }
 
     MFn::Type apiType() const override { return MFn::kInvalid; }
 

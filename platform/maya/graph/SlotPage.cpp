@@ -1,4 +1,4 @@
-#include "graph/SlotArena.h"
+#include "graph/SlotPage.h"
 
 #include <new>
 #include <utility>
@@ -8,7 +8,7 @@ namespace {
 
 /// Before each slot: the page it lies on, or null for one on the heap.
 struct alignas(std::max_align_t) Header {
-    SlotArena* page = nullptr;
+    SlotPage* page = nullptr;
 };
 
 constexpr std::size_t spaceFor(std::size_t size)
@@ -19,15 +19,15 @@ constexpr std::size_t spaceFor(std::size_t size)
 
 } // namespace
 
-SlotArena* SlotArena::make()
+SlotPage* SlotPage::make()
 {
     // Aligned, so that the page takes one entry of the processor's page table cache.
-    return new (::operator new(PageBytes, std::align_val_t(PageBytes))) SlotArena();
+    return new (::operator new(PageBytes, std::align_val_t(PageBytes))) SlotPage();
 }
 
-void* SlotArena::allocate(SlotArena** current, std::size_t size)
+void* SlotPage::allocate(SlotPage** current, std::size_t size)
 {
-    constexpr std::size_t capacity = PageBytes - sizeof(SlotArena);
+    constexpr std::size_t capacity = PageBytes - sizeof(SlotPage);
     const std::size_t space = spaceFor(size);
     if (!current || space > capacity)
         return new (::operator new(space)) Header{nullptr} + 1;
@@ -36,19 +36,19 @@ void* SlotArena::allocate(SlotArena** current, std::size_t size)
         std::exchange(*current, nullptr)->abandon();
     if (!*current)
         *current = make();
-    SlotArena& page = **current;
+    SlotPage& page = **current;
     auto* header = new (page.storage() + page.m_used) Header{&page};
     page.m_used += space;
     ++page.m_live;
     return header + 1;
 }
 
-void SlotArena::free(void* slot) noexcept
+void SlotPage::free(void* slot) noexcept
 {
     if (!slot)
         return;
     Header* header = static_cast<Header*>(slot) - 1;
-    if (SlotArena* page = header->page) {
+    if (SlotPage* page = header->page) {
         --page->m_live;
         page->releaseIfDone();
     } else {
@@ -56,16 +56,16 @@ void SlotArena::free(void* slot) noexcept
     }
 }
 
-void SlotArena::abandon() noexcept
+void SlotPage::abandon() noexcept
 {
     m_abandoned = true;
     releaseIfDone();
 }
 
-void SlotArena::releaseIfDone() noexcept
+void SlotPage::releaseIfDone() noexcept
 {
     if (m_abandoned && m_live == 0) {
-        this->~SlotArena();
+        this->~SlotPage();
         ::operator delete(static_cast<void*>(this), std::align_val_t(PageBytes));
     }
 }

@@ -8,11 +8,11 @@ namespace host {
 /// that lie side by side on a few pages cost a few cache lines and page look-ups where slots scattered over the heap
 /// among other nodes' cost one or two each. A node fills one page at a time, in the order its slots are made.
 /// A slot keeps its own count: it may outlive its node in a data handle, and a page stays until its last slot goes.
-class alignas(std::max_align_t) SlotArena {
+class alignas(std::max_align_t) SlotPage {
 public:
     /// Room from the node's current page, which is replaced when full or made when there is none. Without a node,
     /// from the heap.
-    static void* allocate(SlotArena** current, std::size_t size);
+    static void* allocate(SlotPage** current, std::size_t size);
     static void free(void* slot) noexcept;
 
     /// No more slots come here; the page goes with the last slot on it.
@@ -21,8 +21,8 @@ public:
 private:
     static constexpr std::size_t PageBytes = 4096;
 
-    SlotArena() = default;
-    static SlotArena* make();
+    SlotPage() = default;
+    static SlotPage* make();
     void releaseIfDone() noexcept;
     /// The slots follow the header in its allocation.
     std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
