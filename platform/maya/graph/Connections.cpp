@@ -59,7 +59,7 @@ void link(Slot& source, Slot& destination, std::uint64_t order)
     destination.connectionOrder = order;
 
     std::vector<Slot*>& inputs = destination.node->evaluation.inputs;
-    destination.inputPosition = inputs.size();
+    destination.inputPosition = static_cast<std::uint32_t>(inputs.size());
     inputs.push_back(&destination);
 }
 

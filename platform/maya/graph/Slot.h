@@ -84,9 +84,9 @@ public:
     std::vector<Slot*> destinations;
     std::uint64_t connectionOrder = 0;
     /// Where the node lists this slot among its inputs.
-    std::size_t inputPosition = 0;
+    std::uint32_t inputPosition = 0;
     /// Of an array: how many elements are connected themselves.
-    unsigned connectedElements = 0;
+    std::uint32_t connectedElements = 0;
     std::uint64_t stamp = 0;
 
     /// Copies of the value, and of three children side by side, for the data handle calls that return references.
@@ -102,6 +102,8 @@ public:
     std::unique_ptr<Copies> copies;
 
 private:
+    static_assert(alignof(std::uint64_t) <= SlotPage::SlotAlignment && alignof(Value) <= SlotPage::SlotAlignment);
+
     Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
 
     bool markTree(bool isDriven);

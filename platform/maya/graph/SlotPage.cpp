@@ -7,13 +7,13 @@ namespace host {
 namespace {
 
 /// Before each slot: the page it lies on, or null for one on the heap.
-struct alignas(std::max_align_t) Header {
+struct alignas(SlotPage::SlotAlignment) Header {
     SlotPage* page = nullptr;
 };
 
 constexpr std::size_t spaceFor(std::size_t size)
 {
-    constexpr std::size_t alignment = alignof(std::max_align_t);
+    constexpr std::size_t alignment = SlotPage::SlotAlignment;
     return sizeof(Header) + (size + alignment - 1) / alignment * alignment;
 }
 

@@ -10,6 +10,10 @@ namespace host {
 /// A slot keeps its own count: it may outlive its node in a data handle, and a page stays until its last slot goes.
 class alignas(std::max_align_t) SlotPage {
 public:
+    /// What slots need: they hold pointers and 64-bit counts, and nothing aligned wider, so that the word before each
+    /// that names its page costs no padding.
+    static constexpr std::size_t SlotAlignment = alignof(void*);
+
     /// Room from the node's current page, which is replaced when full or made when there is none. Without a node,
     /// from the heap.
     static void* allocate(SlotPage** current, std::size_t size);
