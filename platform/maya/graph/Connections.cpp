@@ -38,7 +38,8 @@ public:
     ~ConnectionCount()
     {
         if (m_slot.logicalIndex != Slot::noIndex)
-            m_slot.parent->connectedElements += m_slot.isConnected() - m_wasConnected;
+            if (const int change = m_slot.isConnected() - m_wasConnected)
+                m_slot.parent->links().connectedElements += change;
     }
 
 private:
@@ -48,18 +49,20 @@ private:
 
 auto placeAmongDestinations(Slot& source, std::uint64_t order)
 {
-    return std::ranges::lower_bound(source.destinations, order, {}, &Slot::connectionOrder);
+    std::vector<Slot*>& destinations = source.links().destinations;
+    return std::ranges::lower_bound(destinations, order, {}, &Slot::connectionOrder);
 }
 
 void link(Slot& source, Slot& destination, std::uint64_t order)
 {
     const ConnectionCount counts[] = {ConnectionCount(source), ConnectionCount(destination)};
-    source.destinations.insert(placeAmongDestinations(source, order), &destination);
+    source.links().destinations.insert(placeAmongDestinations(source, order), &destination);
     destination.source = &source;
-    destination.connectionOrder = order;
+    Slot::Links& links = destination.links();
+    links.connectionOrder = order;
 
     std::vector<Slot*>& inputs = destination.node->evaluation.inputs;
-    destination.inputPosition = static_cast<std::uint32_t>(inputs.size());
+    links.inputPosition = static_cast<std::uint32_t>(inputs.size());
     inputs.push_back(&destination);
 }
 
@@ -67,12 +70,13 @@ void unlink(Slot& destination)
 {
     Slot& source = *destination.source;
     const ConnectionCount counts[] = {ConnectionCount(source), ConnectionCount(destination)};
-    source.destinations.erase(placeAmongDestinations(source, destination.connectionOrder));
+    source.links().destinations.erase(placeAmongDestinations(source, destination.connectionOrder()));
     destination.source = nullptr;
 
     std::vector<Slot*>& inputs = destination.node->evaluation.inputs;
-    inputs[destination.inputPosition] = inputs.back();
-    inputs.back()->inputPosition = destination.inputPosition;
+    const std::uint32_t position = destination.links().inputPosition;
+    inputs[position] = inputs.back();
+    inputs.back()->links().inputPosition = position;
     inputs.pop_back();
 }
 
@@ -117,7 +121,7 @@ std::vector<Ref<Slot>> connectedInputs(const Node& node)
     node.visitSlots([&](Slot& slot) {
         if (slot.source && slot.source->node != &node)
             inputs.emplace_back(&slot);
-        inputs.insert(inputs.end(), slot.destinations.begin(), slot.destinations.end());
+        inputs.insert(inputs.end(), slot.destinations().begin(), slot.destinations().end());
     });
     // Last first, so that lists shrink at their ends.
     std::ranges::reverse(inputs);
@@ -228,7 +232,7 @@ void severConnections(Node& node)
 void suspendConnections(Node& node)
 {
     for (const Ref<Slot>& input : connectedInputs(node)) {
-        putToSleep({Plug(*input->source), Plug(*input)}, input->connectionOrder, node);
+        putToSleep({Plug(*input->source), Plug(*input)}, input->connectionOrder(), node);
         breakConnection(*input, &node);
     }
 }

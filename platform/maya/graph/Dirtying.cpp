@@ -52,7 +52,7 @@ public:
     void reachDestinations(Slot& slot)
     {
         const auto reach = [this](const Slot& source) {
-            for (Slot* destination : source.destinations)
+            for (Slot* destination : source.destinations())
                 if (destination->attribute->kind != AttributeKind::Message)
                     m_inputs.push_back(destination);
         };

@@ -213,13 +213,13 @@ void connect(const Plug& source, const Plug& destination, bool force)
             destinationBefore.restore();
             sourceBefore.restore();
         },
-        [connection, order = destination.slot().connectionOrder] { restoreConnection(connection, order); });
+        [connection, order = destination.slot().connectionOrder()] { restoreConnection(connection, order); });
 }
 
 void disconnect(const Plug& source, const Plug& destination)
 {
     const Connection connection{source.instance(), destination};
-    const std::uint64_t order = destination.exists() ? destination.slot().connectionOrder : 0;
+    const std::uint64_t order = destination.exists() ? destination.slot().connectionOrder() : 0;
     host::disconnect(source, destination);
     record([=] { restoreConnection(connection, order); }, [=] { dropConnection(connection); });
 }
@@ -269,7 +269,7 @@ void removeElement(const Plug& element, bool breakConnections)
     element.slot().visit([&](const Slot& slot) {
         if (slot.source)
             connections.push_back({Plug(*slot.source), Plug(slot)});
-        for (const Slot* destination : slot.destinations)
+        for (const Slot* destination : slot.destinations())
             connections.push_back({Plug(slot), Plug(*destination)});
     });
     for (const auto& [source, destination] : connections)

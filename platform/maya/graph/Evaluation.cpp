@@ -186,7 +186,7 @@ void unblock(Node& node)
 
 bool hasCleanDestination(const Slot& slot)
 {
-    return std::ranges::any_of(slot.destinations, [](const Slot* destination) { return !destination->dirty; }) ||
+    return std::ranges::any_of(slot.destinations(), [](const Slot* destination) { return !destination->dirty; }) ||
            (slot.parent && hasCleanDestination(*slot.parent));
 }
 

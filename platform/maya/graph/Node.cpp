@@ -157,7 +157,7 @@ std::vector<Connection> Node::outgoing() const
 {
     std::vector<Connection> connections;
     visitSlots([&](const Slot& slot) {
-        for (const Slot* destination : slot.destinations)
+        for (const Slot* destination : slot.destinations())
             connections.push_back({Plug(slot), Plug(*destination)});
     });
     return connections;

@@ -202,7 +202,7 @@ std::vector<Plug> Plug::destinations() const
 {
     std::vector<Plug> destinations;
     if (const Slot* slot = find())
-        for (const Slot* destination : slot->destinations)
+        for (const Slot* destination : slot->destinations())
             destinations.emplace_back(*destination);
     return destinations;
 }

@@ -6,6 +6,8 @@
 
 namespace host {
 
+const std::vector<Slot*> Slot::noDestinations;
+
 Ref<Slot> Slot::make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
 {
     return Ref<Slot>(new (node ? node->slotPages() : nullptr) Slot(node, attribute, parent, logicalIndex, startsDirty));
@@ -81,6 +83,13 @@ void Slot::orphan()
         // A handle may hold the slot for longer than the code of its data stays loaded.
         slot.value = {};
     });
+}
+
+Slot::Links& Slot::links()
+{
+    if (!m_links)
+        m_links = std::make_unique<Links>();
+    return *m_links;
 }
 
 bool Slot::hasConnectionsWithin() const

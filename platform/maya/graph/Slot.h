@@ -45,7 +45,7 @@ public:
     bool hasConnectionsWithin() const;
     /// The slot itself or the nearest parent that has a source.
     Slot* driven();
-    bool isConnected() const { return source || !destinations.empty(); }
+    bool isConnected() const { return source || !destinations().empty(); }
 
     /// Marks this slot and all within it, as far as they are computed or driven; true when one was clean.
     bool markDirty();
@@ -80,14 +80,24 @@ public:
     const int logicalIndex = noIndex;
     bool locked = false;
 
-    /// Sorted by their `connectionOrder`.
-    std::vector<Slot*> destinations;
-    std::uint64_t connectionOrder = 0;
-    /// Where the node lists this slot among its inputs.
-    std::uint32_t inputPosition = 0;
-    /// Of an array: how many elements are connected themselves.
-    std::uint32_t connectedElements = 0;
     std::uint64_t stamp = 0;
+
+    /// What only a slot that is, or was, connected has, or an array with connected elements. Most slots never are,
+    /// and keeping it out of line keeps them small for the walks of a frame.
+    struct Links {
+        /// Sorted by their `connectionOrder`.
+        std::vector<Slot*> destinations;
+        std::uint64_t connectionOrder = 0;
+        /// Where the node lists this slot among its inputs.
+        std::uint32_t inputPosition = 0;
+        /// Of an array: how many elements are connected themselves.
+        std::uint32_t connectedElements = 0;
+    };
+    /// Made on first use, and kept.
+    Links& links();
+    const std::vector<Slot*>& destinations() const { return m_links ? m_links->destinations : noDestinations; }
+    std::uint64_t connectionOrder() const { return m_links ? m_links->connectionOrder : 0; }
+    std::uint32_t connectedElements() const { return m_links ? m_links->connectedElements : 0; }
 
     /// Copies of the value, and of three children side by side, for the data handle calls that return references.
     struct Copies {
@@ -108,6 +118,9 @@ private:
 
     bool markTree(bool isDriven);
     void warnParents();
+
+    static const std::vector<Slot*> noDestinations;
+    std::unique_ptr<Links> m_links;
 };
 
 } // namespace host

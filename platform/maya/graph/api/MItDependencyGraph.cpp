@@ -41,7 +41,7 @@ private:
         std::vector<Ref<Node>> neighbours;
         const auto collect = [&](const Slot& slot) {
             if (m_direction == kDownstream)
-                for (const Slot* destination : slot.destinations)
+                for (const Slot* destination : slot.destinations())
                     neighbours.emplace_back(destination->node);
             else if (slot.source)
                 neighbours.emplace_back(slot.source->node);

@@ -64,13 +64,14 @@ MStatus assign(const MPlug& subject, const Value& value)
 
 const Slot* findConnectedElement(const Slot& array, unsigned rank)
 {
-    if (rank >= array.connectedElements)
+    const unsigned connected = array.connectedElements();
+    if (rank >= connected)
         return nullptr;
-    if (array.connectedElements == array.members.size())
+    if (connected == array.members.size())
         return array.members[rank].get();
 
     // From the back, since commands ask for the last one to find the next free index.
-    unsigned remaining = array.connectedElements - rank;
+    unsigned remaining = connected - rank;
     auto element = array.members.rbegin();
     while (!(*element)->isConnected() || --remaining > 0)
         ++element;
@@ -172,7 +173,7 @@ unsigned int MPlug::numConnectedElements(MStatus* status) const
 {
     return askPlug(*this, status, [](const Plug& plug) {
         require(plug.isArray());
-        return plug.exists() ? plug.slot().connectedElements : 0;
+        return plug.exists() ? plug.slot().connectedElements() : 0;
     });
 }
 
