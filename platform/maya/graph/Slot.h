@@ -59,6 +59,8 @@ public:
             member->visit(visitor);
     }
 
+    struct Links;
+
     // What a pull or a pass of dirt reads of every slot it passes comes first, to share as few cache lines as can be.
 
     /// Whether pulling it can reach compute.
@@ -69,13 +71,18 @@ public:
     bool dirtyWithin = false;
     bool evaluating = false;
 
+private:
+    /// Read for every slot that a pass of dirt leaves.
+    std::unique_ptr<Links> m_links;
+
+public:
+    /// Children by position, or elements by ascending logical index.
+    std::vector<Ref<Slot>> members;
     /// Null once the slot is orphaned.
     Node* node = nullptr;
     const Ref<const Attribute> attribute;
     Slot* parent = nullptr;
     Slot* source = nullptr;
-    /// Children by position, or elements by ascending logical index.
-    std::vector<Ref<Slot>> members;
     Value value;
     const int logicalIndex = noIndex;
     bool locked = false;
@@ -120,7 +127,6 @@ private:
     void warnParents();
 
     static const std::vector<Slot*> noDestinations;
-    std::unique_ptr<Links> m_links;
 };
 
 } // namespace host
