@@ -9,7 +9,7 @@
 #include "physics/VoBoxActor.h"
 #include "physics/VoHullActor.h"
 #include "physics/VoScene.h"
-#include "solver/Poses.h"
+#include "solver/EngineUnits.h"
 
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
