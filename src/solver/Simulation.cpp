@@ -5,7 +5,6 @@
 #include "core/node/Connections.h"
 #include "core/node/Console.h"
 #include "core/node/Inputs.h"
-#include "physics/Engines.h"
 #include "physics/VoSolver.h"
 #include "solver/VoRigidSolver.h"
 
