@@ -3,7 +3,7 @@
 #include "core/geometry/Triangulation.h"
 #include "core/math/Conversions.h"
 #include "core/math/MayaAdapters.h"
-#include "exchange/DebrisPieceList.h"
+#include "exchange/DebrisPiece.h"
 #include "exchange/DebrisSolverData.h"
 #include "exchange/StandInBox.h"
 #include "physics/VoBoxActor.h"

@@ -2,7 +2,7 @@
 
 #include "core/node/AttributeTable.h"
 #include "core/secondary/SecondaryDebrisAttributes.h"
-#include "exchange/DebrisRigidAttributes.h"
+#include "exchange/DebrisSettings.h"
 #include "slab/node/TopoAttributes.h"
 #include "slab/topology/TopoLayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/node/RampAttribute.h"
 #include "core/secondary/SecondaryDebrisAttributes.h"
-#include "exchange/DebrisRigidAttributes.h"
+#include "exchange/DebrisSettings.h"
 
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
