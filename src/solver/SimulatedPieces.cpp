@@ -1,6 +1,6 @@
 #include "solver/SimulatedPieces.h"
 
-#include "core/geometry/Triangulation.h"
+#include "core/geometry/Mesh.h"
 #include "core/math/Conversions.h"
 #include "core/math/MayaAdapters.h"
 #include "exchange/DebrisPiece.h"

@@ -3,7 +3,7 @@
 #include "commands/keying/PoseCurves.h"
 #include "commands/keying/RecordedTake.h"
 #include "commands/kit/Search.h"
-#include "core/finish/FinishAttributes.h"
+#include "core/finish/MeshFinish.h"
 #include "core/math/Conversions.h"
 #include "core/node/Console.h"
 #include "core/node/TypeIds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/node/AttributeTable.h"
-#include "core/secondary/SecondaryDebrisAttributes.h"
+#include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
 #include "slab/node/TopoAttributes.h"
 #include "slab/topology/TopoLayer.h"

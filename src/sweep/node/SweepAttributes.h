@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/node/RampAttribute.h"
-#include "core/secondary/SecondaryDebrisAttributes.h"
+#include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
 
 #include <maya/MObject.h>
