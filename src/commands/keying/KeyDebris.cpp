@@ -1,6 +1,5 @@
 #include "commands/blast/VoDevudHook.h"
 #include "commands/keying/DebrisModels.h"
-#include "commands/keying/PoseCurves.h"
 #include "commands/keying/RecordedTake.h"
 #include "commands/kit/Search.h"
 #include "core/finish/MeshFinish.h"
