@@ -116,6 +116,8 @@ TEST_F(DamagePlayback, EachMeshGetsItsOwnFinish)
                    connectAttr ($node + ".OutSubMesh[" + $i + "]") (`createNode mesh` + ".inMesh");
            })");
     goTo(3);
+    data("object.OutSubMesh[0]");
+    EXPECT_EQ(plug("object.RefSubMesh").numElements(), 2u) << "the reference meshes come with the first sub-mesh";
     const auto group = static_cast<unsigned>(get("cracks.groupId"));
     const struct {
         const char* mesh;
