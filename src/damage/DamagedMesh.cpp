@@ -51,23 +51,27 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
     const MObject mesh = isConnected(m_attributes.InMesh) ? in.handle(m_attributes.InMesh).asMesh() : MObject();
     const BakeData* bake = isConnected(m_attributes.BakeInfo) ? in.data<BakeData>(m_attributes.BakeInfo) : nullptr;
     const MVector translation = in.double3(m_attributes.InTranslation);
-    if (const std::optional<MeshFrame> frame = bake ? MeshFrame::capture(mesh, *bake, translation) : std::nullopt) {
+    if (bake && MeshFrame::canCapture(mesh, *bake)) {
+        // The last frame's arrays go first, for this frame replaces them, and a mesh is large.
+        m_builder.release();
+        MeshFrame frame = *MeshFrame::capture(mesh, *bake, translation);
         if (take)
-            m_cache.recordFrame(*frame, bake->recordCode, *take, link.fileId);
-        buildLiveMesh(block, *frame);
+            m_cache.recordFrame(frame, bake->recordCode, *take, link.fileId);
+        buildLiveMesh(block, std::move(frame));
     }
     if (isConnected(m_attributes.InTranslation) && isConnected(m_attributes.OutTranslation))
         block.outputValue(m_attributes.OutTranslation).set(translation);
 }
 
-void DamagedMesh::buildLiveMesh(MDataBlock& block, const MeshFrame& frame)
+void DamagedMesh::buildLiveMesh(MDataBlock& block, MeshFrame&& frame)
 {
-    frame.fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
+    const bool hasUVs = frame.uValues.length() > 0;
+    std::move(frame).fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.createMesh();
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    if (frame.uValues.length() > 0)
+    if (hasUVs)
         finishMesh(block, finish);
     writeRefMesh(block, finish);
 }

@@ -35,7 +35,7 @@ public:
 
 private:
     void runLive(MDataBlock& block, const RecordLink& link, double time);
-    void buildLiveMesh(MDataBlock& block, const MeshFrame& frame);
+    void buildLiveMesh(MDataBlock& block, MeshFrame&& frame);
 
     int takeFileId() const override { return m_cache.fileId(); }
     int takeFrameCount() const override { return m_cache.frameCount(); }

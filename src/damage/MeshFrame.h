@@ -16,6 +16,8 @@ class MeshBuilder;
 
 /// A slab's or sweep's whole mesh at one time, live or recorded, with what tells which faces are left of it.
 struct MeshFrame {
+    /// Whether the bake data describes that mesh, which `capture` needs.
+    static bool canCapture(MObject mesh, const BakeData& bake);
     /// None when the bake data does not describe that mesh.
     static std::optional<MeshFrame> capture(MObject mesh, const BakeData& bake, const MVector& translation);
 
@@ -25,7 +27,10 @@ struct MeshFrame {
     bool isConsistent() const;
 
     /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces.
-    MIntArray fill(MeshBuilder& builder, bool withBorder) const;
+    MIntArray fill(MeshBuilder& builder, bool withBorder) const&;
+    /// The same from a frame that is not needed afterwards: the builder takes over its arrays, the polygons' arrays
+    /// once they are narrowed to the faces shown, so that a mesh is not held twice.
+    MIntArray fill(MeshBuilder& builder, bool withBorder) &&;
 
     MFloatPointArray points;
     MFloatPointArray refPoints;

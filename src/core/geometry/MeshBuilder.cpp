@@ -1,5 +1,7 @@
 #include "core/geometry/MeshBuilder.h"
 
+#include "core/containers/GiveBack.h"
+
 MeshBuilder::MeshBuilder(const MDataHandle& handle, bool isOutput) : PolygonBuilder(handle, isOutput) {}
 
 MObject MeshBuilder::createMesh()
@@ -58,4 +60,11 @@ void MeshBuilder::clear()
     refPoints.clear();
     faceIds.clear();
     vertexVectors.clear();
+}
+
+void MeshBuilder::release()
+{
+    clear();
+    giveBack(points, refPoints, faceIds, vertexVectors, polygonCounts, polygonConnects, uValues, vValues, uvCounts,
+             uvIds);
 }
