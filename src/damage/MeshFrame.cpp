@@ -115,10 +115,11 @@ MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) const&
     builder.vertexVectors = vectors;
     builder.uValues = uValues;
     builder.vValues = vValues;
-    return fillShownFaces(*this, builder, withBorder, [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
-        appendRun(builder.polygonConnects, polygonConnects, corner, corners);
-        appendRun(builder.uvIds, uvIds, uv, uvs);
-    });
+    return fillShownFaces(*this, builder, withBorder,
+                          [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
+                              appendRun(builder.polygonConnects, polygonConnects, corner, corners);
+                              appendRun(builder.uvIds, uvIds, uv, uvs);
+                          });
 }
 
 MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
