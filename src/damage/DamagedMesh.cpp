@@ -66,13 +66,14 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
 void DamagedMesh::buildLiveMesh(MDataBlock& block, MeshFrame&& frame)
 {
     const bool hasUVs = frame.uValues.length() > 0;
+    const MVectorArray& normals = frame.normals();
     std::move(frame).fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.createMesh();
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
     if (hasUVs)
-        finishMesh(block, finish);
+        finishMesh(block, finish, normals);
     writeRefMesh(block, finish);
 }
 
@@ -139,18 +140,18 @@ void DamagedMesh::writePlayedMeshes(MDataBlock& block, const MVector& translatio
         m_builder.createMesh();
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    finishMesh(block, finish);
+    finishMesh(block, finish, m_builder.vertexVectors);
     writeRefMesh(block, finish);
 }
 
-void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish)
+void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals)
 {
     const MObject mesh = m_builder.meshData;
     m_builder.assignUVs(mesh);
     finish.assignPolyGroups(mesh, m_builder);
     outputComponents(block, m_attributes, mesh, m_builder);
     finish.smoothEdges(mesh, m_purpose == Purpose::Emission);
-    finish.controlNormals(mesh, m_builder, m_builder.vertexVectors);
+    finish.controlNormals(mesh, m_builder, normals);
     m_builder.handle.set(mesh);
 }
 

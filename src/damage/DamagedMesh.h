@@ -46,7 +46,7 @@ private:
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
 
-    void finishMesh(MDataBlock& block, const MeshFinish& finish);
+    void finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals);
     void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
     void outputFaceTypes(MDataBlock& block) const;
     bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }

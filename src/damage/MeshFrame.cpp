@@ -37,7 +37,7 @@ std::optional<MeshFrame> MeshFrame::capture(MObject mesh, const BakeData& bake, 
     meshFn.getAssignedUVs(frame.uvCounts, frame.uvIds);
 
     frame.translation = translation;
-    frame.vectors = bake.meshVectors;
+    frame.liveVectors = &bake.meshVectors;
     frame.refPoints.setLength(vertices);
     for (unsigned i = 0; i < vertices; ++i)
         frame.refPoints[i] = toFloat(bake.meshPoints[i]);
@@ -112,7 +112,7 @@ MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) const&
     builder.vertexCount = static_cast<int>(points.length());
     builder.points = points;
     builder.refPoints = refPoints;
-    builder.vertexVectors = vectors;
+    builder.vertexVectors = liveVectors ? MVectorArray() : vectors;
     builder.uValues = uValues;
     builder.vValues = vValues;
     return fillShownFaces(*this, builder, withBorder,

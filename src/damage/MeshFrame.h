@@ -26,7 +26,8 @@ struct MeshFrame {
     /// Whether the counts add up and every index is in range.
     bool isConsistent() const;
 
-    /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces.
+    /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces. The builder gets
+    /// no normals from a live frame.
     MIntArray fill(MeshBuilder& builder, bool withBorder) const&;
     /// The same from a frame that is not needed afterwards: the builder takes over its arrays, the polygons' arrays
     /// once they are narrowed to the faces shown, so that a mesh is not held twice.
@@ -35,6 +36,9 @@ struct MeshFrame {
     MFloatPointArray points;
     MFloatPointArray refPoints;
     MVectorArray vectors; ///< normals; there need not be one for every vertex
+    /// A live frame's normals, which stay in the bake data that brought them; `vectors` is then empty.
+    const MVectorArray* liveVectors = nullptr;
+    const MVectorArray& normals() const { return liveVectors ? *liveVectors : vectors; }
     MVector translation;
 
     MIntArray faceIds; ///< a face keeps its id from frame to frame
