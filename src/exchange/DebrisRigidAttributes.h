@@ -11,6 +11,9 @@ class Inputs;
 /// The `RB` attributes with which the Slab and the Sweep node describe their rigid pieces, and their one reader. Each
 /// node declares them in its own place, with the failure tag for `RBSolverDelay` that it has always printed; `RBID`
 /// is each node's own.
+///
+/// It lives beside `DebrisRigidSettings` because it reads into it: those settings travel in every `DebrisData` value,
+/// and `core` cannot know a value of this layer.
 struct DebrisRigidAttributes {
     void declareSolverDelay(AttributeTable& table, const MString& tag);
     void declareMaterial(AttributeTable& table);

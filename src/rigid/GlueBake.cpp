@@ -139,7 +139,7 @@ void GlueBake::recordFrame(const MTime& time, const MTime& firstTime)
 {
     if (isAnimationStart(time)) {
         m_record->Clear();
-        m_lastRecordedTime = noFrameRecorded;
+        m_lastRecordedTime = MTime(-9999.0, MTime::kFilm);
     }
     if (time < firstTime)
         return;

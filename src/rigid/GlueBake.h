@@ -44,7 +44,5 @@ private:
     std::optional<VoGlueRec> m_record; ///< held while the node is active
     TakeState m_take;                  ///< decides when `m_record` is read again
     EulerPose m_livePose;              ///< the last that went out live, which is what gets recorded
-    /// Earlier than any frame, so that the first frame recorded is appended.
-    static constexpr MTime noFrameRecorded{-9999.0, MTime::kFilm};
-    MTime m_lastRecordedTime = noFrameRecorded;
+    MTime m_lastRecordedTime = MTime(0.0, MTime::uiUnit());
 };

@@ -1,5 +1,6 @@
 #include "slab/RockNode.h"
 
+#include "core/containers/GiveBack.h"
 #include "core/node/Inputs.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/TypeIds.h"
@@ -102,9 +103,7 @@ void RockNode::writeEmptyOutputs(MDataBlock& block)
     m_rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
-    for (MIntArray* array : {&bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})
-        array->clear();
-    bake.meshPoints.clear();
-    bake.meshVectors.clear();
+    // Given back, not cleared: the mesh they held may have been the size of a whole slab.
+    giveBack(bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds, bake.meshPoints, bake.meshVectors);
     bake.meshValid = true;
 }

@@ -26,6 +26,8 @@ protected:
         EXPECT_EQ(debris().count, 0);
         EXPECT_EQ(bake().meshFaceFlags.length(), 0u);
         EXPECT_EQ(bake().meshPoints.length(), 0u);
+        // The memory of a slab that was there before is given back too.
+        EXPECT_EQ(itemsOf(bake().meshFaceFlags).capacity() + itemsOf(bake().meshPoints).capacity(), 0u);
     }
 };
 

@@ -17,10 +17,17 @@ DataOf<Geometry>* pull(Node& shape, const Attribute* attribute)
     return DataOf<Geometry>::from(shape.plug(*attribute).value().data());
 }
 
+/// An output lets go of its old geometry before it pulls the new, so that the two are not held at once.
+void dropOld(const Plug& output)
+{
+    output.slot().value = {};
+}
+
 /// Geometry that arrives with a matrix, from another shape's world output, takes it into its points.
 template <class Geometry>
 void computeLocal(const Plug& plug)
 {
+    dropOld(plug);
     const Ref<DataOf<Geometry>> input = pull<Geometry>(plug.node(), shapeAttributes<Geometry>.input);
     plug.write(input && input->isPlaced() ? input->baked() : input);
 }
@@ -30,6 +37,7 @@ template <class Geometry>
 void computeWorld(const Plug& plug)
 {
     Node& shape = plug.node();
+    dropOld(plug.instance());
     const Ref<DataOf<Geometry>> local = pull<Geometry>(shape, shapeAttributes<Geometry>.local);
     const MMatrix matrix = inUnderworld(shape) ? MMatrix() : worldMatrix(shape);
     plug.instance().write(local ? local->placedAt(matrix) : local);

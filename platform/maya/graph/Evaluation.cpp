@@ -108,13 +108,22 @@ void fetch(Slot& input)
         return;
 
     const bool carriesData = input.attribute->kind != AttributeKind::Message;
+    // A stale copy of data that its source is about to make anew would keep the old value alive while the new one is
+    // built. Nothing reads the input meanwhile, as it is under evaluation.
+    const bool dropsStale = carriesData && input.isLeaf() && isDirty(*source) && input.value.data();
+    if (dropsStale)
+        input.value = {};
     if (carriesData) {
         const StackGuard depth;
         const UnderEvaluation guard(input);
         evaluate(*source);
     }
-    if (input.source != source.get())
+    if (input.source != source.get()) {
+        // Cut loose meanwhile: it keeps the last value that its source had, as any input does.
+        if (dropsStale)
+            copyValues(*source, input);
         return;
+    }
 
     if (!staysDirty)
         cleanFetched(input);

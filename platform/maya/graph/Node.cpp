@@ -47,6 +47,8 @@ Node::~Node()
 {
     scene().forget(*this);
     dismantle();
+    if (m_slotPage)
+        m_slotPage->abandon();
 }
 
 void Node::dismantle()
@@ -175,7 +177,7 @@ Slot& Node::slot(const Attribute& root)
         throw Error("The node '" + m_name + "' has no attribute '" + root.name + "'.");
     if (root.position >= m_slots.size())
         m_slots.resize(std::max<std::size_t>(root.position + 1, m_type->attributes().roots().size()));
-    return *(m_slots[root.position] = makeRef<Slot>(this, root, nullptr, Slot::noIndex, true));
+    return *(m_slots[root.position] = Slot::make(this, root, nullptr, Slot::noIndex, true));
 }
 
 std::vector<Slot*> Node::slotsOf(const Attribute& attribute) const

@@ -77,6 +77,8 @@ public:
 
     /// The storage of a root attribute.
     Slot* findSlot(const Attribute& root) const;
+    /// Where its next slot goes.
+    SlotPage** slotPages() { return &m_slotPage; }
     Slot& slot(const Attribute& root);
     /// Calls the visitor for every slot that exists, children and elements too.
     template <class Visitor>
@@ -126,6 +128,8 @@ private:
     std::unique_ptr<AttributeSet> m_dynamicAttributes;
     /// By attribute position; made on first use.
     std::vector<Ref<Slot>> m_slots;
+    /// The page that new slots go to; null until the first.
+    SlotPage* m_slotPage = nullptr;
     std::unique_ptr<Behaviour> m_behaviour;
 
     Node* m_parent = nullptr;

@@ -6,6 +6,11 @@
 
 namespace host {
 
+Ref<Slot> Slot::make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
+{
+    return Ref<Slot>(new (node ? node->slotPages() : nullptr) Slot(node, attribute, parent, logicalIndex, startsDirty));
+}
+
 Slot::Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
     : computed(node && node->type().isComputed(attribute)), dirty(computed && startsDirty), node(node),
       attribute(&attribute), parent(parent), logicalIndex(logicalIndex)
@@ -16,7 +21,7 @@ Slot::Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalInde
         return;
     members.reserve(attribute.children.size());
     for (const Ref<Attribute>& child : attribute.children) {
-        members.push_back(makeRef<Slot>(node, *child, this, noIndex, startsDirty));
+        members.push_back(make(node, *child, this, noIndex, startsDirty));
         dirtyWithin |= members.back()->dirty;
     }
 }
@@ -50,7 +55,7 @@ Slot& Slot::element(int index)
 
     // What a compute adds to an array that it has cleaned is its own work; any other new element is still to compute.
     const bool startsDirty = dirty || !node || node->evaluation.depth == 0;
-    const auto added = makeRef<Slot>(node, *attribute, this, index, startsDirty);
+    const Ref<Slot> added = make(node, *attribute, this, index, startsDirty);
     members.insert(members.begin() + elementPosition(index), added);
     if (added->dirty)
         added->warnParents();

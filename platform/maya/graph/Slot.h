@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/Attribute.h"
+#include "graph/SlotPage.h"
 
 #include <maya/MFloatVector.h>
 #include <maya/MString.h>
@@ -19,8 +20,13 @@ class Slot final : public Object {
 public:
     static constexpr int noIndex = -1;
 
-    Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
+    /// On the node's pages of slots.
+    static Ref<Slot> make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
     ~Slot() override;
+
+    static void* operator new(std::size_t size, SlotPage** pages) { return SlotPage::allocate(pages, size); }
+    static void operator delete(void* slot) noexcept { SlotPage::free(slot); }
+    static void operator delete(void* slot, SlotPage**) noexcept { SlotPage::free(slot); }
 
     MFn::Type apiType() const override { return MFn::kInvalid; }
 
@@ -96,6 +102,8 @@ public:
     std::unique_ptr<Copies> copies;
 
 private:
+    Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
+
     bool markTree(bool isDriven);
     void warnParents();
 };

@@ -32,9 +32,9 @@ const std::array<GridCoord, 4> cellCorners{GridCoord(0, 0), GridCoord(1, 0), Gri
 constexpr double belowVertexSlack = 0.000005;
 /// The distance within which the layer takes two outline points to be one, as `coincide` does.
 constexpr double onVertex = 0.0001;
-/// A rim point finds the slot of the vertex made for it. The rim points are the very crossings from which the cells'
-/// polygons were made, computed alike, so any margin between rounding error and the gap above will do; these are wider
-/// than the two above, for here only a vertex is told from an edge.
+/// A rim point finds the slot of the vertex made for it. Each rim point lies exactly on a grid line in one coordinate,
+/// and only whether the other lies on a grid line too is asked: a vertex is told from an edge, never two points of one
+/// edge from each other. So any margin between rounding error and the gap above will do, and these are the wider.
 constexpr double rimSlack = 0.0005;
 constexpr double rimOnVertex = 0.001;
 

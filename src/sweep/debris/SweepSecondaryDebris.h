@@ -16,7 +16,7 @@ class DebrisMeshBuilder;
 class ShuffledRandom;
 class VoRail;
 
-/// Makes the secondary debris that comes off one piece: random triangular prisms, placed on the rail near its crack
+/// Makes the secondary debris that comes off one piece: random wedges, placed on the rail near its crack
 /// lines.
 class SweepSecondaryDebrisMaker {
 public:

@@ -76,7 +76,7 @@ TEST_F(DataTest, TriplesReadAsVectorsAndAsPlainArrays)
     get("a.out");
 }
 
-TEST_F(DataTest, ValuesReturnedByReferenceAreEachHandlesOwnCopy)
+TEST_F(DataTest, ValuesReturnedByReferenceAreCopiedApartForEachValue)
 {
     Probe& a = probe("a");
     mel("setAttr a.in 10; setAttr a.plain 20");

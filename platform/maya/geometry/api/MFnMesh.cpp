@@ -118,7 +118,7 @@ int MFnMesh::numVertices(MStatus* status) const
 
 int MFnMesh::numEdges(MStatus* status) const
 {
-    return meshOrEmpty(m_object, status).topology().edgeCount();
+    return meshOrEmpty(m_object, status).edgeCount();
 }
 
 int MFnMesh::numPolygons(MStatus* status) const
@@ -222,15 +222,14 @@ MStatus MFnMesh::setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList
     Mesh* mesh = editable<Mesh>(m_object);
     if (!mesh)
         return MS::kFailure;
-    for (unsigned int i = 0; i < normals.length(); ++i)
-        mesh->lockNormal(corners[i], normals[i] * toObject);
+    mesh->lockNormals(corners, itemsOf(normals), toObject);
     return MS::kSuccess;
 }
 
 bool MFnMesh::isEdgeSmooth(int edgeId, MStatus* status) const
 {
     const MeshView mesh(m_object);
-    return report(status, mesh && mesh->topology().hasEdge(edgeId)) && mesh->isEdgeSmooth(edgeId);
+    return report(status, mesh && edgeId >= 0 && edgeId < mesh->edgeCount()) && mesh->isEdgeSmooth(edgeId);
 }
 
 MStatus MFnMesh::getCurrentUVSetName(MString& setName, int) const

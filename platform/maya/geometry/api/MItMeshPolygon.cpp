@@ -111,7 +111,7 @@ MStatus MItMeshPolygon::getEdges(MIntArray& edges) const
         return MS::kFailure;
     edges.clear();
     for (int corner = current->firstCorner(m_element); corner < current->firstCorner(m_element + 1); ++corner)
-        edges.append(current->topology().edgeAfter(corner));
+        edges.append(topologyOf(*current).edgeAfter(corner));
     return MS::kSuccess;
 }
 
@@ -120,7 +120,7 @@ MStatus MItMeshPolygon::getConnectedFaces(MIntArray& faces)
     const Mesh* current = mesh();
     if (!current)
         return MS::kFailure;
-    const MeshTopology& topology = current->topology();
+    const MeshTopology& topology = topologyOf(*current);
     std::vector<int>& found = itemsOf(faces);
     found.clear();
     for (int corner = current->firstCorner(m_element); corner < current->firstCorner(m_element + 1); ++corner) {

@@ -3,18 +3,6 @@
 #include <maya/detail/MeshIterator.h>
 
 namespace host {
-namespace {
-
-int elementCount(const Mesh* mesh, MFn::Type kind)
-{
-    if (!mesh)
-        return 0;
-    if (kind == MFn::kMeshEdgeComponent)
-        return mesh->topology().edgeCount();
-    return kind == MFn::kMeshPolygonComponent ? mesh->faceCount() : mesh->vertexCount();
-}
-
-} // namespace
 
 MeshIterator::MeshIterator(MFn::Type kind, const MObject& mesh, MStatus* status) : m_kind(kind)
 {
@@ -29,15 +17,26 @@ MeshIterator::MeshIterator(MFn::Type kind, const MDagPath& path, MStatus* status
 {
 }
 
-int MeshIterator::elementsInMesh() const
+int MeshIterator::elementsIn(const Mesh* mesh) const
 {
-    return elementCount(MeshView(m_source).get(), m_kind);
+    if (!mesh)
+        return 0;
+    if (m_kind == MFn::kMeshEdgeComponent)
+        return topologyOf(*mesh).edgeCount();
+    return m_kind == MFn::kMeshPolygonComponent ? mesh->faceCount() : mesh->vertexCount();
 }
 
 const Mesh* MeshIterator::mesh() const
 {
     const Mesh* mesh = MeshView(m_source).get();
-    return m_element < elementCount(mesh, m_kind) ? mesh : nullptr;
+    return m_element < elementsIn(mesh) ? mesh : nullptr;
+}
+
+const MeshTopology& MeshIterator::topologyOf(const Mesh& mesh) const
+{
+    // Asked again each time, as the source may have new geometry; while this holds it, the answer is the one held.
+    m_topology = mesh.topology();
+    return *m_topology;
 }
 
 bool MeshIterator::isDone(MStatus* status)
@@ -63,7 +62,7 @@ MStatus MeshIterator::reset()
 MStatus MeshIterator::setIndex(int index, int& previousIndex)
 {
     previousIndex = m_element;
-    if (index < 0 || index >= elementsInMesh())
+    if (index < 0 || index >= elementsIn(MeshView(m_source).get()))
         return MS::kInvalidParameter;
     m_element = index;
     return MS::kSuccess;

@@ -93,7 +93,7 @@ struct Count {
 /// In the order in which several are answered.
 constexpr Count Counts[] = {
     {"vertex", [](const Mesh& mesh) { return mesh.vertexCount(); }},
-    {"edge", [](const Mesh& mesh) { return mesh.topology().edgeCount(); }},
+    {"edge", [](const Mesh& mesh) { return mesh.edgeCount(); }},
     {"face", [](const Mesh& mesh) { return mesh.faceCount(); }},
     {"uvcoord", [](const Mesh& mesh) { return static_cast<int>(mesh.uvs().size()); }},
     {"triangle", [](const Mesh& mesh) { return mesh.cornerCount() - 2 * mesh.faceCount(); }},

@@ -71,30 +71,70 @@ MVector Mesh::faceNormal(int face) const
     return size > 0 ? area / size : MVector::yAxis;
 }
 
-const MeshTopology& Mesh::topology() const
+std::shared_ptr<const MeshTopology> Mesh::topology() const
 {
-    return m_topology.get([this] { return MeshTopology(*this); });
+    std::shared_ptr<const MeshTopology> topology = m_topology.lock();
+    if (!topology) {
+        topology = std::make_shared<const MeshTopology>(*this);
+        m_topology = topology;
+        m_edgeCount = topology->edgeCount();
+    }
+    return topology;
+}
+
+int Mesh::edgeCount() const
+{
+    return m_edgeCount >= 0 ? m_edgeCount : topology()->edgeCount();
 }
 
 void Mesh::setEdgeSmooth(int edge, bool smooth)
 {
     if (isEdgeSmooth(edge) == smooth)
         return;
-    m_hardEdges.resize(topology().edgeCount());
+    m_hardEdges.resize(edgeCount());
     m_hardEdges[edge] = !smooth;
     m_cornerNormals.reset();
 }
 
 const MFloatVector* Mesh::lockedNormal(int corner) const
 {
-    return m_lockedNormals.empty() || m_lockedNormals[corner] == MFloatVector() ? nullptr : &m_lockedNormals[corner];
+    const int id = m_cornerNormalIds.empty() ? -1 : m_cornerNormalIds[corner];
+    return id < 0 || m_lockedNormals[id] == MFloatVector() ? nullptr : &m_lockedNormals[id];
 }
 
-void Mesh::lockNormal(int corner, const MFloatVector& normal)
+void Mesh::lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix)
 {
-    m_lockedNormals.resize(m_cornerVertices.size());
-    m_lockedNormals[corner] = normal.normal();
+    // Counted first, so that the normals take no more room than they need.
+    m_lockedNormals.reserve(m_lockedNormals.size() + shareNormals(corners, normals, matrix, false));
+    m_cornerNormalIds.resize(m_cornerVertices.size(), -1);
+    shareNormals(corners, normals, matrix, true);
     m_cornerNormals.reset();
+}
+
+int Mesh::shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
+                       bool assigns)
+{
+    const auto normalAt = [&](std::size_t i) { return MFloatVector(normals[i] * matrix).normal(); };
+    struct Newest {
+        int entry = -1; ///< Of the corners given
+        int id = -1;
+    };
+    // For the length of the call: the newest normal that each vertex was given.
+    std::vector<Newest> newestAtVertex(m_points.size());
+    const int firstId = static_cast<int>(m_lockedNormals.size());
+    int added = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        Newest& newest = newestAtVertex[m_cornerVertices[corners[i]]];
+        const MFloatVector normal = normalAt(i);
+        if (newest.entry < 0 || normalAt(newest.entry) != normal) {
+            newest = {static_cast<int>(i), firstId + added++};
+            if (assigns)
+                m_lockedNormals.push_back(normal);
+        }
+        if (assigns)
+            m_cornerNormalIds[corners[i]] = newest.id;
+    }
+    return added;
 }
 
 const std::vector<MFloatVector>& Mesh::cornerNormals() const

@@ -6,6 +6,7 @@
 #include <maya/MFloatVector.h>
 #include <maya/MMatrix.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -50,15 +51,18 @@ public:
     /// Unit and right-handed; up for a face without area.
     MVector faceNormal(int face) const;
 
-    /// Built on first use.
-    const MeshTopology& topology() const;
+    /// Built when asked for, and kept only for as long as a caller holds it: a walk over the edges holds it to the end.
+    std::shared_ptr<const MeshTopology> topology() const;
+    int edgeCount() const;
     bool isEdgeSmooth(int edge) const { return m_hardEdges.empty() || !m_hardEdges[edge]; }
     bool hasHardEdges() const { return !m_hardEdges.empty(); }
     void setEdgeSmooth(int edge, bool smooth);
 
     /// Null unless the corner's normal was set.
     const MFloatVector* lockedNormal(int corner) const;
-    void lockNormal(int corner, const MFloatVector& normal);
+    /// Sets the normals of these corners, each taken through the matrix. Corners of one vertex that get the same
+    /// normal share it.
+    void lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix);
     /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
     const std::vector<MFloatVector>& cornerNormals() const;
 
@@ -71,17 +75,24 @@ public:
     int uvId(int corner) const { return m_cornerUVs.empty() ? -1 : m_cornerUVs[corner]; }
 
 private:
+    /// How many normals the corners add; if it assigns, adds them and gives the corners their ids.
+    int shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
+                     bool assigns);
+
     std::vector<MFloatVector> m_points;
     std::vector<int> m_faceStarts{0}; ///< Each face's first corner, and then the number of corners.
     std::vector<int> m_cornerVertices;
     std::vector<UV> m_uvs;
 
-    // These three stay empty until something is set.
+    // These stay empty until something is set.
     std::vector<int> m_cornerUVs;
     std::vector<bool> m_hardEdges;
-    std::vector<MFloatVector> m_lockedNormals; ///< Zero where not locked.
+    std::vector<int> m_cornerNormalIds; ///< Into the locked normals; -1 where not locked.
+    std::vector<MFloatVector> m_lockedNormals;
 
-    Lazy<MeshTopology> m_topology;
+    // Copies share these, as they share the faces that the topology comes from.
+    mutable std::weak_ptr<const MeshTopology> m_topology;
+    mutable int m_edgeCount = -1; ///< Known once the topology has been built.
     Lazy<std::vector<MFloatVector>> m_cornerNormals;
 };
 

@@ -43,7 +43,8 @@ void MeshTopology::numberEdges(const Mesh& mesh)
         return table[slot];
     };
 
-    m_edges.reserve(corners);
+    // A closed mesh has an edge for every two corners; an open one grows past that, and gives back what it overshot.
+    m_edges.reserve(corners / 2);
     m_cornerEdges.reserve(corners);
     for (int face = 0; face < mesh.faceCount(); ++face) {
         const std::span<const int> vertices = mesh.faceVertices(face);
@@ -51,6 +52,7 @@ void MeshTopology::numberEdges(const Mesh& mesh)
             m_cornerEdges.push_back(numberOf({vertices[i - 1], vertices[i]}));
         m_cornerEdges.push_back(numberOf({vertices.back(), vertices.front()}));
     }
+    m_edges.shrink_to_fit();
 }
 
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)

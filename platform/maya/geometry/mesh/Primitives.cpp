@@ -47,9 +47,9 @@ constexpr CubeSide CubeSides[] = {
 
 void hardenEdgesBetweenSides(Mesh& cube, const std::vector<const CubeSide*>& sideOfFace)
 {
-    const MeshTopology& topology = cube.topology();
-    for (int edge = 0; edge < topology.edgeCount(); ++edge) {
-        const std::span<const int> faces = topology.facesAtEdge(edge);
+    const auto topology = cube.topology();
+    for (int edge = 0; edge < topology->edgeCount(); ++edge) {
+        const std::span<const int> faces = topology->facesAtEdge(edge);
         cube.setEdgeSmooth(edge, sideOfFace[faces.front()] == sideOfFace[faces.back()]);
     }
 }

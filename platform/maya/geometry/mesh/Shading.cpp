@@ -41,18 +41,18 @@ private:
 /// Labels the corners that reach each other across smooth edges without leaving their vertex.
 std::vector<int> smoothFans(const Mesh& mesh)
 {
-    const MeshTopology& topology = mesh.topology();
+    const auto topology = mesh.topology();
     Fans fans(mesh.cornerCount());
-    std::vector<std::array<int, 2>> firstCorners(topology.edgeCount(), {-1, -1});
+    std::vector<std::array<int, 2>> firstCorners(topology->edgeCount(), {-1, -1});
     for (int face = 0; face < mesh.faceCount(); ++face) {
         const int first = mesh.firstCorner(face);
         const int size = mesh.faceSize(face);
         for (int i = 0; i < size; ++i) {
-            const int edge = topology.edgeAfter(first + i);
+            const int edge = topology->edgeAfter(first + i);
             if (!mesh.isEdgeSmooth(edge))
                 continue;
             for (const int corner : {first + i, first + (i + 1) % size}) {
-                int& partner = firstCorners[edge][mesh.cornerVertices()[corner] == topology.edge(edge)[1]];
+                int& partner = firstCorners[edge][mesh.cornerVertices()[corner] == topology->edge(edge)[1]];
                 if (partner < 0)
                     partner = corner;
                 fans.join(corner, partner);

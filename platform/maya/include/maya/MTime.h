@@ -23,7 +23,7 @@ public:
 
     /// Frame 0 in the UI unit.
     MTime() : m_unit(uiUnit()) {}
-    constexpr MTime(double value, Unit unit = kFilm) : m_value(value), m_unit(unit) {}
+    MTime(double value, Unit unit = kFilm) : m_value(value), m_unit(unit) {}
 
     double value() const { return m_value; }
     Unit unit() const { return m_unit; }

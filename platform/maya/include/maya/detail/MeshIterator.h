@@ -3,11 +3,14 @@
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
 
+#include <memory>
+
 class MDagPath;
 
 namespace host {
 
 class Mesh;
+class MeshTopology;
 
 /// What the three mesh iterators share: a walk over all elements of one kind.
 class MeshIterator {
@@ -24,14 +27,17 @@ protected:
 
     /// Null when the walk is over.
     const Mesh* mesh() const;
+    /// The mesh's edges, held for the rest of the walk so that they are worked out once.
+    const MeshTopology& topologyOf(const Mesh& mesh) const;
 
     MObject m_source; ///< A shape or mesh data.
     int m_element = 0;
 
 private:
-    int elementsInMesh() const;
+    int elementsIn(const Mesh* mesh) const;
 
     MFn::Type m_kind = MFn::kInvalid;
+    mutable std::shared_ptr<const MeshTopology> m_topology;
 };
 
 } // namespace host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+
+namespace host {
+
+/// A page for the slots of one node. A frame's dirtying, pulling and cleaning walk every slot of a node, and slots
+/// that lie side by side on a few pages cost a few cache lines and page look-ups where slots scattered over the heap
+/// among other nodes' cost one or two each. A node fills one page at a time, in the order its slots are made.
+/// A slot keeps its own count: it may outlive its node in a data handle, and a page stays until its last slot goes.
+class alignas(std::max_align_t) SlotPage {
+public:
+    /// Room from the node's current page, which is replaced when full or made when there is none. Without a node,
+    /// from the heap.
+    static void* allocate(SlotPage** current, std::size_t size);
+    static void free(void* slot) noexcept;
+
+    /// No more slots come here; the page goes with the last slot on it.
+    void abandon() noexcept;
+
+private:
+    static constexpr std::size_t PageBytes = 4096;
+
+    SlotPage() = default;
+    static SlotPage* make();
+    void releaseIfDone() noexcept;
+    /// The slots follow the header in its allocation.
+    std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
+
+    std::size_t m_used = 0; ///< Bytes
+    std::size_t m_live = 0; ///< Slots that are on the page and not yet freed
+    bool m_abandoned = false;
+};
+
+} // namespace host
