@@ -5,9 +5,8 @@
 #include "slab/SlabPiece.h"
 #include "slab/SlabTexture.h"
 
-#include <maya/MFloatPointArray.h>
-
 #include <maya/MDataHandle.h>
+#include <maya/MFloatPointArray.h>
 
 #include <vector>
 
