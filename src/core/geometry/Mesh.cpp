@@ -16,10 +16,15 @@ Mesh::Mesh(const MDataHandle& handle, bool isOutput) : VoModel(handle, isOutput)
 
 MObject Mesh::create()
 {
+    return createFrom(toFloat(points));
+}
+
+MObject Mesh::createFrom(const MFloatPointArray& floatPoints)
+{
     meshData = MFnMeshData().create(&status);
     if (reportError("Error creating new mesh data block "))
         return MObject::kNullObj;
-    MFnMesh().create(pointCount, polygonCount, toFloat(points), polygonCounts, polygonConnects, meshData, &status);
+    MFnMesh().create(pointCount, polygonCount, floatPoints, polygonCounts, polygonConnects, meshData, &status);
     if (!reportError("Error in creating mesh: "))
         handle.set(meshData);
     return meshData;

@@ -4,6 +4,7 @@
 #include "core/geometry/VoModel.h"
 
 #include <maya/MFloatArray.h>
+#include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MIntArray.h>
 #include <maya/MObject.h>
@@ -34,6 +35,10 @@ public:
     MIntArray uvIds;
 
     MObject meshData; ///< What `create` made last.
+
+protected:
+    /// `create` over points that are already in single precision.
+    MObject createFrom(const MFloatPointArray& floatPoints);
 
 private:
     void readVertices();
