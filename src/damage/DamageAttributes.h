@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/finish/FinishAttributes.h"
+#include "core/finish/MeshFinish.h"
 #include "record/PlaybackClock.h"
 
 /// The attributes of a damaged mesh, of which DamageEmit and DamageObject each have a set.

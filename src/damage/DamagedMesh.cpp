@@ -51,24 +51,29 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
     const MObject mesh = isConnected(m_attributes.InMesh) ? in.handle(m_attributes.InMesh).asMesh() : MObject();
     const BakeData* bake = isConnected(m_attributes.BakeInfo) ? in.data<BakeData>(m_attributes.BakeInfo) : nullptr;
     const MVector translation = in.double3(m_attributes.InTranslation);
-    if (const std::optional<MeshFrame> frame = bake ? MeshFrame::capture(mesh, *bake, translation) : std::nullopt) {
+    if (bake && MeshFrame::canCapture(mesh, *bake)) {
+        // The last frame's arrays go first, for this frame replaces them, and a mesh is large.
+        m_builder.release();
+        MeshFrame frame = *MeshFrame::capture(mesh, *bake, translation);
         if (take)
-            m_cache.recordFrame(*frame, bake->recordCode, *take, link.fileId);
-        buildLiveMesh(block, *frame);
+            m_cache.recordFrame(frame, bake->recordCode, *take, link.fileId);
+        buildLiveMesh(block, std::move(frame));
     }
     if (isConnected(m_attributes.InTranslation) && isConnected(m_attributes.OutTranslation))
         block.outputValue(m_attributes.OutTranslation).set(translation);
 }
 
-void DamagedMesh::buildLiveMesh(MDataBlock& block, const MeshFrame& frame)
+void DamagedMesh::buildLiveMesh(MDataBlock& block, MeshFrame&& frame)
 {
-    frame.fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
+    const bool hasUVs = frame.uValues.length() > 0;
+    const MVectorArray& normals = frame.normals();
+    std::move(frame).fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.createMesh();
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    if (frame.uValues.length() > 0)
-        finishMesh(block, finish);
+    if (hasUVs)
+        finishMesh(block, finish, normals);
     writeRefMesh(block, finish);
 }
 
@@ -135,18 +140,18 @@ void DamagedMesh::writePlayedMeshes(MDataBlock& block, const MVector& translatio
         m_builder.createMesh();
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    finishMesh(block, finish);
+    finishMesh(block, finish, m_builder.vertexVectors);
     writeRefMesh(block, finish);
 }
 
-void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish)
+void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals)
 {
     const MObject mesh = m_builder.meshData;
     m_builder.assignUVs(mesh);
     finish.assignPolyGroups(mesh, m_builder);
     outputComponents(block, m_attributes, mesh, m_builder);
     finish.smoothEdges(mesh, m_purpose == Purpose::Emission);
-    finish.controlNormals(mesh, m_builder, m_builder.vertexVectors);
+    finish.controlNormals(mesh, m_builder, normals);
     m_builder.handle.set(mesh);
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void runLive(MDataBlock& block, const RecordLink& link, double time);
-    void buildLiveMesh(MDataBlock& block, const MeshFrame& frame);
+    void buildLiveMesh(MDataBlock& block, MeshFrame&& frame);
 
     int takeFileId() const override { return m_cache.fileId(); }
     int takeFrameCount() const override { return m_cache.frameCount(); }
@@ -46,7 +46,7 @@ private:
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
 
-    void finishMesh(MDataBlock& block, const MeshFinish& finish);
+    void finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals);
     void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
     void outputFaceTypes(MDataBlock& block) const;
     bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }

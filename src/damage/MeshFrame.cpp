@@ -12,15 +12,23 @@
 #include <algorithm>
 #include <utility>
 
-std::optional<MeshFrame> MeshFrame::capture(MObject mesh, const BakeData& bake, const MVector& translation)
+bool MeshFrame::canCapture(MObject mesh, const BakeData& bake)
 {
     MStatus isMesh;
     const MFnMesh meshFn(mesh, &isMesh);
     const auto faces = static_cast<unsigned>(meshFn.numPolygons());
     const auto vertices = static_cast<unsigned>(meshFn.numVertices());
-    if (!isMesh || !bake.meshValid || bake.meshPoints.length() < vertices ||
-        std::min({bake.meshFaceInts.length(), bake.meshFaceFlags.length(), bake.meshFaceKinds.length()}) < faces)
+    return isMesh && bake.meshValid && bake.meshPoints.length() >= vertices &&
+           std::min({bake.meshFaceInts.length(), bake.meshFaceFlags.length(), bake.meshFaceKinds.length()}) >= faces;
+}
+
+std::optional<MeshFrame> MeshFrame::capture(MObject mesh, const BakeData& bake, const MVector& translation)
+{
+    if (!canCapture(mesh, bake))
         return std::nullopt;
+    const MFnMesh meshFn(mesh);
+    const auto faces = static_cast<unsigned>(meshFn.numPolygons());
+    const auto vertices = static_cast<unsigned>(meshFn.numVertices());
 
     MeshFrame frame;
     meshFn.getPoints(frame.points, MSpace::kObject);
@@ -29,7 +37,7 @@ std::optional<MeshFrame> MeshFrame::capture(MObject mesh, const BakeData& bake, 
     meshFn.getAssignedUVs(frame.uvCounts, frame.uvIds);
 
     frame.translation = translation;
-    frame.vectors = bake.meshVectors;
+    frame.liveVectors = &bake.meshVectors;
     frame.refPoints.setLength(vertices);
     for (unsigned i = 0; i < vertices; ++i)
         frame.refPoints[i] = toFloat(bake.meshPoints[i]);
@@ -51,33 +59,89 @@ bool MeshFrame::isConsistent() const
            runIsBelow(uvIds, 0, uvIds.length(), uValues.length());
 }
 
-MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) const
+namespace {
+
+/// Gives the builder the per-face values of the faces shown, and hands `takeRun` where each one's corners and UV ids
+/// lie in the frame. Returns the ids of those faces.
+template <class TakeRun>
+MIntArray fillShownFaces(const MeshFrame& frame, MeshBuilder& builder, bool withBorder, TakeRun takeRun)
 {
-    builder.clear();
+    MIntArray shownIds;
+    unsigned corner = 0;
+    unsigned uvCorner = 0;
+    for (unsigned face = 0; face < frame.faceCount(); ++face) {
+        const int uvCount = face < frame.uvCounts.length() ? frame.uvCounts[face] : 0;
+        const unsigned firstCorner = std::exchange(corner, corner + frame.polygonCounts[face]);
+        const unsigned firstUV = std::exchange(uvCorner, uvCorner + uvCount);
+        if (!frame.visible.test(face) ||
+            (!withBorder && frame.faceKinds[face] == static_cast<int>(FaceKind::OuterSide)))
+            continue;
+        ++builder.polygonCount;
+        builder.faceIds.append(frame.faceKinds[face]);
+        builder.polygonCounts.append(frame.polygonCounts[face]);
+        builder.uvCounts.append(uvCount);
+        takeRun(firstCorner, corner - firstCorner, firstUV, uvCorner - firstUV);
+        shownIds.append(frame.faceIds[face]);
+    }
+    return shownIds;
+}
+
+/// Moves `count` entries from `first` on down to `to`, which is not past `first`, and returns where the next go.
+unsigned moveRunDown(MIntArray& array, unsigned first, unsigned count, unsigned to)
+{
+    for (unsigned i = 0; i < count; ++i)
+        array[to + i] = array[first + i];
+    return to + count;
+}
+
+/// Cuts `array` to its first `length` entries and moves it to `target`, or copies them when they are less than half of
+/// it, for a copy holds no more memory than it needs.
+void handOver(MIntArray& array, unsigned length, MIntArray& target)
+{
+    const bool mostlyLeftOut = length < array.length() / 2;
+    array.setLength(length);
+    target = mostlyLeftOut ? MIntArray(array) : std::move(array);
+}
+
+} // namespace
+
+MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) const&
+{
+    builder.release();
     builder.usesPlaceholder = false;
     builder.vertexCount = static_cast<int>(points.length());
     builder.points = points;
     builder.refPoints = refPoints;
-    builder.vertexVectors = vectors;
+    builder.vertexVectors = liveVectors ? MVectorArray() : vectors;
     builder.uValues = uValues;
     builder.vValues = vValues;
+    return fillShownFaces(*this, builder, withBorder,
+                          [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
+                              appendRun(builder.polygonConnects, polygonConnects, corner, corners);
+                              appendRun(builder.uvIds, uvIds, uv, uvs);
+                          });
+}
 
-    MIntArray shownIds;
-    unsigned corner = 0;
-    unsigned uvCorner = 0;
-    for (unsigned face = 0; face < faceCount(); ++face) {
-        const int uvCount = face < uvCounts.length() ? uvCounts[face] : 0;
-        const unsigned firstCorner = std::exchange(corner, corner + polygonCounts[face]);
-        const unsigned firstUV = std::exchange(uvCorner, uvCorner + uvCount);
-        if (!visible.test(face) || (!withBorder && faceKinds[face] == static_cast<int>(FaceKind::OuterSide)))
-            continue;
-        ++builder.polygonCount;
-        builder.faceIds.append(faceKinds[face]);
-        builder.polygonCounts.append(polygonCounts[face]);
-        builder.uvCounts.append(uvCount);
-        appendRun(builder.polygonConnects, polygonConnects, firstCorner, corner - firstCorner);
-        appendRun(builder.uvIds, uvIds, firstUV, uvCorner - firstUV);
-        shownIds.append(faceIds[face]);
-    }
+MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
+{
+    builder.release();
+    builder.usesPlaceholder = false;
+    builder.vertexCount = static_cast<int>(points.length());
+    builder.points = std::move(points);
+    builder.refPoints = std::move(refPoints);
+    builder.vertexVectors = std::move(vectors);
+    builder.uValues = std::move(uValues);
+    builder.vValues = std::move(vValues);
+
+    // The runs of the faces shown move down over those of the faces left out, which the walk has passed already.
+    unsigned shownCorners = 0;
+    unsigned shownUVs = 0;
+    MIntArray shownIds =
+        fillShownFaces(*this, builder, withBorder, [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
+            shownCorners = moveRunDown(polygonConnects, corner, corners, shownCorners);
+            shownUVs = moveRunDown(uvIds, uv, uvs, shownUVs);
+        });
+    handOver(polygonConnects, shownCorners, builder.polygonConnects);
+    handOver(uvIds, shownUVs, builder.uvIds);
     return shownIds;
 }

@@ -16,6 +16,8 @@ class MeshBuilder;
 
 /// A slab's or sweep's whole mesh at one time, live or recorded, with what tells which faces are left of it.
 struct MeshFrame {
+    /// Whether the bake data describes that mesh, which `capture` needs.
+    static bool canCapture(MObject mesh, const BakeData& bake);
     /// None when the bake data does not describe that mesh.
     static std::optional<MeshFrame> capture(MObject mesh, const BakeData& bake, const MVector& translation);
 
@@ -24,12 +26,19 @@ struct MeshFrame {
     /// Whether the counts add up and every index is in range.
     bool isConsistent() const;
 
-    /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces.
-    MIntArray fill(MeshBuilder& builder, bool withBorder) const;
+    /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces. The builder gets
+    /// no normals from a live frame.
+    MIntArray fill(MeshBuilder& builder, bool withBorder) const&;
+    /// The same from a frame that is not needed afterwards: the builder takes over its arrays, the polygons' arrays
+    /// once they are narrowed to the faces shown, so that a mesh is not held twice.
+    MIntArray fill(MeshBuilder& builder, bool withBorder) &&;
 
     MFloatPointArray points;
     MFloatPointArray refPoints;
     MVectorArray vectors; ///< normals; there need not be one for every vertex
+    /// A live frame's normals, which stay in the bake data that brought them; `vectors` is then empty.
+    const MVectorArray* liveVectors = nullptr;
+    const MVectorArray& normals() const { return liveVectors ? *liveVectors : vectors; }
     MVector translation;
 
     MIntArray faceIds; ///< a face keeps its id from frame to frame

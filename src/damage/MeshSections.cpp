@@ -79,7 +79,7 @@ Fingerprint fingerprintOf(MeshSection section, const MeshFrame& frame)
         print.addArray(frame.uvIds);
         break;
     case VectorsSection:
-        print.addTriples(frame.vectors);
+        print.addTriples(frame.normals());
         break;
     default:
         return Fingerprint::unique();
@@ -116,8 +116,8 @@ void writeSection(MeshSection section, RecordWriter& out, const MeshFrame& frame
     case TranslationSection:
         return out.float64Triples(MVectorArray(1, frame.translation));
     default:
-        out.count(frame.vectors.length());
-        return out.float64Triples(frame.vectors);
+        out.count(frame.normals().length());
+        return out.float64Triples(frame.normals());
     }
 }
 

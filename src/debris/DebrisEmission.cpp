@@ -1,7 +1,7 @@
 #include "debris/DebrisEmission.h"
 
 #include "core/math/Conversions.h"
-#include "core/math/Drand48.h"
+#include "core/math/ShuffledRandom.h"
 #include "core/node/Inputs.h"
 #include "core/node/Playback.h"
 #include "debris/DebrisEmit.h"

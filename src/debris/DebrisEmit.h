@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/emit/EmitterNode.h"
-#include "core/finish/FinishAttributes.h"
+#include "core/finish/MeshFinish.h"
 #include "core/node/TypeIds.h"
 #include "debris/DebrisEmission.h"
 #include "debris/DebrisEmitState.h"

@@ -3,7 +3,7 @@
 #include "core/geometry/VoParticle.h"
 #include "core/math/Conversions.h"
 #include "core/node/Playback.h"
-#include "exchange/DebrisPieceList.h"
+#include "exchange/DebrisPiece.h"
 
 #include <maya/MEulerRotation.h>
 #include <maya/MQuaternion.h>

@@ -9,6 +9,7 @@
 #include <maya/MMatrix.h>
 #include <maya/MVector.h>
 
+#include <deque>
 #include <memory>
 
 class VoActor;
@@ -44,4 +45,22 @@ struct DebrisPiece {
     bool actorCreated = false;    ///< the solver has made the actor, or has tried and will not try again
     std::weak_ptr<VoActor> actor; ///< the VoSolver's own; it expires with the scene it is in
     VoHullActorModel hullModel;   ///< the mesh in engine units, filled just before the actor is made and emptied after
+};
+
+/// The slots for a DebrisSolver's rigid pieces. The list never shrinks, and a piece never moves in memory.
+class DebrisPieceList {
+public:
+    /// The number of slots, filled or not.
+    int count() const { return static_cast<int>(pieces.size()); }
+
+    /// Makes sure of at least that many slots.
+    void grow(int slotCount);
+
+    /// An index beyond the end grows the list.
+    DebrisPiece& getPiece(int index);
+
+    void resetAll();
+
+private:
+    std::deque<DebrisPiece> pieces;
 };

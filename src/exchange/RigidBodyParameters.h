@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/Forces.h"
+#include "physics/VoActor.h"
 
 #include <maya/MFloatPoint.h>
 #include <maya/MFloatVector.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/math/RampKeys.h"
+#include "core/math/RampCurve.h"
 #include "exchange/ExchangeData.h"
 
 #include <maya/MPointArray.h>

@@ -3,12 +3,39 @@
 #include "core/math/VoMatrix.h"
 #include "core/math/VoPoint.h"
 #include "core/math/VoVector.h"
-#include "physics/Backend.h"
-#include "physics/Forces.h"
+#include "physics/VoSolver.h"
 
 #include <cstdint>
 
 class VoScene;
+
+/// What an actor of any shape is made from. The actor does not keep it.
+struct ActorDescription {
+    VoScene* scene = nullptr;
+    Vo::VoMatrix<float> pose; ///< of the shape inside the actor; the world pose follows through `setTransform`
+    float density = 0.0f;
+    float restitution = 0.0f;
+    float staticFriction = 0.0f;
+    float dynamicFriction = 0.0f;
+    bool smoothSphereCollisions = false; ///< only a PhysX hull reads it
+    bool isStatic = false;               ///< the body gets no mass and never moves
+};
+
+/// The frame in which a force is given, and where on the body it acts. With any other value it does not act.
+enum class ForceOption : short {
+    LocalAtCentre = 1,
+    LocalAtLocalPoint,
+    LocalAtWorldPoint,
+    WorldAtCentre,
+    WorldAtLocalPoint,
+    WorldAtWorldPoint,
+};
+
+/// The frame in which a torque is given.
+enum class TorqueOption : short { Local = 1, World };
+
+/// What the vector of a force or a torque stands for.
+enum class ForceMode : short { Force, Impulse, VelocityChange, SmoothImpulse, SmoothVelocityChange, Acceleration };
 
 /// The two things a contact does, which can be switched off one by one.
 enum class ContactKind : int {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "physics/ActorDescription.h"
 #include "physics/VoActor.h"
 
 #include <numbers>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/containers/VoArray.h"
-#include "physics/ActorDescription.h"
 #include "physics/VoActor.h"
 #include "physics/VoHullActorModel.h"
 

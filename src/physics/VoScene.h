@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/math/VoVector.h"
-#include "physics/Backend.h"
+#include "physics/VoSolver.h"
 
 #include <memory>
 

@@ -4,6 +4,9 @@
 
 class VoScene;
 
+/// The physics engines, numbered as a VoSolver's `SolverOption`.
+enum class Backend : short { Bullet, Physx };
+
 /// A physics engine: what it needs once in a process, and the parameters that all its scenes share. There is one
 /// object for each engine, which lives as long as the module.
 class VoSolver {
@@ -29,3 +32,7 @@ public:
     /// A scene of this engine. Settle its `groundPlane` and the parameters, then `create` its world.
     virtual std::unique_ptr<VoScene> newScene() = 0;
 };
+
+/// The process's engine of that kind; null when this module was built without it. Each module links its own
+/// definition, which is all that tells the modules apart.
+VoSolver* engineFor(Backend backend);

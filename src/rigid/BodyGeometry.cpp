@@ -1,7 +1,7 @@
 #include "rigid/BodyGeometry.h"
 
 #include "core/containers/MayaArrays.h"
-#include "core/geometry/Triangulation.h"
+#include "core/geometry/Mesh.h"
 #include "core/math/Conversions.h"
 #include "core/math/ShuffledRandom.h"
 #include "core/node/Console.h"

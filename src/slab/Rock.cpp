@@ -1,6 +1,6 @@
 #include "slab/Rock.h"
 
-#include "core/geometry/MeshUVs.h"
+#include "core/geometry/Mesh.h"
 #include "core/geometry/Surface.h"
 #include "core/node/Playback.h"
 #include "slab/RockMesh.h"

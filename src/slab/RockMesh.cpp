@@ -2,6 +2,7 @@
 
 #include "core/containers/GiveBack.h"
 #include "core/containers/IntHashMap.h"
+#include "core/math/Conversions.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,8 +54,7 @@ void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacemen
 }
 
 /// Two passes: the first numbers the mesh's vertices and counts every array, so that the second writes each entry
-/// in place, into arrays that keep their memory from one frame to the next. What only the bake value needs is written
-/// there directly, for a mesh of a million faces is slow to copy.
+/// in place. What only the bake value needs is written there directly, for a mesh of a million faces is slow to copy.
 void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
 {
     const ArraySizes sizes = numberVertices(weld);
@@ -105,19 +105,24 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
     return m_sharedVertexMap[id];
 }
 
-/// The arrays keep their memory from one frame step to the next until the slab has lost half of the faces that they
-/// were last made for; then they start again from what is left.
+void RockMesh::releaseOutputArrays()
+{
+    giveBack(outputPoints, polygonCounts, polygonConnects, uvIds, uValues, vValues);
+}
+
+/// The bake value's arrays keep their memory from one frame step to the next until the slab has lost half of the
+/// faces that they were last made for; then they start again from what is left.
 void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)
 {
     if (sizes.faces < m_heldFaces / 2) {
-        giveBack(points, polygonCounts, polygonConnects, uvIds, uValues, vValues);
+        releaseOutputArrays();
         giveBack(bake.meshPoints, bake.meshVectors, bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
         m_meshVertices.shrink_to_fit();
         m_heldFaces = sizes.faces;
     }
     m_heldFaces = std::max(m_heldFaces, sizes.faces);
-    for (MPointArray* array : {&points, &bake.meshPoints})
-        array->setLength(sizes.points);
+    outputPoints.setLength(sizes.points);
+    bake.meshPoints.setLength(sizes.points);
     bake.meshVectors.setLength(sizes.points);
     for (MIntArray* array : {&polygonCounts, &bake.meshFaceInts, &bake.meshFaceFlags, &bake.meshFaceKinds})
         array->setLength(sizes.faces);
@@ -134,7 +139,7 @@ void RockMesh::copyVertices(const SlabPiece& piece, const int* meshVertex, Array
     for (int vertex = 0; vertex < piece.vertexCount(); ++vertex) {
         if (meshVertex[vertex] != at.points)
             continue;
-        points[at.points] = piece.points[vertex];
+        outputPoints[at.points] = toFloat(piece.points[vertex]);
         bake.meshPoints[at.points] = piece.restPoints[vertex];
         bake.meshVectors[at.points] = piece.normals[vertex];
         ++at.points;

@@ -6,15 +6,22 @@
 #include "slab/SlabTexture.h"
 
 #include <maya/MDataHandle.h>
+#include <maya/MFloatPointArray.h>
 
 #include <vector>
 
 /// The slab's output mesh. It owns the pieces, and in every frame step joins those that are left into one mesh.
 /// Hidden faces are part of it; only the face flags in the bake value tell them from the visible ones. Every face has a
-/// UV for each of its corners, so `polygonCounts` serves as the UV counts too, and `uvCounts` stays empty.
+/// UV for each of its corners, so `polygonCounts` serves as the UV counts too, and `uvCounts` stays empty. Its points
+/// are `outputPoints`: the inherited `points` stay empty.
 class RockMesh : public Mesh {
 public:
     explicit RockMesh(const MDataHandle& output) : Mesh(output, true) {}
+
+    MObject create() override { return createFrom(outputPoints); }
+    /// Once the output mesh is made and has its UVs, it holds all that these arrays held, and the next step fills
+    /// them anew. The bake value's arrays stay, for they travel on the connection.
+    void releaseOutputArrays();
 
     /// Takes over a freshly cut slab, and gives the vertices that its pieces have in common their shared ids.
     void resetPieces(SlabPieces newPieces);
@@ -26,6 +33,8 @@ public:
     void buildSharedMesh(const SlabRange& range, const SlabTexturePlacement& placement, BakeData& bake);
 
     SlabPieces pieces;
+    /// In the single precision in which a mesh keeps them; the pieces' points round to these as Maya would round them.
+    MFloatPointArray outputPoints;
 
 private:
     /// Entries in each array, or where the next piece's entries go.

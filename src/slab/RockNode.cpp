@@ -88,6 +88,7 @@ void RockNode::stepFrame(MDataBlock& block)
     m_rockMesh->readHandle(block.outputValue(OutMesh));
     const MObject mesh = m_rockMesh->polygonCount > 0 ? m_rockMesh->create() : MFnMeshData().create();
     m_rock.assignOutputUVs(mesh);
+    m_rockMesh->releaseOutputArrays();
     m_rockMesh->handle.set(mesh);
     bake.meshValid = true;
 

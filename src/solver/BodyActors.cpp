@@ -1,5 +1,6 @@
 #include "solver/BodyActors.h"
 
+#include "core/math/Conversions.h"
 #include "core/math/MayaAdapters.h"
 #include "physics/VoBoxActor.h"
 #include "physics/VoCapsuleActor.h"
@@ -7,7 +8,11 @@
 #include "physics/VoHullActor.h"
 #include "physics/VoScene.h"
 #include "physics/VoSphereActor.h"
-#include "solver/Poses.h"
+#include "solver/EngineUnits.h"
+
+#include <maya/MTransformationMatrix.h>
+
+#include <cmath>
 
 using Vo::Maya::toMaya;
 using Vo::Maya::toVo;
@@ -132,4 +137,131 @@ VoExternalActor createBodyActor(const VoRigidBodyData& body, VoScene& scene, con
 VoActor::Matrix mayaPose(const VoRigidBodyData& body, const EngineUnits& units)
 {
     return units.scalePose(toVo(rigidPart(body.geometryMatrix)));
+}
+
+namespace {
+
+/// A body may leave with a spin above its own limit, which closes in on it from here.
+constexpr float spinLimitAtRelease = 100.0f;
+
+bool isBullet(const VoActor& actor)
+{
+    return actor.getBackendType() == Backend::Bullet;
+}
+
+void switchContacts(VoActor& actor, ContactKind kind, bool on)
+{
+    if (on)
+        actor.enableContacts(kind);
+    else
+        actor.disableContacts(kind);
+}
+
+void applyMaterial(VoActor& actor, const VoRigidBodyData& body)
+{
+    actor.setRestitution(body.bounciness);
+    actor.setStaticFriction(body.staticFriction);
+    actor.setDynamicFriction(body.dynamicFriction);
+}
+
+void applySnapForces(VoActor& actor, const VoRigidBodyData& body)
+{
+    const bool bullet = isBullet(actor);
+    actor.addForce(bullet ? body.btSnapForceOption : body.snapForceOption,
+                   bullet ? body.btSnapForceMode : body.snapForceMode, toVo(body.snapForce), toVo(body.snapForcePos));
+    actor.addTorque(body.snapTorqueOption, bullet ? body.btSnapTorqueMode : body.snapTorqueMode, toVo(body.snapTorque));
+}
+
+void applySteadyForces(VoActor& actor, const VoRigidBodyData& body)
+{
+    const bool bullet = isBullet(actor);
+    actor.addForce(bullet ? body.btForceOption : body.forceOption, bullet ? body.btForceMode : body.forceMode,
+                   toVo(body.force), toVo(body.forcePos));
+    actor.addTorque(body.torqueOption, bullet ? body.btTorqueMode : body.torqueMode, toVo(body.torque));
+}
+
+/// The body leaves with its motion over the last frame. A PhysX actor has already reached its last target, whereas a
+/// Bullet actor has fallen during the step, so there Maya's pose stands in for it.
+void handOver(VoExternalActor& record, const VoRigidBodyData& body, const EngineUnits& units, double framesPerSecond)
+{
+    VoActor& actor = *record.actor;
+    actor.makeDynamic();
+    record.released = true;
+    record.easingMaxAngularVelocity = true;
+    record.easedMaxAngularVelocity = spinLimitAtRelease;
+
+    const VoActor::Matrix now = isBullet(actor) ? mayaPose(body, units) : actor.getTransform();
+    const MVector velocity = toMaya(now.translation() - record.pose.translation()) * framesPerSecond;
+    const MEulerRotation to = rotationOf(toMaya(now));
+    const MEulerRotation from = rotationOf(toMaya(record.pose)).closestSolution(to);
+    const MVector spin = (to.asVector() - from.asVector()) * framesPerSecond;
+
+    actor.setLinearVelocity(toVo(velocity * body.inheritLocalMotion + body.launchVelocity * units.solverScale));
+    actor.setAngularVelocity(toVo((spin + body.launchSpin) * body.inheritedRotation));
+    applySnapForces(actor, body);
+}
+
+/// The limit for this frame: it closes a fifth of its gap to the target, and the last 5 at once.
+float easeMaxAngularVelocity(VoExternalActor& record, float target)
+{
+    const float gap = target - record.easedMaxAngularVelocity;
+    if (std::abs(gap) < 5.0f)
+        record.easingMaxAngularVelocity = false;
+    return record.easingMaxAngularVelocity ? record.easedMaxAngularVelocity += gap / 5.0f : target;
+}
+
+void limitSpeed(VoActor& actor, float limit)
+{
+    const VoActor::Vector velocity = actor.getLinearVelocity();
+    if (const float speed = velocity.length(); limit >= 0.0f && speed > limit)
+        actor.setLinearVelocity(velocity * (limit / speed));
+}
+
+} // namespace
+
+void updateExternalBody(VoActor& actor, const VoRigidBodyData& body, const EngineUnits& units)
+{
+    actor.moveTransform(mayaPose(body, units));
+    switchContacts(actor, ContactKind::Collision, body.enableFlag);
+    applyMaterial(actor, body);
+}
+
+void updateDetailBody(VoExternalActor& record, const VoRigidBodyData& body, const EngineUnits& units,
+                      double framesPerSecond)
+{
+    VoActor& actor = *record.actor;
+    if (!record.released && body.motionState == VoRigidBodyData::held)
+        actor.moveTransform(mayaPose(body, units));
+    else if (!record.released && body.motionState >= VoRigidBodyData::letGo)
+        handOver(record, body, units, framesPerSecond);
+
+    actor.setAngularDamping(body.angularDamping);
+    actor.setLinearDamping(body.linearDamping);
+    actor.setMaxAngularVelocity(easeMaxAngularVelocity(record, body.maxAngularVelocity));
+    switchContacts(actor, ContactKind::Collision, body.collisionFlag);
+    switchContacts(actor, ContactKind::Response, body.responseFlag);
+    limitSpeed(actor, body.maxLinearVelocity);
+    applySteadyForces(actor, body);
+    applyMaterial(actor, body);
+    record.pose = actor.getTransform();
+}
+
+void writeSimulatedState(VoRigidBodyData& result, const VoExternalActor& record, const EngineUnits& units)
+{
+    const VoActor& actor = *record.actor;
+    MMatrix pose = toMaya(actor.getTransform());
+    for (unsigned axis = 0; axis < 3; ++axis)
+        pose[3][axis] /= units.solverScale;
+
+    const MMatrix world = stretchPart(result.geometryMatrix) * pose;
+    const MTransformationMatrix motion(result.pivotMatrix.inverse() * world * result.glueFrameMatrix.inverse());
+    result.simulatedPosition = motion.translation(MSpace::kTransform);
+    result.simulatedRotation = motion.eulerRotation().asVector();
+
+    result.simAngularMomentum = toFloat(toMaya(actor.getAngularMomentum()));
+    result.simAngularVelocity = toFloat(toMaya(actor.getAngularVelocity()));
+    result.simLinearMomentum = toFloat(toMaya(actor.getLinearMomentum()));
+    result.simLinearVelocity = toFloat(toMaya(actor.getLinearVelocity()));
+    if (record.released)
+        result.motionState = VoRigidBodyData::simulated;
 }

@@ -1,15 +1,15 @@
 #include "solver/SimulatedPieces.h"
 
-#include "core/geometry/Triangulation.h"
+#include "core/geometry/BestFitBox.h"
+#include "core/geometry/Mesh.h"
 #include "core/math/Conversions.h"
 #include "core/math/MayaAdapters.h"
-#include "exchange/DebrisPieceList.h"
+#include "exchange/DebrisPiece.h"
 #include "exchange/DebrisSolverData.h"
-#include "exchange/StandInBox.h"
 #include "physics/VoBoxActor.h"
 #include "physics/VoHullActor.h"
 #include "physics/VoScene.h"
-#include "solver/Poses.h"
+#include "solver/EngineUnits.h"
 
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>

@@ -7,9 +7,7 @@
 #include "exchange/DebrisSolverData.h"
 #include "exchange/VoConstraintData.h"
 #include "solver/BodyActors.h"
-#include "solver/BodyMotion.h"
-#include "solver/FieldExchange.h"
-#include "solver/SceneSetup.h"
+#include "solver/Simulation.h"
 
 #include <maya/MArrayDataBuilder.h>
 #include <maya/MArrayDataHandle.h>

@@ -1,6 +1,6 @@
 #include "solver/VoRigidSolver.h"
 
-#include "physics/Engines.h"
+#include "physics/VoSolver.h"
 
 MStatus VoRigidSolver::initialize()
 {

@@ -1,5 +1,7 @@
 #include "Tetrahedron.h"
 
+#include "core/geometry/MeshBuilder.h"
+
 #include <maya/MFnMeshData.h>
 #include <maya/MFnSingleIndexedComponent.h>
 #include <maya/MItMeshEdge.h>
@@ -116,6 +118,8 @@ TEST_F(DamagePlayback, EachMeshGetsItsOwnFinish)
                    connectAttr ($node + ".OutSubMesh[" + $i + "]") (`createNode mesh` + ".inMesh");
            })");
     goTo(3);
+    data("object.OutSubMesh[0]");
+    EXPECT_EQ(plug("object.RefSubMesh").numElements(), 2u) << "the reference meshes come with the first sub-mesh";
     const auto group = static_cast<unsigned>(get("cracks.groupId"));
     const struct {
         const char* mesh;
@@ -183,6 +187,49 @@ TEST_F(DamagePlayback, NoSpoiltByteCrashesANodeOrOutlastsItsFile)
     EXPECT_TRUE(support::contains(takeOutput(), "frame 1 is cut off or damaged"));
     show(sound);
     EXPECT_EQ(heightOf("object"), 0.25);
+}
+
+// A live frame hands its arrays to the builder, a played one is copied from the cache; both must build the same faces.
+TEST_F(DamagePlayback, TakingOverAFrameFillsAsCopyingItDoes)
+{
+    const auto items = [](const auto& array) { return itemsOf(array); };
+    struct Case {
+        std::vector<int> hidden;
+        bool withBorder;
+        bool withUVs;
+    };
+    for (const auto& [hidden, withBorder, withUVs] :
+         {Case{{}, true, true}, Case{{1}, false, true}, Case{{0, 2}, true, false}, Case{{0, 1, 2, 3}, true, true}}) {
+        MeshFrame frame = frameAt(3);
+        for (const int face : hidden)
+            frame.visible.set(face, false);
+        if (!withUVs)
+            frame.uValues = frame.vValues = MFloatArray(), frame.uvCounts = frame.uvIds = MIntArray();
+
+        MeshBuilder copied;
+        MeshBuilder takenOver;
+        takenOver.polygonConnects = MIntArray(99, 7); // a builder's last frame must not linger
+        const MIntArray copiedIds = frame.fill(copied, withBorder);
+        const MIntArray takenIds = MeshFrame(frame).fill(takenOver, withBorder);
+
+        EXPECT_EQ(items(takenIds), items(copiedIds));
+        EXPECT_EQ(takenOver.polygonCount, copied.polygonCount);
+        EXPECT_EQ(takenOver.vertexCount, 4);
+        EXPECT_EQ(items(takenOver.polygonConnects), items(copied.polygonConnects));
+        EXPECT_EQ(items(takenOver.uvIds), items(copied.uvIds));
+        EXPECT_EQ(items(takenOver.uvCounts), items(copied.uvCounts));
+        EXPECT_EQ(items(takenOver.faceIds), items(copied.faceIds));
+        EXPECT_EQ(items(takenOver.polygonCounts), items(copied.polygonCounts));
+        EXPECT_EQ(items(takenOver.points), items(frame.points));
+        EXPECT_EQ(items(takenOver.uValues), items(frame.uValues));
+    }
+    MeshBuilder oneFace;
+    MeshFrame frame = frameAt(0);
+    for (const int face : {0, 2, 3})
+        frame.visible.set(face, false);
+    EXPECT_EQ(items(std::move(frame).fill(oneFace, true)), std::vector<int>{11});
+    EXPECT_EQ(items(oneFace.polygonConnects), (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(items(oneFace.uvIds), (std::vector<int>{3, 4, 5}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Elements.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "exchange/DebrisData.h"
-#include "exchange/DebrisPieceList.h"
+#include "exchange/DebrisPiece.h"
 #include "exchange/DebrisSolverData.h"
 
 #include <gmock/gmock.h>

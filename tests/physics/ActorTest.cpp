@@ -1,4 +1,3 @@
-#include "physics/Engines.h"
 #include "physics/VoBoxActor.h"
 #include "physics/VoCapsuleActor.h"
 #include "physics/VoHeightFieldActor.h"

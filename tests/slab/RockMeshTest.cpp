@@ -55,8 +55,8 @@ TEST(RockMesh, GivesBackWhatDepartedPiecesHeld)
 
     mesh.buildMesh(SlabRange(), bake);
     EXPECT_EQ(mesh.polygonCount, 1);
-    EXPECT_EQ(mesh.points[0], MPoint(8, 0, 0));
-    for (const std::size_t held : {itemsOf(mesh.points).capacity(), itemsOf(bake.meshPoints).capacity(),
+    EXPECT_EQ(mesh.outputPoints[0], MFloatPoint(8, 0, 0));
+    for (const std::size_t held : {itemsOf(mesh.outputPoints).capacity(), itemsOf(bake.meshPoints).capacity(),
                                    itemsOf(mesh.polygonConnects).capacity(), itemsOf(mesh.uValues).capacity()})
         EXPECT_EQ(held, 4u);
 }

@@ -2,7 +2,7 @@
 
 #include "support/SceneTest.h"
 
-#include "exchange/DebrisPieceList.h"
+#include "exchange/DebrisPiece.h"
 #include "exchange/DebrisSolverData.h"
 #include "exchange/VoRigidBodyData.h"
 

@@ -54,16 +54,36 @@ Slot& Slot::element(int index)
 {
     if (Slot* existing = findElement(index))
         return *existing;
+    const Ref<Slot> added = makeElement(index);
+    adoptElement(added);
+    return *added;
+}
 
+Ref<Slot> Slot::makeElement(int index)
+{
     // What a compute adds to an array that it has cleaned is its own work; any other new element is still to compute.
     const bool startsDirty = dirty || !node || node->evaluation.depth == 0;
-    const Ref<Slot> added = make(node, *attribute, this, index, startsDirty);
-    members.insert(members.begin() + elementPosition(index), added);
-    if (added->dirty)
-        added->warnParents();
+    const Ref<Slot> made = make(node, *attribute, this, index, startsDirty);
+    if (made->dirty)
+        made->warnParents();
     if (const Slot* fed = driven(); fed && fed->dirty)
-        added->markDirty();
-    return *added;
+        made->markDirty();
+    return made;
+}
+
+void Slot::adoptElement(const Ref<Slot>& element)
+{
+    const std::size_t position = elementPosition(element->logicalIndex);
+    if (position < members.size() && members[position]->logicalIndex == element->logicalIndex) {
+        if (members[position]->hasConnectionsWithin()) {
+            element->orphan();
+            return;
+        }
+        members[position]->orphan();
+        members[position] = element;
+        return;
+    }
+    members.insert(members.begin() + position, element);
 }
 
 void Slot::removeElement(int index)

@@ -36,7 +36,13 @@ public:
     /// Where the element is among the members, or where it would be put.
     std::size_t elementPosition(int index) const;
     Slot* findElement(int index) const;
+    /// The element of that index, made when there is none.
     Slot& element(int index);
+    /// A new element that is not yet among the members: it can be written, but the array shows it only once adopted.
+    Ref<Slot> makeElement(int index);
+    /// Puts a made element among the members. One of the same index that came meanwhile gives way to it, unless that
+    /// one has connections: it then stays, and the made element is cut loose.
+    void adoptElement(const Ref<Slot>& element);
     void removeElement(int index);
     /// Cuts this slot and all within it loose from the node.
     void orphan();

@@ -1,7 +1,5 @@
 #include "commands/blast/VoDevudHook.h"
 
-#include "commands/blast/DebrisNetwork.h"
-#include "commands/blast/LayerShapes.h"
 #include "commands/kit/Search.h"
 #include "core/node/Mel.h"
 #include "core/node/TypeIds.h"
@@ -65,6 +63,44 @@ void hideSource(Network& network, const SceneNode& shape)
     shapeFn.setObjectColor(1);
     shapeFn.setUseObjectColor(true);
     network.set(shape, "visibility", 0);
+}
+
+void addMeshes(Network& network, const MString& prefix, const SceneNode& group, const SceneNode& emitter)
+{
+    const auto addMesh = [&](const char* role) {
+        const SceneNode shape = network.addMesh(group, prefix + role + "#", prefix + role + "Shape#");
+        network.lockTransform(shape.parent());
+        return shape;
+    };
+    const SceneNode shapes[] = {addMesh("_primDeb"), addMesh("_secDeb")};
+    const SceneNode references[] = {addMesh("_primDebRef"), addMesh("_secDebRef")};
+    for (const unsigned type : {0, 1})
+        network.wireMeshPair(emitter("OutMesh", type), shapes[type], emitter("RefMesh", type), references[type]);
+}
+
+/// Hangs a debris network under a layer transform: particles that carry the pieces, a DebrisSolver, and a DebrisEmit
+/// with the primary and secondary meshes. It records through `handler`, or through a new one when that is null.
+void buildDebrisNetwork(Network& network, const MString& prefix, const SceneNode& layer, SceneNode handler)
+{
+    const SceneNode particles = network.addParticles(layer, prefix + "_debParticle#", prefix + "_debParticleShape#");
+    network.set(particles.parent(), "visibility", 0);
+    const SceneNode solver = network.addParticleSolver(TypeIds::debrisSolver, layer, particles);
+
+    const SceneNode group = network.addDagNode("transform", layer, prefix + "_Debris#");
+    const SceneNode emitter = network.addDagNode(TypeIds::debrisEmit, group, prefix + "_debEmit#");
+    network.set(emitter, "it", 0);
+    network.set(emitter, "dx", 0);
+    network.wire(solver["BakeInfo"], emitter["BakeInfo"]);
+    network.wire(group("worldMatrix", 0), emitter["DebrisMatrix"]);
+    addMeshes(network, prefix, group, emitter);
+    network.wire(sceneTime(), emitter["currentTime"]);
+
+    if (!handler) {
+        handler = network.addNode(TypeIds::devudDataHandler);
+        network.wire(sceneTime(), handler["Time"]);
+    }
+    network.wireRecording(handler, emitter);
+    network.commit();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "commands/blast/VoDevudHook.h"
 
 #include "commands/kit/Search.h"
-#include "core/math/Drand48.h"
+#include "core/math/ShuffledRandom.h"
 #include "core/node/Console.h"
 #include "core/node/TypeIds.h"
 

@@ -1,6 +1,5 @@
 #include "commands/blast/VoDevudHook.h"
 
-#include "commands/blast/LayerShapes.h"
 #include "commands/kit/Search.h"
 #include "core/node/TypeIds.h"
 

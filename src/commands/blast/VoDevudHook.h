@@ -2,6 +2,9 @@
 
 #include "commands/kit/HookCommand.h"
 
+#include <array>
+#include <string_view>
+
 struct RecordedTake;
 
 /// The command `blasthook`: builds control surfaces with their debris networks, switches them, records them, and turns
@@ -50,3 +53,18 @@ private:
     Network m_debrisNetwork; ///< hangs from `m_network`, so it is undone first and redone last
     double m_randomValue = 0;
 };
+
+/// How one of a layer's four shapes is known by its name.
+struct LayerShapeName {
+    std::string_view ending; ///< of a shape that `blasthook` made
+    std::string_view word;   ///< anywhere in a name that the user gave
+    std::string_view capitalisedWord;
+};
+
+/// In the order of a DevudSurface's `Target`.
+inline constexpr std::array<LayerShapeName, 4> layerShapeNames = {{
+    {"_deformShape", "deform", "Deform"},
+    {"_pressureShape", "pressure", "Pressure"},
+    {"_secondaryShape", "secondary", "Secondary"},
+    {"_cracksShape", "cracks", "Cracks"},
+}};

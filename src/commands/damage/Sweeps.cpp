@@ -1,6 +1,5 @@
 #include "commands/damage/VoDamageHook.h"
 
-#include "commands/kit/DamageSite.h"
 #include "commands/kit/Search.h"
 #include "core/node/Console.h"
 #include "core/node/Mel.h"

@@ -3,7 +3,7 @@
 #include "commands/keying/FaceTypes.h"
 #include "commands/kit/Search.h"
 #include "core/finish/MeshFinish.h"
-#include "core/geometry/MeshUVs.h"
+#include "core/geometry/Mesh.h"
 #include "core/math/Conversions.h"
 #include "exchange/ArrayRuns.h"
 

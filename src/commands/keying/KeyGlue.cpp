@@ -1,5 +1,4 @@
 #include "commands/blast/VoDevudHook.h"
-#include "commands/keying/PoseCurves.h"
 #include "commands/keying/RecordedTake.h"
 #include "commands/kit/Search.h"
 #include "core/math/Conversions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/emit/EmitterSettings.h"
+#include "core/emit/EmitterNode.h"
 #include "core/math/ShuffledRandom.h"
 #include "core/node/MapSampler.h"
 

@@ -2,7 +2,12 @@
 
 #include "core/math/Conversions.h"
 
+#include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
+#include <maya/MIntArray.h>
+#include <maya/MItMeshPolygon.h>
+#include <maya/MPointArray.h>
+#include <maya/MString.h>
 
 Mesh::Mesh(const MDataHandle& handle, bool isOutput) : VoModel(handle, isOutput)
 {
@@ -11,10 +16,15 @@ Mesh::Mesh(const MDataHandle& handle, bool isOutput) : VoModel(handle, isOutput)
 
 MObject Mesh::create()
 {
+    return createFrom(toFloat(points));
+}
+
+MObject Mesh::createFrom(const MFloatPointArray& floatPoints)
+{
     meshData = MFnMeshData().create(&status);
     if (reportError("Error creating new mesh data block "))
         return MObject::kNullObj;
-    MFnMesh().create(pointCount, polygonCount, toFloat(points), polygonCounts, polygonConnects, meshData, &status);
+    MFnMesh().create(pointCount, polygonCount, floatPoints, polygonCounts, polygonConnects, meshData, &status);
     if (!reportError("Error in creating mesh: "))
         handle.set(meshData);
     return meshData;
@@ -60,4 +70,28 @@ void Mesh::readVertices()
     pointCount = meshFn.numVertices();
     points.clear();
     status = meshFn.getPoints(points, MSpace::kWorld);
+}
+
+MStatus applyUVs(MObject mesh, const MFloatArray& uValues, const MFloatArray& vValues, const MIntArray& uvCounts,
+                 const MIntArray& uvIds)
+{
+    MFnMesh meshFn(mesh);
+    MString uvSet;
+    meshFn.getCurrentUVSetName(uvSet);
+    meshFn.setUVs(uValues, vValues, &uvSet);
+    return meshFn.assignUVs(uvCounts, uvIds, &uvSet);
+}
+
+Vo::VoArray<int> triangleVertices(MObject mesh)
+{
+    Vo::VoArray<int> triangles;
+    MPointArray points;
+    MIntArray vertices;
+    for (MItMeshPolygon polygon(mesh); !polygon.isDone(); polygon.next()) {
+        if (!polygon.getTriangles(points, vertices, MSpace::kObject))
+            continue;
+        for (unsigned i = 0; i < vertices.length(); ++i)
+            triangles.append(vertices[i]);
+    }
+    return triangles;
 }

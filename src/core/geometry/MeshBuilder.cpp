@@ -1,5 +1,7 @@
 #include "core/geometry/MeshBuilder.h"
 
+#include "core/containers/GiveBack.h"
+
 MeshBuilder::MeshBuilder(const MDataHandle& handle, bool isOutput) : PolygonBuilder(handle, isOutput) {}
 
 MObject MeshBuilder::createMesh()
@@ -28,7 +30,7 @@ MObject MeshBuilder::createPlaceholderMesh()
     constexpr int triangles[][3] = {{2, 1, 0}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}};
     constexpr float uvs[][2] = {{0, 0.1f}, {0, 0}, {0.1f, 0}};
 
-    clear();
+    release(); // what the arrays held may be a whole slab, and four triangles replace it
     for (const auto& [x, z] : corners) {
         points.append(MFloatPoint(x, height, z));
         vertexVectors.append(MVector::zero);
@@ -58,4 +60,11 @@ void MeshBuilder::clear()
     refPoints.clear();
     faceIds.clear();
     vertexVectors.clear();
+}
+
+void MeshBuilder::release()
+{
+    clear();
+    giveBack(points, refPoints, faceIds, vertexVectors, polygonCounts, polygonConnects, uValues, vValues, uvCounts,
+             uvIds);
 }

@@ -24,6 +24,8 @@ public:
 
     /// Empties all the arrays.
     void clear();
+    /// The same, and frees their memory.
+    void release();
 
     MFloatPointArray points;
     MFloatPointArray refPoints;   ///< Rest positions, to which solid textures stick.

@@ -1,6 +1,6 @@
 #include "core/geometry/PolygonBuilder.h"
 
-#include "core/geometry/MeshUVs.h"
+#include "core/geometry/Mesh.h"
 
 #include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/geometry/DevudObject.h"
-#include "core/math/RampKeys.h"
 
 #include <maya/MFloatArray.h>
 #include <maya/MIntArray.h>
@@ -11,6 +10,30 @@
 #include <vector>
 
 class MFnAnimCurve;
+
+/// The shape of the segment that starts at a key.
+enum class RampInterpolation : int {
+    None,   ///< Holds the key's value.
+    Linear, ///< A straight line.
+    Spline, ///< A cubic with flat ends.
+    Smooth, ///< A cubic through the keys' slopes; any unknown code acts as this one.
+};
+
+/// The keys of a ramp as three parallel lists, in the order of the attribute's elements: neither sorted nor bent.
+struct RampKeys {
+    MFloatArray positions;
+    MFloatArray values;
+    MIntArray interps; ///< `RampInterpolation` codes.
+
+    void append(float position, float value, RampInterpolation interpolation)
+    {
+        positions.append(position);
+        values.append(value);
+        interps.append(int(interpolation));
+    }
+
+    void clear() { *this = RampKeys(); }
+};
 
 /// Turns a number into a number along a curve that the artist drew: the keys of a ramp attribute, or an animation
 /// curve node. With neither it gives 0.

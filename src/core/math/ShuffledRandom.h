@@ -19,3 +19,6 @@ private:
     int state = 0;
     bool seeded = false;
 };
+
+/// Uniform in [0, 1), from the one sequence of the whole process. Where the C library has none, Maya's does.
+extern "C" double drand48() noexcept;

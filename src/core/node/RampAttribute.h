@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/math/RampKeys.h"
+#include "core/math/RampCurve.h"
 
 #include <maya/MDataBlock.h>
 #include <maya/MObject.h>

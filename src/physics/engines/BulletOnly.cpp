@@ -1,4 +1,4 @@
-#include "physics/Engines.h"
+#include "physics/VoSolver.h"
 #include "physics/bullet/VoBulletSolver.h"
 
 VoSolver* engineFor(Backend backend)

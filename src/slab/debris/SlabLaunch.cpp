@@ -1,7 +1,7 @@
 #include "slab/debris/SlabLaunch.h"
 
+#include "core/geometry/BestFitBox.h"
 #include "core/math/Conversions.h"
-#include "exchange/StandInBox.h"
 #include "slab/SlabTexture.h"
 
 #include <maya/MEulerRotation.h>

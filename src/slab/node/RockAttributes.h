@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/node/AttributeTable.h"
-#include "core/secondary/SecondaryDebrisAttributes.h"
-#include "exchange/DebrisRigidAttributes.h"
+#include "core/secondary/SecondaryDebrisSettings.h"
+#include "exchange/DebrisSettings.h"
 #include "slab/node/TopoAttributes.h"
 #include "slab/topology/TopoLayer.h"
 

@@ -1,9 +1,9 @@
 #include "sweep/debris/SweepMotion.h"
 
+#include "core/geometry/BestFitBox.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/geometry/VoModel.h"
 #include "core/math/ShuffledRandom.h"
-#include "exchange/StandInBox.h"
 #include "sweep/rail/VoRail.h"
 
 #include <maya/MEulerRotation.h>

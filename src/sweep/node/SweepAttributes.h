@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/node/RampAttribute.h"
-#include "core/secondary/SecondaryDebrisAttributes.h"
-#include "exchange/DebrisRigidAttributes.h"
+#include "core/secondary/SecondaryDebrisSettings.h"
+#include "exchange/DebrisSettings.h"
 
 #include <maya/MObject.h>
 #include <maya/MStatus.h>

@@ -49,8 +49,14 @@ TEST_F(DataTest, TheArrayKeepsWhatABuilderAddedOnlyOnceItIsSetBack)
         MArrayDataHandle other = data.outputArrayValue(Probe::outVector);
         MArrayDataBuilder kept = list.builder();
         kept.addElement(7).set(70.0);
+        EXPECT_EQ(kept.addElement(7).asDouble(), 70);
+        EXPECT_EQ(list.elementCount(), 1u) << "shown before it is set back";
+        EXPECT_FALSE(list.jumpToElement(7));
         EXPECT_FALSE(other.set(kept));
         EXPECT_TRUE(list.set(kept));
+        EXPECT_EQ(list.elementCount(), 2u);
+        ASSERT_TRUE(list.jumpToElement(7));
+        EXPECT_EQ(list.outputValue().asDouble(), 70);
         kept.addElement(8).set(80.0);
     };
     get("a.out");

@@ -6,6 +6,8 @@
 
 #include <maya/MArrayDataHandle.h>
 
+#include <algorithm>
+
 using namespace host;
 
 namespace {
@@ -18,7 +20,8 @@ unsigned countOf(const MObject& reference, MStatus* status)
 
 } // namespace
 
-/// The elements that a builder made, which go again unless it is set back.
+/// The elements that a builder made. They stay out of the array until the builder is set back on its handle, and go
+/// with the builder when it never is.
 class MArrayDataBuilder::Additions {
 public:
     explicit Additions(const MObject& array) : m_array(array) {}
@@ -27,26 +30,35 @@ public:
 
     ~Additions()
     {
-        if (Slot* array = liveSlot(m_array))
-            for (const int index : m_indices)
-                array->removeElement(index);
+        for (const Ref<Slot>& element : m_elements)
+            element->orphan();
     }
 
     const MObject& array() const { return m_array; }
 
+    /// The array's own element where there is one, which is written in place.
     MDataHandle add(int index)
     {
         Slot* array = liveSlot(m_array);
-        if (!array->findElement(index))
-            m_indices.push_back(index);
-        return MDataHandle(array->element(index).toMObject());
+        if (Slot* existing = array->findElement(index))
+            return MDataHandle(existing->toMObject());
+        const auto indexOf = [](const Ref<Slot>& element) { return element->logicalIndex; };
+        if (const auto made = std::ranges::find(m_elements, index, indexOf); made != m_elements.end())
+            return MDataHandle((*made)->toMObject());
+        return MDataHandle(m_elements.emplace_back(array->makeElement(index))->toMObject());
     }
 
-    void keep() { m_indices.clear(); }
+    void handOver()
+    {
+        Slot* array = liveSlot(m_array);
+        for (const Ref<Slot>& element : m_elements)
+            array->adoptElement(element);
+        m_elements.clear();
+    }
 
 private:
     MObject m_array;
-    std::vector<int> m_indices;
+    std::vector<Ref<Slot>> m_elements;
 };
 
 MArrayDataBuilder::MArrayDataBuilder(const MObject& slot) : m_additions(std::make_shared<Additions>(slot)) {}
@@ -135,7 +147,7 @@ MStatus MArrayDataHandle::set(MArrayDataBuilder& builder)
 {
     if (!liveSlot(m_slot) || builder.m_additions->array() != m_slot)
         return MS::kFailure;
-    builder.m_additions->keep();
+    builder.m_additions->handOver();
     return MS::kSuccess;
 }
 

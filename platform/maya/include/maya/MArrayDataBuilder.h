@@ -6,9 +6,9 @@
 
 class MArrayDataHandle;
 
-/// Adds elements to an array attribute. They show at once, so that their handles can be written in place, but the
-/// array keeps them only once the builder is set back on its handle: a builder that is dropped without that takes
-/// back what it added. Copies share their additions.
+/// Adds elements to an array attribute. Their handles can be written at once, but the array shows them only once the
+/// builder is set back on its handle; a builder that is dropped without that loses what it added. An element that
+/// the array has already is given as it is, in place. Copies share their additions.
 class MArrayDataBuilder {
 public:
     /// Gives the element that is there, if there is one.

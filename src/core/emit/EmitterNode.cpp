@@ -1,4 +1,4 @@
-#include "core/emit/EmitterSettings.h"
+#include "core/emit/EmitterNode.h"
 
 #include "core/node/Inputs.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/DebrisRigidAttributes.h"
+#include "exchange/DebrisSettings.h"
 
 #include "core/node/AttributeTable.h"
 #include "core/node/Inputs.h"

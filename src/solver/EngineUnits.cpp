@@ -1,4 +1,4 @@
-#include "solver/Poses.h"
+#include "solver/EngineUnits.h"
 
 #include <maya/MTransformationMatrix.h>
 

@@ -1,4 +1,4 @@
-#include "core/secondary/SecondaryDebrisAttributes.h"
+#include "core/secondary/SecondaryDebrisSettings.h"
 
 #include "core/node/AttributeTable.h"
 #include "core/node/Inputs.h"
