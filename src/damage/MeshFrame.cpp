@@ -45,7 +45,7 @@ std::optional<MeshFrame> MeshFrame::capture(MObject mesh, const BakeData& bake, 
     appendRun(frame.faceKinds, bake.meshFaceKinds, 0, faces);
     frame.visible = BitSet(faces);
     for (unsigned face = 0; face < faces; ++face)
-        frame.visible.set(face, bake.meshFaceFlags[face] == 1);
+        frame.visible.set(face, bake.isFaceKept(face));
     return frame;
 }
 

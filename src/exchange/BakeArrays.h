@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/geometry/FaceKind.h"
+
 #include <maya/MDoubleArray.h>
 #include <maya/MFloatArray.h>
 #include <maya/MFloatVectorArray.h>
@@ -27,6 +29,9 @@ struct BakePieceArrays {
 
 /// One whole mesh face by face, as a Slab or a Sweep has it on its `OutMesh`.
 struct BakeMeshArrays {
+    bool isFaceKept(unsigned face) const { return meshFaceFlags[face] == 1; }
+    FaceKind faceKind(unsigned face) const { return static_cast<FaceKind>(meshFaceKinds[face]); }
+
     // One entry a face.
     MIntArray meshFaceInts;  ///< the face's id: a number that stays the same from frame to frame
     MIntArray meshFaceFlags; ///< 1 kept; 0 hidden: a released piece, or a crack wall or cut cap not yet open

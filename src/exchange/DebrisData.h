@@ -31,7 +31,7 @@ struct DebrisArrays {
     MVectorArray springAxis;
     std::vector<ParticleMode> particleModes;
     std::vector<DebrisType> debrisTypes;
-    MIntArray rigidFlags; ///< 1: the piece may become a rigid body; see `becomesRigid`
+    MIntArray rigidFlags; ///< 1: the piece may become a rigid body; see `mayBecomeRigid` and `becomesRigid`
     std::vector<PieceStandIn> standInOptions;
     MFloatVectorArray boxHalfExtents;
     MVectorArray boxRotations;
@@ -43,10 +43,13 @@ struct DebrisArrays {
 
     std::vector<SharedValue<PieceMesh>> pieceMeshes; ///< one a piece, shared with every copy
 
+    /// Whether the producer lets a rigid-body solver take the piece.
+    bool mayBecomeRigid(unsigned piece) const { return rigidFlags[piece] == 1; }
+
     /// Whether a rigid-body solver is to take the piece: it may, and it flies on particles until then.
     bool becomesRigid(unsigned piece) const
     {
-        return particleModes[piece] > ParticleMode::None && rigidFlags[piece] == 1;
+        return particleModes[piece] > ParticleMode::None && mayBecomeRigid(piece);
     }
 };
 

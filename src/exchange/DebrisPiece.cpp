@@ -12,7 +12,7 @@ void DebrisPiece::reset()
 void DebrisPieceList::grow(int slotCount)
 {
     if (slotCount > count())
-        pieces.resize(slotCount);
+        m_pieces.resize(slotCount);
 }
 
 DebrisPiece& DebrisPieceList::getPiece(int index)
@@ -20,11 +20,11 @@ DebrisPiece& DebrisPieceList::getPiece(int index)
     constexpr int spareSlots = 50;
     if (index >= count())
         grow(index + spareSlots);
-    return pieces[index];
+    return m_pieces[index];
 }
 
 void DebrisPieceList::resetAll()
 {
-    for (DebrisPiece& piece : pieces)
+    for (DebrisPiece& piece : m_pieces)
         piece.reset();
 }

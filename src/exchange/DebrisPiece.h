@@ -51,7 +51,7 @@ struct DebrisPiece {
 class DebrisPieceList {
 public:
     /// The number of slots, filled or not.
-    int count() const { return static_cast<int>(pieces.size()); }
+    int count() const { return static_cast<int>(m_pieces.size()); }
 
     /// Makes sure of at least that many slots.
     void grow(int slotCount);
@@ -62,5 +62,5 @@ public:
     void resetAll();
 
 private:
-    std::deque<DebrisPiece> pieces;
+    std::deque<DebrisPiece> m_pieces;
 };

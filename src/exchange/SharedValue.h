@@ -10,21 +10,21 @@ class SharedValue {
 public:
     SharedValue& operator=(T value)
     {
-        shared = std::make_shared<const T>(std::move(value));
+        m_shared = std::make_shared<const T>(std::move(value));
         return *this;
     }
 
     const T& operator*() const
     {
         static const T empty;
-        return shared ? *shared : empty;
+        return m_shared ? *m_shared : empty;
     }
 
     const T* operator->() const { return &**this; }
 
     /// Whether the two are copies of one value, not merely equal.
-    bool sharesWith(const SharedValue& other) const { return shared && shared == other.shared; }
+    bool sharesWith(const SharedValue& other) const { return m_shared && m_shared == other.m_shared; }
 
 private:
-    std::shared_ptr<const T> shared;
+    std::shared_ptr<const T> m_shared;
 };

@@ -133,9 +133,9 @@ public:
     virtual Backend getBackendType() const = 0;
 
     /// A vector that the actor keeps for its user; the engines never read it.
-    void setStoredVector(const Vector& vector) { storedVector = vector; }
-    Vector* getStoredVector() { return &storedVector; }
+    void setStoredVector(const Vector& vector) { m_storedVector = vector; }
+    Vector* getStoredVector() { return &m_storedVector; }
 
 private:
-    Vector storedVector;
+    Vector m_storedVector;
 };

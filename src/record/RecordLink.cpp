@@ -11,7 +11,7 @@ RecordLink::RecordLink(const RecordData* info, int recordIndex) : index(recordIn
     state = info->state;
     fileId = info->fileId;
     finish = info->finish;
-    stream = info->stream.lock();
+    m_stream = info->stream.lock();
 }
 
 RecordLink RecordLink::read(MDataBlock& data, const MObject& node, const MObject& recordInfo,

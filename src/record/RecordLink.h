@@ -37,7 +37,7 @@ public:
     int index = 0; ///< the position of the node's slot while recording, of its block while playing
 
 private:
-    RecordFile* fileIn(RecordState wanted) const { return state == wanted ? stream.get() : nullptr; }
+    RecordFile* fileIn(RecordState wanted) const { return state == wanted ? m_stream.get() : nullptr; }
 
-    std::shared_ptr<RecordFile> stream;
+    std::shared_ptr<RecordFile> m_stream;
 };

@@ -62,7 +62,7 @@ MStatus RecordNode::compute(const MPlug& plug, MDataBlock& block)
 {
     const Inputs in(block);
     in.time(Time); // Pulled in every mode: only a clean input passes on the next change of time.
-    directory = in.text(FilePath);
+    m_directory = in.text(FilePath);
     const bool finish = follow(in.choice<RecordMode>(RecordFlag), block);
 
     // Both outputs end clean whichever was asked for, because a second evaluation would lower `finish` again.
@@ -74,8 +74,8 @@ MStatus RecordNode::compute(const MPlug& plug, MDataBlock& block)
 
 bool RecordNode::follow(RecordMode mode, MDataBlock& block)
 {
-    if (state == RecordState::Recording && mode != RecordMode::Record) {
-        state = RecordState::Stopped;
+    if (m_state == RecordState::Recording && mode != RecordMode::Record) {
+        m_state = RecordState::Stopped;
         return true;
     }
     if (mode == RecordMode::Record)
@@ -89,10 +89,10 @@ bool RecordNode::follow(RecordMode mode, MDataBlock& block)
 
 void RecordNode::startRecord(MDataBlock& block)
 {
-    if (state == RecordState::Recording) {
+    if (m_state == RecordState::Recording) {
         if (isAnimationStart(Inputs(block).time(Time)))
             writeHeader(block);
-    } else if (state != RecordState::Stopped) {
+    } else if (m_state != RecordState::Stopped) {
         closeFile();
         if (openForWrite(block))
             writeHeader(block);
@@ -101,7 +101,7 @@ void RecordNode::startRecord(MDataBlock& block)
 
 void RecordNode::startPlay(MDataBlock& block)
 {
-    if (state == RecordState::Playing && directory == previousDirectory)
+    if (m_state == RecordState::Playing && m_directory == m_previousDirectory)
         return;
     closeFile();
     if (openForRead(block) && !readHeader(block))
@@ -110,37 +110,37 @@ void RecordNode::startPlay(MDataBlock& block)
 
 void RecordNode::closeFile()
 {
-    if (file)
-        file->close();
-    file.reset();
-    state = RecordState::Closed;
+    if (m_file)
+        m_file->close();
+    m_file.reset();
+    m_state = RecordState::Closed;
 }
 
 bool RecordNode::openForWrite(MDataBlock& block)
 {
-    file = RecordFile::open(buildPath(block), RecordFile::Access::Write);
-    state = file ? RecordState::Recording : RecordState::Closed;
-    return file != nullptr;
+    m_file = RecordFile::open(buildPath(block), RecordFile::Access::Write);
+    m_state = m_file ? RecordState::Recording : RecordState::Closed;
+    return m_file != nullptr;
 }
 
 bool RecordNode::openForRead(MDataBlock& block)
 {
     const MString path = buildPath(block);
     printMessage("FileName: ", path, "\n");
-    file = RecordFile::open(path, RecordFile::Access::Read);
-    state = file ? RecordState::Playing : RecordState::Closed;
-    return file != nullptr;
+    m_file = RecordFile::open(path, RecordFile::Access::Read);
+    m_state = m_file ? RecordState::Playing : RecordState::Closed;
+    return m_file != nullptr;
 }
 
 MString RecordNode::buildPath(MDataBlock& block)
 {
-    previousDirectory = directory;
+    m_previousDirectory = m_directory;
     MString name = Inputs(block).text(FileName);
     if (name.length() == 0) {
         name = MFnDependencyNode(thisMObject()).name();
         MPlug(thisMObject(), FileName).setValue(name);
     }
-    return resolveDirectory(directory) + "/" + name + ".vrk";
+    return resolveDirectory(m_directory) + "/" + name + ".vrk";
 }
 
 void RecordNode::writeHeader(MDataBlock& block)
@@ -150,13 +150,13 @@ void RecordNode::writeHeader(MDataBlock& block)
         keys.push_back(static_cast<int>(element.index));
 
     // Two takes begun within one second must still differ in their file id.
-    lastWrittenStamp = std::max<std::int64_t>(std::time(nullptr), lastWrittenStamp + 1);
-    adoptHeader(RecordHeader::write(*file, lastWrittenStamp, keys), block);
+    m_lastWrittenStamp = std::max<std::int64_t>(std::time(nullptr), m_lastWrittenStamp + 1);
+    adoptHeader(RecordHeader::write(*m_file, m_lastWrittenStamp, keys), block);
 }
 
 bool RecordNode::readHeader(MDataBlock& block)
 {
-    const auto header = RecordHeader::read(*file);
+    const auto header = RecordHeader::read(*m_file);
     if (header)
         adoptHeader(*header, block);
     return header.has_value();
@@ -164,7 +164,7 @@ bool RecordNode::readHeader(MDataBlock& block)
 
 void RecordNode::adoptHeader(const RecordHeader& header, MDataBlock& block)
 {
-    fileId = header.fileId();
+    m_fileId = header.fileId();
     for (auto& [index, handle] : outputElements(block, RecordIndex)) {
         const auto entry = header.positions.find(static_cast<int>(index));
         if (entry == header.positions.end())
@@ -177,8 +177,8 @@ void RecordNode::adoptHeader(const RecordHeader& header, MDataBlock& block)
 void RecordNode::publishRecordInfo(bool finish, MDataBlock& block) const
 {
     RecordData& info = RecordData::onOutput(block.outputValue(RecordInfo));
-    info.state = state;
-    info.stream = file;
-    info.fileId = fileId;
+    info.state = m_state;
+    info.stream = m_file;
+    info.fileId = m_fileId;
     info.finish = finish;
 }

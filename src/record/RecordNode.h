@@ -58,10 +58,10 @@ private:
     void adoptHeader(const RecordHeader& header, MDataBlock& block);
     void publishRecordInfo(bool finish, MDataBlock& block) const;
 
-    RecordState state = RecordState::Closed;
-    std::shared_ptr<RecordFile> file; ///< null exactly when closed
-    MString directory;                ///< `FilePath` as it is now
-    MString previousDirectory;        ///< `FilePath` as it was at the last opening
-    int fileId = RecordData::noFileId;
-    std::int64_t lastWrittenStamp = 0;
+    RecordState m_state = RecordState::Closed;
+    std::shared_ptr<RecordFile> m_file; ///< null exactly when closed
+    MString m_directory;                ///< `FilePath` as it is now
+    MString m_previousDirectory;        ///< `FilePath` as it was at the last opening
+    int m_fileId = RecordData::noFileId;
+    std::int64_t m_lastWrittenStamp = 0;
 };

@@ -22,8 +22,8 @@ MVector interpolate(const MFloatVectorArray& frames, double position)
 
 void VoGlueRec::Append(const MFloatVector& translation, const MFloatVector& rotation)
 {
-    frameTranslations.append(translation);
-    frameRotations.append(rotation);
+    m_frameTranslations.append(translation);
+    m_frameRotations.append(rotation);
 }
 
 void VoGlueRec::ReplaceLast(const MFloatVector& translation, const MFloatVector& rotation)
@@ -32,23 +32,23 @@ void VoGlueRec::ReplaceLast(const MFloatVector& translation, const MFloatVector&
         Append(translation, rotation);
         return;
     }
-    const unsigned last = frameTranslations.length() - 1;
-    frameTranslations[last] = translation;
-    frameRotations[last] = rotation;
+    const unsigned last = m_frameTranslations.length() - 1;
+    m_frameTranslations[last] = translation;
+    m_frameRotations[last] = rotation;
 }
 
 MStatus VoGlueRec::Clear()
 {
     forgetTake();
-    value = 1.0;
+    m_value = 1.0;
     return MS::kSuccess;
 }
 
 void VoGlueRec::forgetTake()
 {
-    frameTranslations.clear();
-    frameRotations.clear();
-    heldFileId = noFileId;
+    m_frameTranslations.clear();
+    m_frameRotations.clear();
+    m_heldFileId = noFileId;
 }
 
 MStatus VoGlueRec::Write(RecordFile& file, int fileId, int& recordIndex, const MString& nodeName)
@@ -57,13 +57,13 @@ MStatus VoGlueRec::Write(RecordFile& file, int fileId, int& recordIndex, const M
     const MStatus status =
         writeRecordBlock(file, BlockKind::Glue, fileId, recordIndex, nodeName, [&](RecordWriter& out) {
             out.int32(frameCount());
-            out.float64(value);
-            out.float32Triples(frameTranslations);
-            out.float32Triples(frameRotations);
+            out.float64(m_value);
+            out.float32Triples(m_frameTranslations);
+            out.float32Triples(m_frameRotations);
         });
     if (status) {
         printMessage("FileIndex: ", recordIndex, "\n");
-        heldFileId = fileId;
+        m_heldFileId = fileId;
     }
     return status;
 }
@@ -74,7 +74,7 @@ MStatus VoGlueRec::Read(RecordFile& file, int fileId, int offset, const MString&
     const MStatus status =
         readRecordBlock(file, BlockKind::Glue, fileId, offset, nodeName, [&](RecordReader& in) { readBody(in); });
     if (status)
-        heldFileId = fileId;
+        m_heldFileId = fileId;
     else
         forgetTake();
     return status;
@@ -83,10 +83,10 @@ MStatus VoGlueRec::Read(RecordFile& file, int fileId, int offset, const MString&
 void VoGlueRec::readBody(RecordReader& in)
 {
     const int frames = in.int32();
-    value = in.float64();
+    m_value = in.float64();
     in.requireRoom(frames, 6 * sizeof(float));
-    in.float32Triples(frameTranslations, frames);
-    in.float32Triples(frameRotations, frames);
+    in.float32Triples(m_frameTranslations, frames);
+    in.float32Triples(m_frameRotations, frames);
 }
 
 std::optional<VoGlueRec::Pose> VoGlueRec::poseAt(double playPosition) const
@@ -94,5 +94,5 @@ std::optional<VoGlueRec::Pose> VoGlueRec::poseAt(double playPosition) const
     if (frameCount() == 0)
         return std::nullopt;
     const double position = std::isnan(playPosition) ? 0.0 : std::clamp(playPosition, 0.0, frameCount() - 1.0);
-    return Pose{interpolate(frameTranslations, position), interpolate(frameRotations, position)};
+    return Pose{interpolate(m_frameTranslations, position), interpolate(m_frameRotations, position)};
 }

@@ -41,10 +41,10 @@ public:
     void readBody(RecordReader& in);
 
     /// The take that the frames were written to or read from.
-    int fileId() const { return heldFileId; }
-    int frameCount() const { return static_cast<int>(frameTranslations.length()); }
-    const MFloatVectorArray& translations() const { return frameTranslations; }
-    const MFloatVectorArray& rotations() const { return frameRotations; }
+    int fileId() const { return m_heldFileId; }
+    int frameCount() const { return static_cast<int>(m_frameTranslations.length()); }
+    const MFloatVectorArray& translations() const { return m_frameTranslations; }
+    const MFloatVectorArray& rotations() const { return m_frameRotations; }
 
     /// The pose at a position counted in recorded frames: linear between two, angles unwrapped, and held beyond both
     /// ends. A record without frames has none.
@@ -53,8 +53,8 @@ public:
 private:
     void forgetTake();
 
-    MFloatVectorArray frameTranslations;
-    MFloatVectorArray frameRotations;
-    double value = 0.0; ///< 1 once the record has been cleared; it means nothing, but is a field of the block
-    int heldFileId = noFileId;
+    MFloatVectorArray m_frameTranslations;
+    MFloatVectorArray m_frameRotations;
+    double m_value = 0.0; ///< 1 once the record has been cleared; it means nothing, but is a field of the block
+    int m_heldFileId = noFileId;
 };

@@ -71,8 +71,8 @@ void RockNode::rebuild(MDataBlock& block)
     const RockSettingsReader reader(block, thisMObject());
     reader.readRebuildSettings(m_rock.settings);
     reader.readFrameSettings(m_rock.settings, m_rock.layers());
-    m_rock.settings.rigidBody.producerId = rigidBodyId;
-    block.outputValue(RBID).set(rigidBodyId);
+    m_rock.settings.rigidBody.producerId = m_rigidBodyId;
+    block.outputValue(RBID).set(m_rigidBodyId);
 
     m_rock.setup();
     m_gate.markRebuilt();

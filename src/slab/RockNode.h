@@ -37,5 +37,5 @@ private:
     SurfaceBinder m_surfaces{SourceCG, TargetCG, DevudLayerCount};
     std::unique_ptr<RockMesh> m_rockMesh;
     RebuildGate m_gate;
-    const int rigidBodyId = nextRigidBodyId();
+    const int m_rigidBodyId = nextRigidBodyId();
 };

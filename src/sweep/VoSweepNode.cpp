@@ -38,7 +38,7 @@ void VoSweepNode::ensureRecoilFader()
 
 bool VoSweepNode::rebuild(MDataBlock& block)
 {
-    block.outputValue(RBID).set(rigidBodyId);
+    block.outputValue(RBID).set(m_rigidBodyId);
     block.outputValue(OutTranslation).set(0.0, 0.0, 0.0);
     if (const MString name = connectedNodeName(thisMObject(), RecoilGraph); name.length() > 0)
         m_recoilGraphName = name;
@@ -51,7 +51,7 @@ bool VoSweepNode::rebuild(MDataBlock& block)
     m_gate.markRebuilt();
 
     const Inputs in(block);
-    m_sweep.settings.build = SweepSettingsReader(block).buildSettings(rigidBodyId);
+    m_sweep.settings.build = SweepSettingsReader(block).buildSettings(m_rigidBodyId);
     copyFrameAttributes(block);
     m_sweep.link(m_geometry.models(), in.matrix(DamageMatrix));
     m_sweep.start(in.time(Time));

@@ -43,5 +43,5 @@ private:
     RebuildGate m_gate;
     /// Of the last animation curve found on `RecoilGraph`. It stays in use when the link is removed.
     MString m_recoilGraphName;
-    const int rigidBodyId = nextRigidBodyId();
+    const int m_rigidBodyId = nextRigidBodyId();
 };

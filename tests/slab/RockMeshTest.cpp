@@ -44,7 +44,7 @@ TEST(RockMesh, GivesBackWhatDepartedPiecesHeld)
     mesh.buildMesh(SlabRange(), bake);
     EXPECT_EQ(mesh.polygonCount, 4);
     EXPECT_EQ(bake.meshFaceFlags.length(), 4u);
-    EXPECT_EQ(bake.meshFaceFlags[3], 1);
+    EXPECT_TRUE(bake.isFaceKept(3));
     for (int number = 1; number <= 3; ++number) {
         const SlabPiece& departed = mesh.pieces[number];
         EXPECT_TRUE(departed.removed && departed.detached);

@@ -57,7 +57,7 @@ TEST_F(SlabDebris, APieceIsReleasedOnceHiddenInThatFrameAndGoneInTheNext)
     EXPECT_NEAR(solidOf(debris(), 0).volume(), 6 * 12, 1e-4);
     ASSERT_EQ(mesh().faces.size(), 12u);
     for (int face = 0; face < 12; ++face)
-        EXPECT_EQ(bake().meshFaceFlags[face], face < 6) << face;
+        EXPECT_EQ(bake().isFaceKept(face), face < 6) << face;
 
     step();
     EXPECT_EQ(released(), "");
@@ -161,8 +161,8 @@ TEST_F(SlabDebris, APieceLeavesAtItsLayersSpeedWithItsPlaceEndsBoxAndMaterial)
     EXPECT_TRUE(isNear(MVector(out.pieceMeshes[0]->restPoints[0]), {0, 0, 0}));
     EXPECT_NEAR(8 * out.boxHalfExtents[0].x * out.boxHalfExtents[0].y * out.boxHalfExtents[0].z, 72, 0.1);
     EXPECT_FLOAT_EQ(out.pieceMeshes[0]->uValues[1], 2.5);
-    EXPECT_EQ(out.rigidFlags[0], 1);
-    EXPECT_EQ(out.rigidFlags[1], 0);
+    EXPECT_TRUE(out.mayBecomeRigid(0));
+    EXPECT_FALSE(out.mayBecomeRigid(1));
     EXPECT_EQ(out.rigid.density, 3);
     EXPECT_EQ(out.rigid.producerId, get("slab.RBID"));
     EXPECT_EQ(out.standInOptions[0], PieceStandIn::Box);
@@ -274,7 +274,7 @@ TEST_F(SlabDebris, TheSecondaryLayerShedsDebrisInEveryFrameBeyondItsTensile)
         ASSERT_EQ(debris().count, 2 * 4);
         EXPECT_TRUE(isNear(debris().startVelocity[7], MVector(1, 0, gain) * 0.5 * fps));
         EXPECT_EQ(debris().debrisTypes[7], DebrisType::Secondary);
-        EXPECT_EQ(debris().rigidFlags[7], 0);
+        EXPECT_FALSE(debris().mayBecomeRigid(7));
         EXPECT_TRUE(solidOf(debris(), 7).isClosed());
         EXPECT_EQ(visibleFaces(FaceKind::Upper), 2);
     }
@@ -301,7 +301,7 @@ TEST_F(SlabDebris, SnapDebrisTakesItsShapeAndPlaceFromTheDrawsAfterItsPiece)
         EXPECT_TRUE(isNear(MVector(debris().pieceMeshes[2]->restPoints[0]),
                            first + corners[static_cast<int>(4 * d[16])] + offset));
         EXPECT_TRUE(isNear(debris().startVelocity[2], {0, 0, fps}));
-        EXPECT_EQ(debris().rigidFlags[2], 1);
+        EXPECT_TRUE(debris().mayBecomeRigid(2));
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(SlabMesh, TheBakeFollowsTheMeshVertexByVertexWhilePiecesLeave)
         step();
         expectAligned("released");
         for (unsigned face = 0; face < bake().meshFaceFlags.length(); ++face)
-            EXPECT_EQ(bake().meshFaceFlags[face], 0) << face;
+            EXPECT_FALSE(bake().isFaceKept(face)) << face;
         step();
         expectAligned("gone");
         EXPECT_TRUE(mesh().points.empty());

@@ -181,6 +181,6 @@ int SlabTest::visibleFaces(FaceKind kind)
     const BakeData& info = bake();
     int count = 0;
     for (unsigned face = 0; face < info.meshFaceKinds.length(); ++face)
-        count += info.meshFaceKinds[face] == static_cast<int>(kind) && info.meshFaceFlags[face] == 1;
+        count += info.faceKind(face) == kind && info.isFaceKept(face);
     return count;
 }

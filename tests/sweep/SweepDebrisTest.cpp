@@ -35,7 +35,7 @@ protected:
     {
         int count = 0;
         for (unsigned face = 0; face < bake().meshFaceKinds.length(); ++face)
-            count += bake().meshFaceKinds[face] == 2 && bake().meshFaceFlags[face] == 1;
+            count += bake().faceKind(face) == FaceKind::InnerSide && bake().isFaceKept(face);
         return count;
     }
 };
@@ -131,7 +131,7 @@ TEST_F(SweepDebris, RecordCarriesPlaceBoxAndRigidSettings)
     EXPECT_TRUE(isNear(debris.particlePositions[3], {13.5, 5, 0}));
     EXPECT_TRUE(isNear(MPoint(0, 0, 1) * debris.sourceMatrix, {11, 0, 0}));
     EXPECT_EQ(debris.particleModes[1], ParticleMode::Pair);
-    EXPECT_EQ(debris.rigidFlags[1], 1);
+    EXPECT_TRUE(debris.mayBecomeRigid(1));
     EXPECT_EQ(debris.standInOptions[1], PieceStandIn::Box);
     EXPECT_EQ(debris.rigid, (DebrisRigidSettings{integer("getAttr sweep.RBID"), 4, 3, 0.25f, 0.125f, 0.75f, 1, 2}));
 
@@ -312,7 +312,7 @@ TEST_F(SweepDebris, SecondaryDebrisFollowsItsDraws)
         EXPECT_TRUE(isNear(debris.pivot[entry], debris.startPosition[entry] - flight / 24));
         EXPECT_TRUE(isNear(debris.rotationStep[entry], spin));
         EXPECT_EQ(debris.debrisTypes[entry], DebrisType::Secondary);
-        EXPECT_EQ(debris.rigidFlags[entry], 1);
+        EXPECT_TRUE(debris.mayBecomeRigid(entry));
     }
 }
 

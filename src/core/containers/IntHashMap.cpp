@@ -4,7 +4,7 @@
 #include <utility>
 
 IntHashMap::IntHashMap(unsigned bucketCount, unsigned capacity)
-    : entries(capacity), buckets(std::max(bucketCount, 1u), absent)
+    : m_entries(capacity), m_buckets(std::max(bucketCount, 1u), absent)
 {
 }
 
@@ -12,10 +12,10 @@ void IntHashMap::insert(int key, int value)
 {
     if (findEntry(key))
         return;
-    if (size() >= buckets.size())
+    if (size() >= m_buckets.size())
         addBuckets();
-    const unsigned slot = entries.nextFree();
-    entries.acquire(slot) = {key, value};
+    const unsigned slot = m_entries.nextFree();
+    m_entries.acquire(slot) = {key, value};
     link(slot);
 }
 
@@ -27,28 +27,28 @@ int IntHashMap::find(int key) const
 
 void IntHashMap::clear()
 {
-    entries.reset();
-    std::ranges::fill(buckets, absent);
+    m_entries.reset();
+    std::ranges::fill(m_buckets, absent);
 }
 
 const IntHashMap::Entry* IntHashMap::findEntry(int key) const
 {
-    const Entry* entry = entries.at(unsigned(buckets[unsigned(key) % buckets.size()]));
+    const Entry* entry = m_entries.at(unsigned(m_buckets[unsigned(key) % m_buckets.size()]));
     while (entry && entry->key != key)
-        entry = entries.at(unsigned(entry->next));
+        entry = m_entries.at(unsigned(entry->next));
     return entry;
 }
 
 void IntHashMap::link(unsigned slot)
 {
-    Entry& entry = *entries.at(slot);
-    entry.next = std::exchange(buckets[unsigned(entry.key) % buckets.size()], int(slot));
+    Entry& entry = *m_entries.at(slot);
+    entry.next = std::exchange(m_buckets[unsigned(entry.key) % m_buckets.size()], int(slot));
 }
 
 void IntHashMap::addBuckets()
 {
     // An odd count spreads keys that come in even strides, as the rows of a grid do.
-    buckets.assign(buckets.size() * 2 + 1, absent);
+    m_buckets.assign(m_buckets.size() * 2 + 1, absent);
     for (unsigned slot = 0; slot < size(); ++slot)
         link(slot);
 }

@@ -18,7 +18,7 @@ public:
     /// The key's value, or `absent`.
     int find(int key) const;
 
-    unsigned size() const { return entries.usedCount(); }
+    unsigned size() const { return m_entries.usedCount(); }
     void clear();
 
 private:
@@ -32,6 +32,6 @@ private:
     void link(unsigned slot);
     void addBuckets();
 
-    SlotPool<Entry> entries;  ///< None is ever removed, so the taken slots are the first `size()`.
-    std::vector<int> buckets; ///< Slot of each bucket's first entry.
+    SlotPool<Entry> m_entries;  ///< None is ever removed, so the taken slots are the first `size()`.
+    std::vector<int> m_buckets; ///< Slot of each bucket's first entry.
 };

@@ -18,38 +18,38 @@ namespace Vo::Maya {
 /// A view of a Maya array of numbers. Without an array it is empty and stays so.
 template <class T, class MayaArray>
 class VoMAtomicArrayAdapter : public Array<T, VoMAtomicArrayAdapter<T, MayaArray>>, public Adapter<MayaArray> {
-    using Adapter<MayaArray>::wrapped;
+    using Adapter<MayaArray>::m_wrapped;
 
 public:
     using Adapter<MayaArray>::Adapter;
     using Array<T, VoMAtomicArrayAdapter>::operator=;
 
-    std::size_t length() const { return wrapped ? wrapped->length() : 0; }
+    std::size_t length() const { return m_wrapped ? m_wrapped->length() : 0; }
     void append(T element) { insert(length(), element); }
-    T& operator[](std::size_t index) const { return (*wrapped)[unsigned(index)]; }
+    T& operator[](std::size_t index) const { return (*m_wrapped)[unsigned(index)]; }
 
     void setLength(std::size_t length)
     {
-        if (wrapped)
-            wrapped->setLength(unsigned(length));
+        if (m_wrapped)
+            m_wrapped->setLength(unsigned(length));
     }
 
     void insert(std::size_t index, T element)
     {
-        if (wrapped)
-            wrapped->insert(element, unsigned(index));
+        if (m_wrapped)
+            m_wrapped->insert(element, unsigned(index));
     }
 
     void remove(std::size_t index)
     {
-        if (wrapped)
-            wrapped->remove(unsigned(index));
+        if (m_wrapped)
+            m_wrapped->remove(unsigned(index));
     }
 
     void clear()
     {
-        if (wrapped)
-            wrapped->clear();
+        if (m_wrapped)
+            m_wrapped->clear();
     }
 };
 

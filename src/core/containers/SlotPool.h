@@ -9,62 +9,62 @@
 template <class T>
 class SlotPool {
 public:
-    explicit SlotPool(unsigned capacity = 0) : slots(capacity), taken(capacity) {}
+    explicit SlotPool(unsigned capacity = 0) : m_slots(capacity), m_taken(capacity) {}
 
-    unsigned capacity() const { return unsigned(slots.size()); }
-    unsigned usedCount() const { return used; }
+    unsigned capacity() const { return unsigned(m_slots.size()); }
+    unsigned usedCount() const { return m_used; }
 
     /// The record in that slot, free or taken; null beyond the capacity.
-    const T* at(unsigned slot) const { return slot < capacity() ? &slots[slot] : nullptr; }
-    T* at(unsigned slot) { return slot < capacity() ? &slots[slot] : nullptr; }
+    const T* at(unsigned slot) const { return slot < capacity() ? &m_slots[slot] : nullptr; }
+    T* at(unsigned slot) { return slot < capacity() ? &m_slots[slot] : nullptr; }
 
     /// Takes that slot, making room for it if need be.
     T& acquire(unsigned slot)
     {
         reserve(slot + 1);
-        lastSlot = slot;
-        if (!taken.test(slot)) {
-            taken.set(slot, true);
-            ++used;
+        m_lastSlot = slot;
+        if (!m_taken.test(slot)) {
+            m_taken.set(slot, true);
+            ++m_used;
         }
-        return slots[slot];
+        return m_slots[slot];
     }
 
     /// The next free slot after the one last handled; a full pool grows. The slot stays free until it is acquired.
     unsigned nextFree()
     {
-        lastSlot = used < capacity() ? unsigned(taken.findNext(lastSlot, false)) : grow();
-        return lastSlot;
+        m_lastSlot = m_used < capacity() ? unsigned(m_taken.findNext(m_lastSlot, false)) : grow();
+        return m_lastSlot;
     }
 
     /// Adds a batch of free slots and returns the first.
     unsigned grow()
     {
-        lastSlot = capacity();
+        m_lastSlot = capacity();
         reserve(capacity() + growthStep);
-        return lastSlot;
+        return m_lastSlot;
     }
 
     void reserve(unsigned slotCount)
     {
         if (slotCount <= capacity())
             return;
-        slots.resize(slotCount);
-        taken.grow(slotCount);
+        m_slots.resize(slotCount);
+        m_taken.grow(slotCount);
     }
 
     /// Frees every slot and keeps the memory.
     void reset()
     {
-        taken.fill(false);
-        used = lastSlot = 0;
+        m_taken.fill(false);
+        m_used = m_lastSlot = 0;
     }
 
 private:
     static constexpr unsigned growthStep = 100;
 
-    std::vector<T> slots;
-    BitSet taken;
-    unsigned used = 0; ///< The number of bits set in `taken`.
-    unsigned lastSlot = 0;
+    std::vector<T> m_slots;
+    BitSet m_taken;
+    unsigned m_used = 0; ///< The number of bits set in `m_taken`.
+    unsigned m_lastSlot = 0;
 };

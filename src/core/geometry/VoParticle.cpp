@@ -27,25 +27,25 @@ MStatus VoParticle::setParticleObject(const MString& name, MDataHandle positions
                                       MDataHandle values)
 {
     particleName = name;
-    positionData.setObject(positions.data());
-    velocityData.setObject(velocities.data());
-    valueData.setObject(values.data());
+    m_positionData.setObject(positions.data());
+    m_velocityData.setObject(velocities.data());
+    m_valueData.setObject(values.data());
     return MStatus::kSuccess;
 }
 
 MVector VoParticle::position(int index) const
 {
-    return unsigned(index) < positionData.length() ? positionData[unsigned(index)] : MVector::zero;
+    return unsigned(index) < m_positionData.length() ? m_positionData[unsigned(index)] : MVector::zero;
 }
 
 MVector VoParticle::velocity(int index) const
 {
-    return unsigned(index) < velocityData.length() ? velocityData[unsigned(index)] : MVector::zero;
+    return unsigned(index) < m_velocityData.length() ? m_velocityData[unsigned(index)] : MVector::zero;
 }
 
 double VoParticle::eventCount(int index) const
 {
-    return unsigned(index) < valueData.length() ? valueData[unsigned(index)] : 0;
+    return unsigned(index) < m_valueData.length() ? m_valueData[unsigned(index)] : 0;
 }
 
 unsigned VoParticle::emit(const MPoint& position, const MVector& velocity, int debrisType, int rigidId)
@@ -63,9 +63,9 @@ unsigned VoParticle::emit(const MPoint& position, const MVector& velocity, int d
 void VoParticle::addSpring(int a, const MVector& positionA, const MVector& velocityA, int b, const MVector& positionB,
                            const MVector& velocityB)
 {
-    springs.push_back({unsigned(a), unsigned(b), (positionA - positionB).length()});
+    m_springs.push_back({unsigned(a), unsigned(b), (positionA - positionB).length()});
     // This array is the data itself, not a copy.
-    MVectorArray velocities = velocityData.array();
+    MVectorArray velocities = m_velocityData.array();
     velocities.append(velocityA);
     velocities.append(velocityB);
 }
@@ -73,13 +73,13 @@ void VoParticle::addSpring(int a, const MVector& positionA, const MVector& veloc
 void VoParticle::computeSpringForces(double stiffness, double damping)
 {
     forces = MVectorArray(count(), MVector::zero);
-    if (count() < springs.size())
+    if (count() < m_springs.size())
         return;
 
-    const MVectorArray positions = positionData.array();
-    const MVectorArray velocities = velocityData.array();
+    const MVectorArray positions = m_positionData.array();
+    const MVectorArray velocities = m_velocityData.array();
     const unsigned bound = std::min(positions.length(), velocities.length());
-    for (const auto& [a, b, restLength] : springs) {
+    for (const auto& [a, b, restLength] : m_springs) {
         if (a >= bound || b >= bound)
             continue;
         const MVector span = positions[a] - positions[b];
@@ -102,6 +102,6 @@ MObject VoParticle::forceData(int emitted) const
 
 void VoParticle::clearSprings()
 {
-    springs.clear();
+    m_springs.clear();
     forces.clear();
 }

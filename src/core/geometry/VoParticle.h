@@ -18,7 +18,7 @@ public:
     MStatus setParticleObject(const MString& name, MDataHandle positions, MDataHandle velocities, MDataHandle values);
 
     /// The number of bound positions. A particle emitted in this evaluation is not among them yet.
-    unsigned count() const { return positionData.length(); }
+    unsigned count() const { return m_positionData.length(); }
 
     // Each is zero for an index outside its bound array.
     MVector position(int index) const;
@@ -50,8 +50,8 @@ private:
         double restLength = 0;
     };
 
-    MFnVectorArrayData positionData;
-    MFnVectorArrayData velocityData;
-    MFnDoubleArrayData valueData;
-    std::vector<Spring> springs;
+    MFnVectorArrayData m_positionData;
+    MFnVectorArrayData m_velocityData;
+    MFnDoubleArrayData m_valueData;
+    std::vector<Spring> m_springs;
 };

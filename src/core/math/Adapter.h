@@ -6,13 +6,13 @@ namespace Vo {
 template <class T>
 class Adapter {
 public:
-    explicit Adapter(T* object = nullptr) : wrapped(object) {}
+    explicit Adapter(T* object = nullptr) : m_wrapped(object) {}
 
     /// Points the view at another object.
-    void wrap(T* object) { wrapped = object; }
+    void wrap(T* object) { m_wrapped = object; }
 
 protected:
-    T* wrapped;
+    T* m_wrapped;
 };
 
 } // namespace Vo

@@ -14,7 +14,7 @@ class EngineVectorAdapter : public VoBaseVector<float, EngineVectorAdapter<Forei
 public:
     using Adapter<Foreign>::Adapter;
 
-    const float& operator[](int index) const { return component(*this->wrapped, ownW, index); }
+    const float& operator[](int index) const { return component(*this->m_wrapped, m_ownW, index); }
     float& operator[](int index) { return const_cast<float&>(std::as_const(*this)[index]); }
 
     static const float& component(const Foreign& v, const float& w, int index)
@@ -23,22 +23,22 @@ public:
     }
 
 private:
-    float ownW = 0;
+    float m_ownW = 0;
 };
 
 /// A `Vo` vector kept as the vector that the engine's calls take.
 template <class Foreign>
 class EngineVector : public VoBaseVector<float, EngineVector<Foreign>> {
 public:
-    explicit EngineVector(const VoVector<float>& v) : value(v.x(), v.y(), v.z()), ownW(v.w()) {}
+    explicit EngineVector(const VoVector<float>& v) : value(v.x(), v.y(), v.z()), m_ownW(v.w()) {}
 
-    const float& operator[](int index) const { return EngineVectorAdapter<Foreign>::component(value, ownW, index); }
+    const float& operator[](int index) const { return EngineVectorAdapter<Foreign>::component(value, m_ownW, index); }
     float& operator[](int index) { return const_cast<float&>(std::as_const(*this)[index]); }
 
     Foreign value;
 
 private:
-    float ownW = 0;
+    float m_ownW = 0;
 };
 
 } // namespace Vo

@@ -26,13 +26,13 @@ public:
 
     const T& operator[](int index) const
     {
-        const MayaVector& v = *this->wrapped;
-        return index == 1 ? v.y : index == 2 ? v.z : index == 3 ? ownW : v.x;
+        const MayaVector& v = *this->m_wrapped;
+        return index == 1 ? v.y : index == 2 ? v.z : index == 3 ? m_ownW : v.x;
     }
     T& operator[](int index) { return const_cast<T&>(std::as_const(*this)[index]); }
 
 private:
-    T ownW = 0;
+    T m_ownW = 0;
 };
 
 /// A view of a Maya point. An index outside 0 to 3 gives x.
@@ -44,7 +44,7 @@ public:
 
     T& operator[](int index) const
     {
-        MayaPoint& p = *this->wrapped;
+        MayaPoint& p = *this->m_wrapped;
         return index == 1 ? p.y : index == 2 ? p.z : index == 3 ? p.w : p.x;
     }
 };
@@ -56,25 +56,25 @@ public:
     using Adapter<MayaMatrix>::Adapter;
     using VoBaseMatrix<T, VoMMatrixAdapter>::operator=;
 
-    T& operator()(int row, int column) const { return this->wrapped->matrix[row][column]; }
+    T& operator()(int row, int column) const { return this->m_wrapped->matrix[row][column]; }
 };
 
 /// A `Vo` vector kept as the Maya vector that a Maya call takes. An index outside 0 to 2 gives w.
 template <class T, class MayaVector>
 class VoMVector : public VoBaseVector<T, VoMVector<T, MayaVector>> {
 public:
-    explicit VoMVector(const VoVector<T>& v) : value(v.x(), v.y(), v.z()), ownW(v.w()) {}
+    explicit VoMVector(const VoVector<T>& v) : value(v.x(), v.y(), v.z()), m_ownW(v.w()) {}
 
     const T& operator[](int index) const
     {
-        return index == 0 ? value.x : index == 1 ? value.y : index == 2 ? value.z : ownW;
+        return index == 0 ? value.x : index == 1 ? value.y : index == 2 ? value.z : m_ownW;
     }
     T& operator[](int index) { return const_cast<T&>(std::as_const(*this)[index]); }
 
     MayaVector value;
 
 private:
-    T ownW;
+    T m_ownW;
 };
 
 /// A `Vo` matrix kept as the Maya matrix that a Maya call takes.

@@ -22,8 +22,8 @@ float bezier(float q0, float q1, float q2, float q3, float u)
 
 void RampCurve::setAnimCurve(const MString& name)
 {
-    rampMode = false;
-    curve.reset();
+    m_rampMode = false;
+    m_curve.reset();
 
     MSelectionList list;
     MObject node;
@@ -36,18 +36,18 @@ void RampCurve::setAnimCurve(const MString& name)
     status = found->setObject(node);
     if (!status)
         return;
-    curve = std::move(found);
-    if (curve->numKeys() == 0)
+    m_curve = std::move(found);
+    if (m_curve->numKeys() == 0)
         addDefaultKey();
 }
 
 void RampCurve::addDefaultKey()
 {
     constexpr auto smooth = MFnAnimCurve::kTangentSmooth;
-    if (curve->animCurveType() == MFnAnimCurve::kAnimCurveUU)
-        curve->addKey(0.0, 0.0, smooth, smooth);
-    else if (curve->animCurveType() == MFnAnimCurve::kAnimCurveTU)
-        curve->addKey(MTime(0.0, MTime::kFilm), 0.0, smooth, smooth);
+    if (m_curve->animCurveType() == MFnAnimCurve::kAnimCurveUU)
+        m_curve->addKey(0.0, 0.0, smooth, smooth);
+    else if (m_curve->animCurveType() == MFnAnimCurve::kAnimCurveTU)
+        m_curve->addKey(MTime(0.0, MTime::kFilm), 0.0, smooth, smooth);
 }
 
 void RampCurve::setRamp(const RampKeys& ramp, float bias, double maximum)
@@ -58,25 +58,25 @@ void RampCurve::setRamp(const RampKeys& ramp, float bias, double maximum)
 void RampCurve::setRamp(const MFloatArray& keyPositions, const MFloatArray& values, const MIntArray& interps,
                         float bias, double maximum)
 {
-    keys.resize(std::min({keyPositions.length(), values.length(), interps.length()}));
-    for (unsigned k = 0; k < keys.size(); ++k)
-        keys[k] = {keyPositions[k], values[k], RampInterpolation(interps[k])};
+    m_keys.resize(std::min({keyPositions.length(), values.length(), interps.length()}));
+    for (unsigned k = 0; k < m_keys.size(); ++k)
+        m_keys[k] = {keyPositions[k], values[k], RampInterpolation(interps[k])};
     sortKeys();
     bendKeys(bias);
     computeSlopes();
 
-    positions.clear();
-    for (const Key& key : keys)
-        positions.append(key.position);
-    inputMaximum = maximum;
-    rampMode = true;
+    m_positions.clear();
+    for (const Key& key : m_keys)
+        m_positions.append(key.position);
+    m_inputMaximum = maximum;
+    m_rampMode = true;
 }
 
 void RampCurve::sortKeys()
 {
     quicksort(
-        0, int(keys.size()) - 1, [&](int k) { return keys[k].position; },
-        [&](int a, int b) { std::swap(keys[a], keys[b]); });
+        0, int(m_keys.size()) - 1, [&](int k) { return m_keys[k].position; },
+        [&](int a, int b) { std::swap(m_keys[a], m_keys[b]); });
 }
 
 void RampCurve::bendKeys(float bias)
@@ -84,36 +84,37 @@ void RampCurve::bendKeys(float bias)
     const float halfBias = std::clamp(bias, -1.0f, 1.0f) * 0.5f;
     const float exponent = float(-(std::log(0.5 + halfBias) / std::log(2.0)));
     // At a bias of -1 the exponent is infinite, and a key beyond 1 would be too.
-    for (Key& key : keys)
+    for (Key& key : m_keys)
         if (key.position >= 0)
             key.position = std::min(std::pow(key.position, exponent), std::numeric_limits<float>::max());
 }
 
 void RampCurve::computeSlopes()
 {
-    for (std::size_t k = 1; k + 1 < keys.size(); ++k)
-        keys[k].slope = (keys[k + 1].value - keys[k - 1].value) / (keys[k + 1].position - keys[k - 1].position);
+    for (std::size_t k = 1; k + 1 < m_keys.size(); ++k)
+        m_keys[k].slope =
+            (m_keys[k + 1].value - m_keys[k - 1].value) / (m_keys[k + 1].position - m_keys[k - 1].position);
 }
 
 double RampCurve::evaluate(double x) const
 {
-    return rampMode ? evaluateRamp(float(x / inputMaximum)) : evaluateAnimCurve(x);
+    return m_rampMode ? evaluateRamp(float(x / m_inputMaximum)) : evaluateAnimCurve(x);
 }
 
 double RampCurve::evaluateRamp(float t) const
 {
-    if (keys.empty())
+    if (m_keys.empty())
         return 0;
     if (t < 0)
-        return keys.front().value;
+        return m_keys.front().value;
     if (t > 1)
-        return keys.back().value;
+        return m_keys.back().value;
 
-    const auto next = std::ranges::find_if(keys, [t](const Key& key) { return t < key.position; });
-    if (next == keys.begin())
-        return keys.front().value;
-    if (next == keys.end())
-        return keys.back().value;
+    const auto next = std::ranges::find_if(m_keys, [t](const Key& key) { return t < key.position; });
+    if (next == m_keys.begin())
+        return m_keys.front().value;
+    if (next == m_keys.end())
+        return m_keys.back().value;
     return interpolate(next[-1], *next, t);
 }
 
@@ -137,12 +138,12 @@ float RampCurve::interpolate(const Key& from, const Key& to, float t)
 double RampCurve::evaluateAnimCurve(double x) const
 {
     double value = 0;
-    if (!curve)
+    if (!m_curve)
         return value;
-    const auto type = curve->animCurveType();
+    const auto type = m_curve->animCurveType();
     if (type == MFnAnimCurve::kAnimCurveUU)
-        curve->evaluate(x, value);
+        m_curve->evaluate(x, value);
     else if (type == MFnAnimCurve::kAnimCurveTU)
-        curve->evaluate(MTime(x, MTime::kFilm), value);
+        m_curve->evaluate(MTime(x, MTime::kFilm), value);
     return value;
 }

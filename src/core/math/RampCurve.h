@@ -49,7 +49,7 @@ public:
     void setRamp(const MFloatArray& positions, const MFloatArray& values, const MIntArray& interps, float bias,
                  double inputMaximum);
 
-    bool hasCurve() const { return rampMode || curve; }
+    bool hasCurve() const { return m_rampMode || m_curve; }
 
     double evaluate(double x) const;
 
@@ -60,7 +60,7 @@ public:
     double evaluateAnimCurve(double x) const;
 
     /// Ascending, and bent by the bias.
-    const MFloatArray& keyPositions() const { return positions; }
+    const MFloatArray& keyPositions() const { return m_positions; }
 
 private:
     struct Key {
@@ -76,9 +76,9 @@ private:
     void computeSlopes();
     static float interpolate(const Key& from, const Key& to, float t);
 
-    std::shared_ptr<MFnAnimCurve> curve; ///< Shared, because a function set cannot be copied and a ramp can.
-    bool rampMode = false;
-    std::vector<Key> keys;
-    MFloatArray positions;
-    double inputMaximum = 1;
+    std::shared_ptr<MFnAnimCurve> m_curve; ///< Shared, because a function set cannot be copied and a ramp can.
+    bool m_rampMode = false;
+    std::vector<Key> m_keys;
+    MFloatArray m_positions;
+    double m_inputMaximum = 1;
 };

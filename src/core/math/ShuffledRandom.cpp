@@ -14,25 +14,25 @@ constexpr int defaultSeed = 3;
 
 float ShuffledRandom::seed(int value)
 {
-    seeded = true;
+    m_seeded = true;
     // The sum wraps for the largest seeds.
-    state = std::abs(int(unsigned(value) + unsigned(increment)) % modulus);
-    for (int& slot : table)
+    m_state = std::abs(int(unsigned(value) + unsigned(increment)) % modulus);
+    for (int& slot : m_table)
         slot = advance();
-    last = advance();
+    m_last = advance();
     return next();
 }
 
 float ShuffledRandom::next()
 {
-    if (!seeded)
+    if (!m_seeded)
         return seed(defaultSeed);
-    last = std::exchange(table[table.size() * last / modulus], advance());
-    return float(last) / float(modulus);
+    m_last = std::exchange(m_table[m_table.size() * m_last / modulus], advance());
+    return float(m_last) / float(modulus);
 }
 
 int ShuffledRandom::advance()
 {
-    state = (multiplier * state + increment) % modulus;
-    return state;
+    m_state = (multiplier * m_state + increment) % modulus;
+    return m_state;
 }

@@ -14,10 +14,10 @@ public:
 private:
     int advance();
 
-    std::array<int, 97> table{};
-    int last = 0; ///< The latest number drawn; it picks the slot of the next.
-    int state = 0;
-    bool seeded = false;
+    std::array<int, 97> m_table{};
+    int m_last = 0; ///< The latest number drawn; it picks the slot of the next.
+    int m_state = 0;
+    bool m_seeded = false;
 };
 
 /// Uniform in [0, 1), from the one sequence of the whole process. Where the C library has none, Maya's does.

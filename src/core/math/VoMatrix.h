@@ -91,8 +91,8 @@ public:
         VoBaseMatrix<T, VoMatrix>::template operator=<Other>(other);
     }
 
-    constexpr const T& operator()(int row, int column) const { return m[row][column]; }
-    constexpr T& operator()(int row, int column) { return m[row][column]; }
+    constexpr const T& operator()(int row, int column) const { return m_matrix[row][column]; }
+    constexpr T& operator()(int row, int column) { return m_matrix[row][column]; }
 
     friend constexpr bool operator==(const VoMatrix& a, const VoMatrix& b)
     {
@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    T m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    T m_matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 };
 
 } // namespace Vo

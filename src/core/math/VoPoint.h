@@ -20,7 +20,7 @@ template <class T>
 class VoPoint : public VoBasePoint<T, VoPoint<T>> {
 public:
     constexpr VoPoint() = default;
-    constexpr VoPoint(T x, T y, T z, T w = 1) : components{x, y, z, w} {}
+    constexpr VoPoint(T x, T y, T z, T w = 1) : m_components{x, y, z, w} {}
 
     template <class Other>
     constexpr VoPoint(const VoBasePoint<T, Other>& other) : VoPoint(other.x(), other.y(), other.z(), other.w())
@@ -32,8 +32,8 @@ public:
     {
     }
 
-    constexpr const T& operator[](int index) const { return components[index]; }
-    constexpr T& operator[](int index) { return components[index]; }
+    constexpr const T& operator[](int index) const { return m_components[index]; }
+    constexpr T& operator[](int index) { return m_components[index]; }
 
     friend constexpr bool operator==(const VoPoint& a, const VoPoint& b)
     {
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    T components[4] = {0, 0, 0, 1};
+    T m_components[4] = {0, 0, 0, 1};
 };
 
 } // namespace Vo

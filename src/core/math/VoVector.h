@@ -48,7 +48,7 @@ template <class T>
 class VoVector : public VoBaseVector<T, VoVector<T>> {
 public:
     constexpr VoVector() = default;
-    constexpr VoVector(T x, T y, T z, T w = 0) : components{x, y, z, w} {}
+    constexpr VoVector(T x, T y, T z, T w = 0) : m_components{x, y, z, w} {}
 
     template <class Other>
     constexpr VoVector(const VoBaseVector<T, Other>& other) : VoVector(other.x(), other.y(), other.z(), other.w())
@@ -63,8 +63,8 @@ public:
             *this = *this / point.w();
     }
 
-    constexpr const T& operator[](int index) const { return components[index]; }
-    constexpr T& operator[](int index) { return components[index]; }
+    constexpr const T& operator[](int index) const { return m_components[index]; }
+    constexpr T& operator[](int index) { return m_components[index]; }
 
     friend constexpr bool operator==(const VoVector& a, const VoVector& b)
     {
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    T components[4] = {};
+    T m_components[4] = {};
 };
 
 } // namespace Vo

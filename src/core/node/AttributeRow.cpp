@@ -9,7 +9,7 @@ using Row = AttributeTable::Row;
 template <class Setter>
 Row& Row::set(const Setter& setter)
 {
-    for (Entry* entry : entries) {
+    for (Entry* entry : m_entries) {
         MFnAttribute fn(entry->attribute);
         setter(fn);
     }
@@ -19,7 +19,7 @@ Row& Row::set(const Setter& setter)
 template <class Setter>
 Row& Row::limit(const Setter& setter)
 {
-    for (Entry* entry : entries) {
+    for (Entry* entry : m_entries) {
         if (entry->hasUnit)
             setter(MFnUnitAttribute(entry->attribute));
         else
@@ -100,39 +100,39 @@ Row& Row::deleteOnDisconnect()
 
 Row& Row::tag(const MString& text)
 {
-    for (Entry* entry : entries)
+    for (Entry* entry : m_entries)
         entry->tag = text;
     return *this;
 }
 
 Row& Row::errorClass(const MString& className)
 {
-    for (Entry* entry : entries)
+    for (Entry* entry : m_entries)
         entry->errorClass = className;
     return *this;
 }
 
 Row& Row::errorName(const MString& name)
 {
-    for (Entry* entry : entries)
+    for (Entry* entry : m_entries)
         entry->errorName = name;
     return *this;
 }
 
 Row& Row::errorText(const MString& text)
 {
-    for (Entry* entry : entries)
+    for (Entry* entry : m_entries)
         entry->errorText = text;
     return *this;
 }
 
 Row Row::children() const
 {
-    return Row(entries.empty() ? entries : entries.front()->children);
+    return Row(m_entries.empty() ? m_entries : m_entries.front()->children);
 }
 
 Row Row::child(unsigned index) const
 {
     const Row all = children();
-    return Row(index < all.entries.size() ? std::vector{all.entries[index]} : std::vector<Entry*>());
+    return Row(index < all.m_entries.size() ? std::vector{all.m_entries[index]} : std::vector<Entry*>());
 }

@@ -19,8 +19,8 @@ using Row = AttributeTable::Row;
 template <class Create>
 Row AttributeTable::declare(MObject& attribute, Name longName, const Create& create)
 {
-    Entry& entry = entries.emplace_back();
-    entry.errorClass = className;
+    Entry& entry = m_entries.emplace_back();
+    entry.errorClass = m_className;
     entry.errorName = longName;
     entry.attribute = attribute = create(&entry.created);
     return Row({&entry});
@@ -190,18 +190,18 @@ Row AttributeTable::ramp(RampAttribute& attribute, Name longName, Name shortName
 
 Row AttributeTable::withUnit(Row row)
 {
-    row.entries.front()->hasUnit = true;
+    row.m_entries.front()->hasUnit = true;
     return row;
 }
 
 Row AttributeTable::adopt(Row parent, const std::vector<MObject>& children)
 {
     for (const MObject& child : children) {
-        const auto entry = std::ranges::find_if(entries, [&](const Entry& e) { return e.attribute == child; });
-        if (entry == entries.end())
+        const auto entry = std::ranges::find_if(m_entries, [&](const Entry& e) { return e.attribute == child; });
+        if (entry == m_entries.end())
             continue;
         entry->isChild = true;
-        parent.entries.front()->children.push_back(&*entry);
+        parent.m_entries.front()->children.push_back(&*entry);
     }
     return parent;
 }
@@ -212,7 +212,7 @@ void AttributeTable::affects(const std::vector<MObject>& inputs, const std::vect
     addToNode();
     for (const MObject& input : inputs) {
         for (const MObject& output : outputs) {
-            if (!result)
+            if (!m_result)
                 return;
             const MStatus outcome = MPxNode::attributeAffects(input, output);
             if (failureText)
@@ -224,25 +224,25 @@ void AttributeTable::affects(const std::vector<MObject>& inputs, const std::vect
 MStatus AttributeTable::status()
 {
     addToNode();
-    return result;
+    return m_result;
 }
 
 void AttributeTable::addToNode()
 {
     // Nothing is added unless everything could be created.
-    for (std::size_t i = added; i < entries.size() && result; ++i) {
-        const Entry& entry = entries[i];
+    for (std::size_t i = m_added; i < m_entries.size() && m_result; ++i) {
+        const Entry& entry = m_entries[i];
         const MString usualText = "ERROR creating " + entry.errorClass + " data attribute (" + entry.errorName + ")";
         check(entry.created, entry.errorText.length() > 0 ? entry.errorText : usualText);
     }
-    for (; added < entries.size() && result; ++added)
-        if (const Entry& entry = entries[added]; !entry.isChild)
+    for (; m_added < m_entries.size() && m_result; ++m_added)
+        if (const Entry& entry = m_entries[m_added]; !entry.isChild)
             check(MPxNode::addAttribute(entry.attribute), entry.tag);
 }
 
 void AttributeTable::check(const MStatus& outcome, const MString& failureText)
 {
-    result = outcome;
-    if (!result)
-        result.perror(failureText);
+    m_result = outcome;
+    if (!m_result)
+        m_result.perror(failureText);
 }

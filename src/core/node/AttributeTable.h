@@ -94,18 +94,18 @@ public:
 
     private:
         friend AttributeTable;
-        explicit Row(std::vector<Entry*> entries) : entries(std::move(entries)) {}
+        explicit Row(std::vector<Entry*> entries) : m_entries(std::move(entries)) {}
 
         template <class Setter>
         Row& set(const Setter& setter);
         template <class Setter>
         Row& limit(const Setter& setter);
 
-        std::vector<Entry*> entries;
+        std::vector<Entry*> m_entries;
     };
 
     /// The class name goes into the failure texts.
-    explicit AttributeTable(const MString& className) : className(className) {}
+    explicit AttributeTable(const MString& className) : m_className(className) {}
 
     Row flag(MObject& attribute, Name longName, Name shortName, bool value);
     Row shortInteger(MObject& attribute, Name longName, Name shortName, short value);
@@ -165,8 +165,8 @@ private:
     void addToNode();
     void check(const MStatus& outcome, const MString& failureText);
 
-    MString className;
-    std::deque<Entry> entries; ///< Rows point into it.
-    std::size_t added = 0;     ///< How many of the entries the node has been given.
-    MStatus result;
+    MString m_className;
+    std::deque<Entry> m_entries; ///< Rows point into it.
+    std::size_t m_added = 0;     ///< How many of the entries the node has been given.
+    MStatus m_result;
 };

@@ -10,9 +10,9 @@ void MapSampler::add(const MPoint& point, float u, float v)
 
 void MapSampler::add(const MFloatPoint& point, float u, float v)
 {
-    points.append(point);
-    uValues.append(u);
-    vValues.append(v);
+    m_points.append(point);
+    m_uValues.append(u);
+    m_vValues.append(v);
 }
 
 std::optional<MapSampler::Shading> MapSampler::sample(const MString& nodeName)
@@ -22,8 +22,8 @@ std::optional<MapSampler::Shading> MapSampler::sample(const MString& nodeName)
     MFloatMatrix camera;
     Shading shading;
     const MStatus status = MRenderUtil::sampleShadingNetwork(
-        nodeName + ".outColor", int(count()), useShadowMaps, reuseMaps, camera, &points, &uValues, &vValues, nullptr,
-        &points, nullptr, nullptr, nullptr, shading.colors, shading.transparencies);
+        nodeName + ".outColor", int(count()), useShadowMaps, reuseMaps, camera, &m_points, &m_uValues, &m_vValues,
+        nullptr, &m_points, nullptr, nullptr, nullptr, shading.colors, shading.transparencies);
     if (!status || shading.colors.length() < count())
         return std::nullopt;
     return shading;

@@ -23,7 +23,7 @@ public:
     void add(const MPoint& point, float u, float v);
     void add(const MFloatPoint& point, float u, float v);
 
-    unsigned count() const { return points.length(); }
+    unsigned count() const { return m_points.length(); }
 
     /// Samples the node's "outColor".
     std::optional<Shading> sample(const MString& nodeName);
@@ -32,7 +32,7 @@ public:
     std::optional<std::vector<float>> sampleBrightness(const MString& nodeName);
 
 private:
-    MFloatPointArray points;
-    MFloatArray uValues;
-    MFloatArray vValues;
+    MFloatPointArray m_points;
+    MFloatArray m_uValues;
+    MFloatArray m_vValues;
 };

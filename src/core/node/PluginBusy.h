@@ -12,8 +12,8 @@ public:
     BusyScope() = default;
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
-    ~BusyScope() { pluginBusy = wasBusy; }
+    ~BusyScope() { pluginBusy = m_wasBusy; }
 
 private:
-    bool wasBusy = std::exchange(pluginBusy, true);
+    bool m_wasBusy = std::exchange(pluginBusy, true);
 };

@@ -19,15 +19,15 @@ std::shared_ptr<RecordFile> RecordFile::open(const MString& path, Access access)
 
 bool RecordFile::openStream()
 {
-    const bool reading = mode == Access::Read;
+    const bool reading = m_mode == Access::Read;
     const char* purpose = reading ? "READ: " : "WRITE: ";
-    stream = std::fopen(filePath.asChar(), reading ? "rb" : "wb");
-    if (!stream) {
-        printMessage("OPEN FOR ", purpose, filePath, " -- FAILED \n");
+    m_stream = std::fopen(m_filePath.asChar(), reading ? "rb" : "wb");
+    if (!m_stream) {
+        printMessage("OPEN FOR ", purpose, m_filePath, " -- FAILED \n");
         return false;
     }
-    if (std::setvbuf(stream, buffer.data(), _IOFBF, buffer.size()) != 0) {
-        printMessage("BUFFER FOR ", purpose, filePath, " -- FAILED \n");
+    if (std::setvbuf(m_stream, m_buffer.data(), _IOFBF, m_buffer.size()) != 0) {
+        printMessage("BUFFER FOR ", purpose, m_filePath, " -- FAILED \n");
         return false;
     }
     return true;
@@ -35,88 +35,88 @@ bool RecordFile::openStream()
 
 void RecordFile::measure()
 {
-    const long long size = std::fseek(stream, 0, SEEK_END) == 0 ? std::ftell(stream) : 0;
-    dataEnd = static_cast<int>(std::clamp<long long>(size, 0, largestPosition));
+    const long long size = std::fseek(m_stream, 0, SEEK_END) == 0 ? std::ftell(m_stream) : 0;
+    m_dataEnd = static_cast<int>(std::clamp<long long>(size, 0, largestPosition));
 }
 
 bool RecordFile::close()
 {
-    if (!stream || std::fclose(std::exchange(stream, nullptr)) == 0)
+    if (!m_stream || std::fclose(std::exchange(m_stream, nullptr)) == 0)
         return true;
-    printMessage("CLOSE: ", filePath, " -- FAILED \n");
+    printMessage("CLOSE: ", m_filePath, " -- FAILED \n");
     return false;
 }
 
 bool RecordFile::seek(int position)
 {
-    const bool there = position == cursor || std::fseek(stream, position, SEEK_SET) == 0;
-    cursor = there ? position : unknownPosition;
+    const bool there = position == m_cursor || std::fseek(m_stream, position, SEEK_SET) == 0;
+    m_cursor = there ? position : unknownPosition;
     return there;
 }
 
 bool RecordFile::read(int position, std::span<std::byte> bytes)
 {
-    if (!stream || mode != Access::Read || position < 0 || std::ssize(bytes) > dataEnd - position)
+    if (!m_stream || m_mode != Access::Read || position < 0 || std::ssize(bytes) > m_dataEnd - position)
         return false;
     if (bytes.empty())
         return true;
-    if (!seek(position) || std::fread(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
-        cursor = unknownPosition;
+    if (!seek(position) || std::fread(bytes.data(), 1, bytes.size(), m_stream) != bytes.size()) {
+        m_cursor = unknownPosition;
         return false;
     }
-    cursor += static_cast<int>(bytes.size());
+    m_cursor += static_cast<int>(bytes.size());
     return true;
 }
 
 void RecordFile::beginTake()
 {
-    dataEnd = 0;
-    abandoned = false;
-    directory.clear();
+    m_dataEnd = 0;
+    m_abandoned = false;
+    m_directory.clear();
 }
 
 void RecordFile::append(std::span<const std::byte> bytes)
 {
     if (!isWritable() || bytes.empty())
         return;
-    if (std::ssize(bytes) > largestPosition - dataEnd)
+    if (std::ssize(bytes) > largestPosition - m_dataEnd)
         abandonTake("a take cannot grow beyond 2 GB");
-    else if (write(dataEnd, bytes))
-        dataEnd = cursor;
+    else if (write(m_dataEnd, bytes))
+        m_dataEnd = m_cursor;
 }
 
 bool RecordFile::write(int position, std::span<const std::byte> bytes)
 {
-    if (!seek(position) || std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
+    if (!seek(position) || std::fwrite(bytes.data(), 1, bytes.size(), m_stream) != bytes.size()) {
         abandonTake(std::strerror(errno));
         return false;
     }
-    cursor += static_cast<int>(bytes.size());
+    m_cursor += static_cast<int>(bytes.size());
     return true;
 }
 
 bool RecordFile::flush()
 {
-    if (isWritable() && std::fflush(stream) != 0)
+    if (isWritable() && std::fflush(m_stream) != 0)
         abandonTake(std::strerror(errno));
     return isWritable();
 }
 
 void RecordFile::abandonTake(const char* reason)
 {
-    printMessage("WRITE: ", filePath, " -- FAILED (", reason, "); the rest of this take is not recorded \n");
-    abandoned = true;
-    cursor = unknownPosition;
+    printMessage("WRITE: ", m_filePath, " -- FAILED (", reason, "); the rest of this take is not recorded \n");
+    m_abandoned = true;
+    m_cursor = unknownPosition;
 }
 
 RecordFile::Slot RecordFile::slotAt(int position) const
 {
-    const auto found = directory.find(position);
-    return found == directory.end() ? Slot::None : found->second;
+    const auto found = m_directory.find(position);
+    return found == m_directory.end() ? Slot::None : found->second;
 }
 
 void RecordFile::fillSlot(int position, std::span<const std::byte> bytes)
 {
     if (isWritable() && slotAt(position) == Slot::Empty && write(position, bytes))
-        directory[position] = Slot::Filled;
+        m_directory[position] = Slot::Filled;
 }

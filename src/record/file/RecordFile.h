@@ -33,10 +33,10 @@ public:
     /// Prints a failure. The file is closed either way, and every later access fails.
     bool close();
 
-    const MString& path() const { return filePath; }
+    const MString& path() const { return m_filePath; }
 
     /// Where the data ends. For a take being written, the file itself may be longer: a restart does not shorten it.
-    int end() const { return dataEnd; }
+    int end() const { return m_dataEnd; }
 
     /// Fails unless the file is open for reading and holds all those bytes.
     bool read(int position, std::span<std::byte> bytes);
@@ -49,28 +49,28 @@ public:
     bool flush();
 
     // A slot is a field of the directory that a node fills, once in a take, with the position of its block.
-    void declareSlot(int position) { directory[position] = Slot::Empty; }
+    void declareSlot(int position) { m_directory[position] = Slot::Empty; }
     Slot slotAt(int position) const;
     void fillSlot(int position, std::span<const std::byte> bytes);
 
 private:
-    RecordFile(const MString& path, Access access) : filePath(path), mode(access) {}
+    RecordFile(const MString& path, Access access) : m_filePath(path), m_mode(access) {}
 
     bool openStream();
     void measure();
-    bool isWritable() const { return stream && mode == Access::Write && !abandoned; }
+    bool isWritable() const { return m_stream && m_mode == Access::Write && !m_abandoned; }
     bool seek(int position);
     bool write(int position, std::span<const std::byte> bytes);
     void abandonTake(const char* reason);
 
     static constexpr int unknownPosition = -1;
 
-    MString filePath;
-    Access mode;
-    std::FILE* stream = nullptr;
-    std::array<char, 32768> buffer = {};
-    int cursor = unknownPosition; ///< the stream's, remembered because a needless seek would empty the buffer
-    int dataEnd = 0;
-    bool abandoned = false;
-    std::unordered_map<int, Slot> directory;
+    MString m_filePath;
+    Access m_mode;
+    std::FILE* m_stream = nullptr;
+    std::array<char, 32768> m_buffer = {};
+    int m_cursor = unknownPosition; ///< the stream's, remembered because a needless seek would empty the buffer
+    int m_dataEnd = 0;
+    bool m_abandoned = false;
+    std::unordered_map<int, Slot> m_directory;
 };

@@ -1,19 +1,19 @@
 #include "record/file/RecordReader.h"
 
-RecordReader::RecordReader(RecordFile& file, int position) : file(file), cursor(position)
+RecordReader::RecordReader(RecordFile& file, int position) : m_file(file), m_cursor(position)
 {
     require(position >= 0 && position <= file.end());
 }
 
 bool RecordReader::requireRoom(int count, int elementSize)
 {
-    return intact && require(count >= 0 && count <= (file.end() - cursor) / elementSize);
+    return m_intact && require(count >= 0 && count <= (m_file.end() - m_cursor) / elementSize);
 }
 
 void RecordReader::skip(int byteCount)
 {
     if (requireRoom(byteCount, 1))
-        cursor += byteCount;
+        m_cursor += byteCount;
 }
 
 unsigned RecordReader::fetch(int count, int elementSize)
@@ -21,10 +21,10 @@ unsigned RecordReader::fetch(int count, int elementSize)
     if (!requireRoom(count, elementSize))
         return 0;
     const int byteCount = count * elementSize;
-    scratch.resize(byteCount);
-    if (!require(file.read(cursor, scratch)))
+    m_scratch.resize(byteCount);
+    if (!require(m_file.read(m_cursor, m_scratch)))
         return 0;
-    cursor += byteCount;
+    m_cursor += byteCount;
     return count;
 }
 

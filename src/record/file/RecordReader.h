@@ -18,15 +18,15 @@ class RecordReader {
 public:
     RecordReader(RecordFile& file, int position);
 
-    bool ok() const { return intact; }
+    bool ok() const { return m_intact; }
 
     /// Fails the reader unless a check of the caller's own holds. Gives `ok`.
-    bool require(bool condition) { return intact = intact && condition; }
+    bool require(bool condition) { return m_intact = m_intact && condition; }
 
     /// Requires the rest of the file to hold `count` elements of that many bytes.
     bool requireRoom(int count, int elementSize);
 
-    int position() const { return cursor; }
+    int position() const { return m_cursor; }
     void skip(int byteCount);
 
     std::uint8_t uint8() { return number<std::uint8_t>(); }
@@ -65,7 +65,7 @@ private:
     template <class Number>
     Number fetched(std::size_t index) const
     {
-        return fromLittleEndian<Number>(scratch.data() + index * sizeof(Number));
+        return fromLittleEndian<Number>(m_scratch.data() + index * sizeof(Number));
     }
 
     template <class Number>
@@ -93,8 +93,8 @@ private:
             values[i] = Element(fetched<Number>(3 * i), fetched<Number>(3 * i + 1), fetched<Number>(3 * i + 2));
     }
 
-    RecordFile& file;
-    int cursor = 0;
-    bool intact = true;
-    std::vector<std::byte> scratch;
+    RecordFile& m_file;
+    int m_cursor = 0;
+    bool m_intact = true;
+    std::vector<std::byte> m_scratch;
 };

@@ -15,11 +15,11 @@
 /// file reports a failure itself and then takes nothing more; `flush` tells whether all is well.
 class RecordWriter {
 public:
-    explicit RecordWriter(RecordFile& file) : file(file) {}
+    explicit RecordWriter(RecordFile& file) : m_file(file) {}
 
     /// Where the next field will lie.
-    int position() const { return file.end(); }
-    bool flush() { return file.flush(); }
+    int position() const { return m_file.end(); }
+    bool flush() { return m_file.flush(); }
 
     void uint8(std::uint8_t value) { number(value); }
     void int16(std::int16_t value) { number(value); }
@@ -34,7 +34,7 @@ public:
     void offset(int position) { int64(position); }
 
     // Whole arrays, without their lengths.
-    void bytes(std::span<const std::uint8_t> values) { file.append(std::as_bytes(values)); }
+    void bytes(std::span<const std::uint8_t> values) { m_file.append(std::as_bytes(values)); }
     void offsets(std::span<const int> positions) { numbers<std::int64_t>(positions, positions.size()); }
     void int32s(const MIntArray& values) { numbers<std::int32_t>(values, values.length()); }
     void float32s(const MFloatArray& values) { numbers<float>(values, values.length()); }
@@ -57,31 +57,31 @@ private:
     template <class Number>
     void number(Number value)
     {
-        file.append(toLittleEndian(value));
+        m_file.append(toLittleEndian(value));
     }
 
     template <class Number, class Array>
     void numbers(const Array& values, std::size_t length)
     {
-        scratch.resize(length * sizeof(Number));
-        std::byte* next = scratch.data();
+        m_scratch.resize(length * sizeof(Number));
+        std::byte* next = m_scratch.data();
         for (unsigned i = 0; i < length; ++i)
             next = put(next, static_cast<Number>(values[i]));
-        file.append(scratch);
+        m_file.append(m_scratch);
     }
 
     template <class Number, class Array>
     void triples(const Array& values)
     {
         const std::size_t length = values.length();
-        scratch.resize(length * 3 * sizeof(Number));
-        std::byte* next = scratch.data();
+        m_scratch.resize(length * 3 * sizeof(Number));
+        std::byte* next = m_scratch.data();
         for (unsigned i = 0; i < length; ++i) {
             next = put(next, static_cast<Number>(values[i].x));
             next = put(next, static_cast<Number>(values[i].y));
             next = put(next, static_cast<Number>(values[i].z));
         }
-        file.append(scratch);
+        m_file.append(m_scratch);
     }
 
     template <class Number>
@@ -91,6 +91,6 @@ private:
         return std::copy(encoded.begin(), encoded.end(), target);
     }
 
-    RecordFile& file;
-    std::vector<std::byte> scratch;
+    RecordFile& m_file;
+    std::vector<std::byte> m_scratch;
 };

@@ -10,8 +10,8 @@ bool SweepGeometry::InputCurve::bind(const MPlug& plug, MDataBlock& block)
     if (!plug.isConnected())
         return false;
     model.emplace(block.inputValue(plug), false);
-    cvCount = model->numPoints();
-    degree = model->degree;
+    m_cvCount = model->numPoints();
+    m_degree = model->degree;
     return model->numEditPoints() >= 2;
 }
 
@@ -20,7 +20,7 @@ bool SweepGeometry::InputCurve::refresh(const MPlug& plug, MDataBlock& block)
     if (!plug.isConnected())
         return false;
     model->readHandle(block.inputValue(plug));
-    return model->numPoints() == cvCount && model->degree == degree;
+    return model->numPoints() == m_cvCount && model->degree == m_degree;
 }
 
 bool SweepGeometry::bind(const MObject& node, MDataBlock& block)

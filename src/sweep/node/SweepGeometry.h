@@ -34,8 +34,8 @@ private:
         std::optional<Curve> model;
 
     private:
-        int cvCount = 0;
-        int degree = 0;
+        int m_cvCount = 0;
+        int m_degree = 0;
     };
 
     InputCurve m_rail;
