@@ -22,21 +22,43 @@ MeshTopology::MeshTopology(const Mesh& mesh)
 {
     numberEdges(mesh);
     m_edgeFaces = FaceLists(mesh, m_cornerEdges, edgeCount());
-    m_vertexFaces = FaceLists(mesh, mesh.cornerVertices(), mesh.vertexCount());
+}
+
+std::span<const int> MeshTopology::facesAtVertex(const Mesh& mesh, int vertex) const
+{
+    if (!m_vertexFaces)
+        m_vertexFaces.emplace(mesh, mesh.cornerVertices(), mesh.vertexCount());
+    return (*m_vertexFaces)[vertex];
 }
 
 void MeshTopology::numberEdges(const Mesh& mesh)
 {
-    // Open addressing in a table of edge numbers that is at most two thirds full, with Fibonacci hashing.
+    // Open addressing in a table of edge numbers that is at most two thirds full, with Fibonacci hashing. It starts at
+    // the size that a closed mesh needs, an edge for every two corners, and doubles when an open one outgrows it.
     const auto corners = static_cast<std::uint64_t>(mesh.cornerCount());
-    const int bits = static_cast<int>(std::bit_width(corners + corners / 2 + 1));
-    std::vector<int> table(std::size_t{1} << bits, -1);
-    const auto numberOf = [&](const Edge& edge) {
-        const std::uint64_t key = keyOf(edge);
+    int bits = 0;
+    std::vector<int> table;
+    const auto slotOf = [&](std::uint64_t key) {
         std::size_t slot = key * 0x9E3779B97F4A7C15 >> (64 - bits);
         while (table[slot] >= 0 && keyOf(m_edges[table[slot]]) != key)
             slot = (slot + 1) & (table.size() - 1);
+        return slot;
+    };
+    const auto resize = [&](std::uint64_t edges) {
+        bits = static_cast<int>(std::bit_width(edges + edges / 2 + 1));
+        table.assign(std::size_t{1} << bits, -1);
+        for (int edge = 0; edge < edgeCount(); ++edge)
+            table[slotOf(keyOf(m_edges[edge]))] = edge;
+    };
+    resize(corners / 2);
+    const auto numberOf = [&](const Edge& edge) {
+        std::size_t slot = slotOf(keyOf(edge));
         if (table[slot] < 0) {
+            if (3 * (m_edges.size() + 1) > 2 * table.size()) {
+                m_edges.push_back(edge);
+                resize(2 * m_edges.size());
+                return edgeCount() - 1;
+            }
             table[slot] = edgeCount();
             m_edges.push_back(edge);
         }
@@ -56,20 +78,34 @@ void MeshTopology::numberEdges(const Mesh& mesh)
 }
 
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)
-    : m_starts(keyCount), m_faces(cornerKeys.size())
+    : m_starts(keyCount + 1), m_faces(cornerKeys.size())
 {
     for (const int key : cornerKeys)
         ++m_starts[key];
     std::exclusive_scan(m_starts.begin(), m_starts.end(), m_starts.begin(), 0);
 
-    m_ends = m_starts;
+    // A face that meets a key at more than one corner is listed once, which leaves room at the ends of some lists;
+    // the lists then close up.
+    std::vector<int> ends(m_starts.begin(), m_starts.end() - 1);
     for (int face = 0; face < mesh.faceCount(); ++face) {
         for (int corner = mesh.firstCorner(face); corner < mesh.firstCorner(face + 1); ++corner) {
             const int key = cornerKeys[corner];
-            if (m_ends[key] == m_starts[key] || m_faces[m_ends[key] - 1] != face)
-                m_faces[m_ends[key]++] = face;
+            if (ends[key] == m_starts[key] || m_faces[ends[key] - 1] != face)
+                m_faces[ends[key]++] = face;
         }
     }
+    int kept = 0;
+    for (int key = 0; key < keyCount; ++key) {
+        const int start = m_starts[key];
+        m_starts[key] = kept;
+        const auto list = m_faces.begin() + start;
+        if (kept < start)
+            std::copy(list, list + (ends[key] - start), m_faces.begin() + kept);
+        kept += ends[key] - start;
+    }
+    m_starts[keyCount] = kept;
+    m_faces.resize(static_cast<std::size_t>(kept));
+    m_faces.shrink_to_fit();
 }
 
 } // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
 
     /// Ascending, each face once.
     std::span<const int> facesAtEdge(int edge) const { return m_edgeFaces[edge]; }
-    std::span<const int> facesAtVertex(int vertex) const { return m_vertexFaces[vertex]; }
+    /// Of the mesh that this was built from, or a copy with the same faces. The lists are made on the first call, as a
+    /// walk over the edges has no need of them.
+    std::span<const int> facesAtVertex(const Mesh& mesh, int vertex) const;
 
 private:
     /// A list of faces for each edge or vertex, all in one array.
@@ -37,12 +40,11 @@ private:
 
         std::span<const int> operator[](int key) const
         {
-            return {m_faces.data() + m_starts[key], m_faces.data() + m_ends[key]};
+            return {m_faces.data() + m_starts[key], m_faces.data() + m_starts[key + 1]};
         }
 
     private:
-        std::vector<int> m_starts;
-        std::vector<int> m_ends;
+        std::vector<int> m_starts; ///< Where each key's list begins, and then where the last one ends.
         std::vector<int> m_faces;
     };
 
@@ -51,7 +53,7 @@ private:
     std::vector<Edge> m_edges;
     std::vector<int> m_cornerEdges;
     FaceLists m_edgeFaces;
-    FaceLists m_vertexFaces;
+    mutable std::optional<FaceLists> m_vertexFaces;
 };
 
 } // namespace host
