@@ -17,10 +17,11 @@ public:
 
     explicit MeshTopology(const Mesh& mesh);
 
-    int edgeCount() const { return static_cast<int>(m_edges.size()); }
+    int edgeCount() const { return m_edgeCount; }
     bool hasEdge(int edge) const { return edge >= 0 && edge < edgeCount(); }
-    /// The two vertices, in the winding of the first face.
-    const Edge& edge(int edge) const { return m_edges[edge]; }
+    /// The two vertices, in the winding of the first face; of the mesh that this was built from, or a copy with the
+    /// same faces. Found in that face when asked for, as a walk over the edges seldom needs them.
+    Edge edge(const Mesh& mesh, int edge) const;
     /// The edge from a corner to the next of its face.
     int edgeAfter(int corner) const { return m_cornerEdges[corner]; }
 
@@ -50,7 +51,7 @@ private:
 
     void numberEdges(const Mesh& mesh);
 
-    std::vector<Edge> m_edges;
+    int m_edgeCount = 0;
     std::vector<int> m_cornerEdges;
     FaceLists m_edgeFaces;
     mutable std::optional<FaceLists> m_vertexFaces;
