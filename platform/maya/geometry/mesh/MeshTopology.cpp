@@ -88,34 +88,24 @@ void MeshTopology::numberEdges(const Mesh& mesh)
 }
 
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)
-    : m_starts(keyCount + 1), m_faces(cornerKeys.size())
+    : m_starts(keyCount + 1)
 {
-    for (const int key : cornerKeys)
-        ++m_starts[key];
-    std::exclusive_scan(m_starts.begin(), m_starts.end(), m_starts.begin(), 0);
-
-    // A face that meets a key at more than one corner is listed once, which leaves room at the ends of some lists;
-    // the lists then close up.
-    std::vector<int> ends(m_starts.begin(), m_starts.end() - 1);
-    for (int face = 0; face < mesh.faceCount(); ++face) {
-        for (int corner = mesh.firstCorner(face); corner < mesh.firstCorner(face + 1); ++corner) {
-            const int key = cornerKeys[corner];
-            if (ends[key] == m_starts[key] || m_faces[ends[key] - 1] != face)
-                m_faces[ends[key]++] = face;
+    // A face that meets a key at more than one corner is listed once, under the first of them.
+    const auto forEachKey = [&](int face, auto&& use) {
+        const auto first = cornerKeys.begin() + mesh.firstCorner(face);
+        for (auto corner = first; corner != cornerKeys.begin() + mesh.firstCorner(face + 1); ++corner) {
+            if (std::find(first, corner, *corner) == corner)
+                use(*corner);
         }
-    }
-    int kept = 0;
-    for (int key = 0; key < keyCount; ++key) {
-        const int start = m_starts[key];
-        m_starts[key] = kept;
-        const auto list = m_faces.begin() + start;
-        if (kept < start)
-            std::copy(list, list + (ends[key] - start), m_faces.begin() + kept);
-        kept += ends[key] - start;
-    }
-    m_starts[keyCount] = kept;
-    m_faces.resize(static_cast<std::size_t>(kept));
-    m_faces.shrink_to_fit();
+    };
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        forEachKey(face, [&](int key) { ++m_starts[key]; });
+    std::inclusive_scan(m_starts.begin(), m_starts.end(), m_starts.begin());
+
+    // Filled from the last face back, so that each list ascends and ends up starting where it should.
+    m_faces.resize(static_cast<std::size_t>(m_starts[keyCount]));
+    for (int face = mesh.faceCount() - 1; face >= 0; --face)
+        forEachKey(face, [&](int key) { m_faces[--m_starts[key]] = face; });
 }
 
 } // namespace host
