@@ -11,6 +11,8 @@
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
+#include <malloc.h>
+
 namespace host::mel {
 namespace {
 
@@ -50,6 +52,10 @@ void resetSession()
 
 void install()
 {
+    // A scene frees and builds its large meshes again every frame. Left to itself, glibc raises the size from which it
+    // maps a block on its own each time such a block is freed, until the meshes come from the heap; their freed pages
+    // then stay resident. A fixed threshold gives every block of 128 kB or more back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     setCommandRunner([](const std::string& command) { return tryExecute(command).has_value(); });
     scene().onReset(resetSceneSettings);
 }

@@ -22,7 +22,7 @@ int MItMeshEdge::index(int end, MStatus* status)
 int MItMeshEdge::vertexAtEnd(int end, MStatus* status) const
 {
     const Mesh* current = mesh();
-    return report(status, current && (end == 0 || end == 1)) ? topologyOf(*current).edge(m_element)[end] : 0;
+    return report(status, current && (end == 0 || end == 1)) ? topologyOf(*current).edge(*current, m_element)[end] : 0;
 }
 
 MPoint MItMeshEdge::point(int end, MSpace::Space space, MStatus* status) const

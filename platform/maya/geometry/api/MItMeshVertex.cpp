@@ -23,5 +23,5 @@ MStatus MItMeshVertex::getUV(int faceId, float2& uv, const MString* uvSet) const
 MStatus MItMeshVertex::getConnectedFaces(MIntArray& faces) const
 {
     const Mesh* current = mesh();
-    return current ? assign(faces, topologyOf(*current).facesAtVertex(m_element)) : MS::kFailure;
+    return current ? assign(faces, topologyOf(*current).facesAtVertex(*current, m_element)) : MS::kFailure;
 }

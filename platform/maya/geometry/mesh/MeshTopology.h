@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,16 +17,19 @@ public:
 
     explicit MeshTopology(const Mesh& mesh);
 
-    int edgeCount() const { return static_cast<int>(m_edges.size()); }
+    int edgeCount() const { return m_edgeCount; }
     bool hasEdge(int edge) const { return edge >= 0 && edge < edgeCount(); }
-    /// The two vertices, in the winding of the first face.
-    const Edge& edge(int edge) const { return m_edges[edge]; }
+    /// The two vertices, in the winding of the first face; of the mesh that this was built from, or a copy with the
+    /// same faces. Found in that face when asked for, as a walk over the edges seldom needs them.
+    Edge edge(const Mesh& mesh, int edge) const;
     /// The edge from a corner to the next of its face.
     int edgeAfter(int corner) const { return m_cornerEdges[corner]; }
 
     /// Ascending, each face once.
     std::span<const int> facesAtEdge(int edge) const { return m_edgeFaces[edge]; }
-    std::span<const int> facesAtVertex(int vertex) const { return m_vertexFaces[vertex]; }
+    /// Of the mesh that this was built from, or a copy with the same faces. The lists are made on the first call, as a
+    /// walk over the edges has no need of them.
+    std::span<const int> facesAtVertex(const Mesh& mesh, int vertex) const;
 
 private:
     /// A list of faces for each edge or vertex, all in one array.
@@ -37,21 +41,20 @@ private:
 
         std::span<const int> operator[](int key) const
         {
-            return {m_faces.data() + m_starts[key], m_faces.data() + m_ends[key]};
+            return {m_faces.data() + m_starts[key], m_faces.data() + m_starts[key + 1]};
         }
 
     private:
-        std::vector<int> m_starts;
-        std::vector<int> m_ends;
+        std::vector<int> m_starts; ///< Where each key's list begins, and then where the last one ends.
         std::vector<int> m_faces;
     };
 
     void numberEdges(const Mesh& mesh);
 
-    std::vector<Edge> m_edges;
+    int m_edgeCount = 0;
     std::vector<int> m_cornerEdges;
     FaceLists m_edgeFaces;
-    FaceLists m_vertexFaces;
+    mutable std::optional<FaceLists> m_vertexFaces;
 };
 
 } // namespace host

@@ -52,7 +52,7 @@ std::vector<int> smoothFans(const Mesh& mesh)
             if (!mesh.isEdgeSmooth(edge))
                 continue;
             for (const int corner : {first + i, first + (i + 1) % size}) {
-                int& partner = firstCorners[edge][mesh.cornerVertices()[corner] == topology->edge(edge)[1]];
+                int& partner = firstCorners[edge][mesh.cornerVertices()[corner] == topology->edge(mesh, edge)[1]];
                 if (partner < 0)
                     partner = corner;
                 fans.join(corner, partner);

@@ -174,8 +174,8 @@ private:
             return;
         const auto topology = mesh.topology();
         for (int edge = 0; edge < topology->edgeCount(); ++edge) {
-            const SurfaceParameter& a = m_vertexPlaces[topology->edge(edge)[0]];
-            const SurfaceParameter& b = m_vertexPlaces[topology->edge(edge)[1]];
+            const SurfaceParameter& a = m_vertexPlaces[topology->edge(mesh, edge)[0]];
+            const SurfaceParameter& b = m_vertexPlaces[topology->edge(mesh, edge)[1]];
             if ((a.u == b.u && m_surface.u().isCrease(a.u)) || (a.v == b.v && m_surface.v().isCrease(a.v)))
                 mesh.setEdgeSmooth(edge, false);
         }
