@@ -1,5 +1,7 @@
 #include "damage/DamagedMesh.h"
 
+#include "core/containers/GiveBack.h"
+#include "core/node/ArrayElements.h"
 #include "core/node/Inputs.h"
 #include "exchange/BakeData.h"
 
@@ -7,6 +9,7 @@
 #include <maya/MDoubleArray.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnDoubleArrayData.h>
+#include <maya/MFnMesh.h>
 
 bool DamagedMesh::isMeshOutput(const MPlug& plug, const DamageAttributes& attributes)
 {
@@ -36,7 +39,12 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
         runLive(block, link, time);
     else if (!m_take.play(*this, block, link, clock))
         return false;
-    buildSubMeshes(block, m_attributes, m_builder);
+    // When nothing was built, the meshes built before are split as they stand.
+    if (wantsSubMeshes(block)) {
+        readArraysBack();
+        buildSubMeshes(block, m_attributes, m_builder);
+    }
+    giveBackArrays();
     return true;
 }
 
@@ -52,8 +60,8 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
     const BakeData* bake = isConnected(m_attributes.BakeInfo) ? in.data<BakeData>(m_attributes.BakeInfo) : nullptr;
     const MVector translation = in.double3(m_attributes.InTranslation);
     if (bake && MeshFrame::canCapture(mesh, *bake)) {
-        // The last frame's arrays go first, for this frame replaces them, and a mesh is large.
-        m_builder.release();
+        // The last frame's arrays and meshes go first, for this frame replaces them, and a mesh is large.
+        m_builder = MeshBuilder();
         MeshFrame frame = *MeshFrame::capture(mesh, *bake, translation);
         if (take)
             m_cache.recordFrame(frame, bake->recordCode, *take, link.fileId);
@@ -70,11 +78,13 @@ void DamagedMesh::buildLiveMesh(MDataBlock& block, MeshFrame&& frame)
     std::move(frame).fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.createMesh();
+    bool meshesHoldArrays = m_builder.status;
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
     if (hasUVs)
-        finishMesh(block, finish, normals);
-    writeRefMesh(block, finish);
+        meshesHoldArrays = finishMesh(block, finish, normals) && meshesHoldArrays;
+    meshesHoldArrays = writeRefMesh(block, finish) && meshesHoldArrays;
+    noteMeshesBuilt(meshesHoldArrays);
 }
 
 bool DamagedMesh::readTakeBlock(RecordFile& file, const RecordLink& link)
@@ -87,6 +97,7 @@ bool DamagedMesh::showFrame(MDataBlock& block, RecordFile& file, int index)
     const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
     if (!frame)
         return false;
+    m_builder = MeshBuilder();
     frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     writePlayedMeshes(block, frame->translation);
     return true;
@@ -138,34 +149,77 @@ void DamagedMesh::writePlayedMeshes(MDataBlock& block, const MVector& translatio
         m_builder.createPlaceholderMesh();
     else
         m_builder.createMesh();
+    bool meshesHoldArrays = m_builder.status;
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    finishMesh(block, finish, m_builder.vertexVectors);
-    writeRefMesh(block, finish);
+    meshesHoldArrays = finishMesh(block, finish, m_builder.vertexVectors) && meshesHoldArrays;
+    meshesHoldArrays = writeRefMesh(block, finish) && meshesHoldArrays;
+    noteMeshesBuilt(meshesHoldArrays);
 }
 
-void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals)
+/// False when the mesh refused its UVs.
+bool DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals)
 {
     const MObject mesh = m_builder.meshData;
-    m_builder.assignUVs(mesh);
+    const bool tookUVs = m_builder.assignUVs(mesh);
     finish.assignPolyGroups(mesh, m_builder);
     outputComponents(block, m_attributes, mesh, m_builder);
     finish.smoothEdges(mesh, m_purpose == Purpose::Emission);
     finish.controlNormals(mesh, m_builder, normals);
     m_builder.handle.set(mesh);
+    return tookUVs;
 }
 
-void DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
+/// False when the reference mesh could not be made.
+bool DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
 {
     m_builder.handle = block.outputValue(m_attributes.RefMesh);
     const MObject mesh = m_builder.usesPlaceholder ? m_builder.createRefMeshFromCurrent() : m_builder.createRefMesh();
+    const bool made = m_builder.status;
     if (m_purpose != Purpose::Rendering)
-        return;
+        return made;
     m_builder.assignUVs(mesh);
     finish.assignPolyGroups(mesh, m_builder);
     finish.smoothEdges(mesh);
     m_builder.handle.set(mesh);
     outputFaceTypes(block);
+    return made;
+}
+
+void DamagedMesh::noteMeshesBuilt(bool meshesHoldArrays)
+{
+    m_meshesHoldArrays = meshesHoldArrays;
+    m_arraysGivenBack = false;
+}
+
+bool DamagedMesh::wantsSubMeshes(MDataBlock& block) const
+{
+    return Inputs(block).flag(m_attributes.SubMeshFlag) && !outputElements(block, m_attributes.OutSubMesh).empty();
+}
+
+/// The meshes hold what the builder made them of, so it need not hold it too until the next build. The face kinds
+/// stay, as only the builder has them.
+void DamagedMesh::giveBackArrays()
+{
+    if (!m_meshesHoldArrays || m_arraysGivenBack)
+        return;
+    giveBack(m_builder.points, m_builder.refPoints, m_builder.vertexVectors, m_builder.polygonCounts,
+             m_builder.polygonConnects, m_builder.uValues, m_builder.vValues, m_builder.uvCounts, m_builder.uvIds);
+    m_arraysGivenBack = true;
+}
+
+/// What the builder gave back, as its meshes hold it: all but the normals, which only a build uses.
+void DamagedMesh::readArraysBack()
+{
+    if (!m_arraysGivenBack)
+        return;
+    const MFnMesh mesh(m_builder.meshData);
+    mesh.getPoints(m_builder.points, MSpace::kObject);
+    mesh.getVertices(m_builder.polygonCounts, m_builder.polygonConnects);
+    mesh.getUVs(m_builder.uValues, m_builder.vValues);
+    mesh.getAssignedUVs(m_builder.uvCounts, m_builder.uvIds);
+    MFnMesh(m_builder.refMeshData).getPoints(m_builder.refPoints, MSpace::kObject);
+    m_arraysGivenBack = false;
 }
 
 void DamagedMesh::outputFaceTypes(MDataBlock& block) const

@@ -30,7 +30,8 @@ public:
     /// False when this evaluation shows no frame: a take ends in it, or its frame cannot be read.
     bool evaluate(MDataBlock& block, double time, const PlaybackClock& clock);
 
-    /// Its `meshData` is the last mesh built, if any.
+    /// Its `meshData` is the last mesh built, if any, and its `faceIds` that mesh's face kinds. Between evaluations
+    /// its other arrays are empty, for the meshes hold them.
     const MeshBuilder& builder() const { return m_builder; }
 
 private:
@@ -46,8 +47,12 @@ private:
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
 
-    void finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals);
-    void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
+    bool finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals);
+    bool writeRefMesh(MDataBlock& block, const MeshFinish& finish);
+    void noteMeshesBuilt(bool meshesHoldArrays);
+    bool wantsSubMeshes(MDataBlock& block) const;
+    void giveBackArrays();
+    void readArraysBack();
     void outputFaceTypes(MDataBlock& block) const;
     bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }
     MString nodeName() const;
@@ -57,6 +62,9 @@ private:
     const Purpose m_purpose;
 
     MeshBuilder m_builder;
+    /// Whether the meshes that `m_builder` made last hold all of its arrays, as they do unless Maya refused them.
+    bool m_meshesHoldArrays = false;
+    bool m_arraysGivenBack = false; ///< all but `faceIds`, which no mesh holds
     DamageMeshCache m_cache;
     TakeState m_take; ///< what `m_cache` was last used for
 };

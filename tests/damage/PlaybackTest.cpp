@@ -1,3 +1,4 @@
+#include "MeshContents.h"
 #include "Tetrahedron.h"
 
 #include "core/geometry/MeshBuilder.h"
@@ -161,6 +162,37 @@ TEST_F(DamagePlayback, EachMeshGetsItsOwnFinish)
     EXPECT_TRUE(isNear(normalAt(0, 0), {1, 0, 0}));
     EXPECT_TRUE(isNear(normalAt(0, 1), {0, 1, 0}));
     EXPECT_TRUE(isNear(normalAt(2, 0), {0, 0, -1}));
+}
+
+TEST_F(DamagePlayback, AFrameShownAlreadyIsSplitAsItWasBuilt)
+{
+    playTake(rising());
+    mel(R"(for ($node in {"object", "emit"}) {
+               setAttr ($node + ".MotionBlurFlag") 0;
+               connectAttr ($node + ".OutSubMesh[0]") (`createNode mesh` + ".inMesh");
+           })");
+    goTo(3);
+    const float firstU = MeshContents(data("object.OutSubMesh[0]")).uvs.at(0).at(0);
+    // Set between two evaluations that show the same frame, so that the second splits the meshes without building.
+    mel(R"(setAttr object.SubFrontOffsetU 2;
+           for ($node in {"object", "emit"})
+               connectAttr ($node + ".OutSubMesh[4]") (`createNode mesh` + ".inMesh");)");
+    goTo(3.2);
+    EXPECT_EQ(MeshContents(data("object.OutSubMesh[0]")).uvs.at(0).at(0), firstU + 2);
+
+    const std::vector<std::string> parts = {"object.OutSubMesh[0]", "object.OutSubMesh[4]", "object.RefSubMesh[0]",
+                                            "object.RefSubMesh[4]", "emit.OutSubMesh[0]",   "emit.OutSubMesh[4]",
+                                            "emit.RefSubMesh[0]",   "emit.RefSubMesh[4]"};
+    std::vector<MeshContents> split;
+    for (const std::string& part : parts)
+        split.emplace_back(data(part));
+    goTo(4);
+    goTo(3);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const MeshContents built(data(parts[i]));
+        EXPECT_EQ(split[i], built) << parts[i];
+        EXPECT_FALSE(built.faces.at(0).empty()) << parts[i];
+    }
 }
 
 TEST_F(DamagePlayback, NoSpoiltByteCrashesANodeOrOutlastsItsFile)
