@@ -1,6 +1,5 @@
 #include "damage/DamagedMesh.h"
 
-#include "core/containers/GiveBack.h"
 #include "core/node/ArrayElements.h"
 #include "core/node/Inputs.h"
 #include "exchange/BakeData.h"
@@ -9,7 +8,7 @@
 #include <maya/MDoubleArray.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnDoubleArrayData.h>
-#include <maya/MFnMesh.h>
+#include <maya/MFnMeshData.h>
 
 bool DamagedMesh::isMeshOutput(const MPlug& plug, const DamageAttributes& attributes)
 {
@@ -41,10 +40,10 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
         return false;
     // When nothing was built, the meshes built before are split as they stand.
     if (wantsSubMeshes(block)) {
-        readArraysBack();
+        m_held.readBack(m_builder);
         buildSubMeshes(block, m_attributes, m_builder);
     }
-    giveBackArrays();
+    m_held.giveBackAll(m_builder);
     return true;
 }
 
@@ -60,8 +59,7 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
     const BakeData* bake = isConnected(m_attributes.BakeInfo) ? in.data<BakeData>(m_attributes.BakeInfo) : nullptr;
     const MVector translation = in.double3(m_attributes.InTranslation);
     if (bake && MeshFrame::canCapture(mesh, *bake)) {
-        // The last frame's arrays and meshes go first, for this frame replaces them, and a mesh is large.
-        m_builder = MeshBuilder();
+        startBuild(block);
         MeshFrame frame = *MeshFrame::capture(mesh, *bake, translation);
         if (take)
             m_cache.recordFrame(frame, bake->recordCode, *take, link.fileId);
@@ -76,15 +74,7 @@ void DamagedMesh::buildLiveMesh(MDataBlock& block, MeshFrame&& frame)
     const bool hasUVs = frame.uValues.length() > 0;
     const MVectorArray& normals = frame.normals();
     std::move(frame).fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
-    m_builder.handle = block.outputValue(m_attributes.OutMesh);
-    m_builder.createMesh();
-    bool meshesHoldArrays = m_builder.status;
-
-    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    if (hasUVs)
-        meshesHoldArrays = finishMesh(block, finish, normals) && meshesHoldArrays;
-    meshesHoldArrays = writeRefMesh(block, finish) && meshesHoldArrays;
-    noteMeshesBuilt(meshesHoldArrays);
+    writeMeshes(block, normals, hasUVs);
 }
 
 bool DamagedMesh::readTakeBlock(RecordFile& file, const RecordLink& link)
@@ -97,7 +87,7 @@ bool DamagedMesh::showFrame(MDataBlock& block, RecordFile& file, int index)
     const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
     if (!frame)
         return false;
-    m_builder = MeshBuilder();
+    startBuild(block);
     frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     writePlayedMeshes(block, frame->translation);
     return true;
@@ -117,6 +107,7 @@ bool DamagedMesh::showBlend(MDataBlock& block, RecordFile& file, const PlaybackC
     const MeshFrame* target = m_cache.loadFrame(file, neighbour, nodeName());
     if (!target)
         return false;
+    startBuild(block);
     m_builder = std::move(blended);
     moveTowards(*target, faceIds, static_cast<float>(weight));
     writePlayedMeshes(block, translation);
@@ -143,53 +134,82 @@ void DamagedMesh::moveTowards(const MeshFrame& target, const MIntArray& faceIds,
 void DamagedMesh::writePlayedMeshes(MDataBlock& block, const MVector& translation)
 {
     block.outputValue(m_attributes.OutTranslation).set(translation);
-    m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.usesPlaceholder = m_builder.polygonCount == 0;
-    if (m_builder.usesPlaceholder)
-        m_builder.createPlaceholderMesh();
-    else
-        m_builder.createMesh();
-    bool meshesHoldArrays = m_builder.status;
-
-    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    meshesHoldArrays = finishMesh(block, finish, m_builder.vertexVectors) && meshesHoldArrays;
-    meshesHoldArrays = writeRefMesh(block, finish) && meshesHoldArrays;
-    noteMeshesBuilt(meshesHoldArrays);
+    writeMeshes(block, m_builder.vertexVectors, true);
 }
 
-/// False when the mesh refused its UVs.
-bool DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals)
+void DamagedMesh::startBuild(MDataBlock& block)
+{
+    // The last frame's arrays and meshes go before this one is read, for it replaces them, and a mesh is large. The
+    // outputs hold empty meshes meanwhile.
+    m_builder = MeshBuilder();
+    m_held.forget();
+    for (const MObject& output : {m_attributes.OutMesh, m_attributes.RefMesh})
+        block.outputValue(output).set(MFnMeshData().create());
+}
+
+/// A live mesh without UVs is not finished; a played one always is. Unless sub-meshes are to be split from the
+/// builder, each of its arrays goes as soon as a mesh holds it and no later step reads it.
+void DamagedMesh::writeMeshes(MDataBlock& block, const MVectorArray& normals, bool finishes)
+{
+    m_keepsArrays = wantsSubMeshes(block);
+    m_builder.handle = block.outputValue(m_attributes.OutMesh);
+    const MObject mesh = m_builder.usesPlaceholder ? m_builder.createPlaceholderMesh() : m_builder.createMesh();
+    const bool made = m_builder.status;
+    if (made) {
+        m_held.heldBy(HeldArrays::Points, mesh);
+        m_held.heldBy(HeldArrays::Polygons, mesh);
+        // Without UVs, a mesh's assignment is none for each face, as is the builder's.
+        if (m_builder.uValues.length() == 0 && m_builder.uvIds.length() == 0)
+            m_held.heldBy(HeldArrays::UVs, mesh);
+    }
+    // The reference of a placeholder is made from its points.
+    if (!m_builder.usesPlaceholder)
+        doneWith(HeldArrays::Points);
+
+    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
+    if (finishes)
+        finishMesh(block, finish, normals, made);
+    writeRefMesh(block, finish);
+    doneWith(HeldArrays::Points);
+    doneWith(HeldArrays::UVs);
+}
+
+void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals, bool made)
 {
     const MObject mesh = m_builder.meshData;
-    const bool tookUVs = m_builder.assignUVs(mesh);
+    giveUVs(mesh, made);
     finish.assignPolyGroups(mesh, m_builder);
     outputComponents(block, m_attributes, mesh, m_builder);
     finish.smoothEdges(mesh, m_purpose == Purpose::Emission);
     finish.controlNormals(mesh, m_builder, normals);
     m_builder.handle.set(mesh);
-    return tookUVs;
 }
 
-/// False when the reference mesh could not be made.
-bool DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
+void DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
 {
     m_builder.handle = block.outputValue(m_attributes.RefMesh);
     const MObject mesh = m_builder.usesPlaceholder ? m_builder.createRefMeshFromCurrent() : m_builder.createRefMesh();
     const bool made = m_builder.status;
+    if (made) {
+        m_held.heldBy(HeldArrays::RefPoints, mesh);
+        m_held.heldBy(HeldArrays::Polygons, mesh);
+    }
+    doneWith(HeldArrays::RefPoints);
+    doneWith(HeldArrays::Polygons);
     if (m_purpose != Purpose::Rendering)
-        return made;
-    m_builder.assignUVs(mesh);
+        return;
+    giveUVs(mesh, made);
     finish.assignPolyGroups(mesh, m_builder);
     finish.smoothEdges(mesh);
     m_builder.handle.set(mesh);
     outputFaceTypes(block);
-    return made;
 }
 
-void DamagedMesh::noteMeshesBuilt(bool meshesHoldArrays)
+void DamagedMesh::giveUVs(const MObject& mesh, bool made)
 {
-    m_meshesHoldArrays = meshesHoldArrays;
-    m_arraysGivenBack = false;
+    if (m_builder.assignUVs(mesh) && made)
+        m_held.heldBy(HeldArrays::UVs, mesh);
 }
 
 bool DamagedMesh::wantsSubMeshes(MDataBlock& block) const
@@ -197,29 +217,10 @@ bool DamagedMesh::wantsSubMeshes(MDataBlock& block) const
     return Inputs(block).flag(m_attributes.SubMeshFlag) && !outputElements(block, m_attributes.OutSubMesh).empty();
 }
 
-/// The meshes hold what the builder made them of, so it need not hold it too until the next build. The face kinds
-/// stay, as only the builder has them.
-void DamagedMesh::giveBackArrays()
+void DamagedMesh::doneWith(HeldArrays::Part part)
 {
-    if (!m_meshesHoldArrays || m_arraysGivenBack)
-        return;
-    giveBack(m_builder.points, m_builder.refPoints, m_builder.vertexVectors, m_builder.polygonCounts,
-             m_builder.polygonConnects, m_builder.uValues, m_builder.vValues, m_builder.uvCounts, m_builder.uvIds);
-    m_arraysGivenBack = true;
-}
-
-/// What the builder gave back, as its meshes hold it: all but the normals, which only a build uses.
-void DamagedMesh::readArraysBack()
-{
-    if (!m_arraysGivenBack)
-        return;
-    const MFnMesh mesh(m_builder.meshData);
-    mesh.getPoints(m_builder.points, MSpace::kObject);
-    mesh.getVertices(m_builder.polygonCounts, m_builder.polygonConnects);
-    mesh.getUVs(m_builder.uValues, m_builder.vValues);
-    mesh.getAssignedUVs(m_builder.uvCounts, m_builder.uvIds);
-    MFnMesh(m_builder.refMeshData).getPoints(m_builder.refPoints, MSpace::kObject);
-    m_arraysGivenBack = false;
+    if (!m_keepsArrays)
+        m_held.giveBack(m_builder, part);
 }
 
 void DamagedMesh::outputFaceTypes(MDataBlock& block) const

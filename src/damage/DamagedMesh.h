@@ -4,6 +4,7 @@
 #include "core/geometry/MeshBuilder.h"
 #include "damage/DamageAttributes.h"
 #include "damage/DamageMeshCache.h"
+#include "damage/HeldArrays.h"
 #include "record/RecordLink.h"
 #include "record/TakeState.h"
 
@@ -47,12 +48,13 @@ private:
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
 
-    bool finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals);
-    bool writeRefMesh(MDataBlock& block, const MeshFinish& finish);
-    void noteMeshesBuilt(bool meshesHoldArrays);
+    void startBuild(MDataBlock& block);
+    void writeMeshes(MDataBlock& block, const MVectorArray& normals, bool finishes);
+    void finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals, bool made);
+    void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
+    void giveUVs(const MObject& mesh, bool made);
     bool wantsSubMeshes(MDataBlock& block) const;
-    void giveBackArrays();
-    void readArraysBack();
+    void doneWith(HeldArrays::Part part);
     void outputFaceTypes(MDataBlock& block) const;
     bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }
     MString nodeName() const;
@@ -62,9 +64,8 @@ private:
     const Purpose m_purpose;
 
     MeshBuilder m_builder;
-    /// Whether the meshes that `m_builder` made last hold all of its arrays, as they do unless Maya refused them.
-    bool m_meshesHoldArrays = false;
-    bool m_arraysGivenBack = false; ///< all but `faceIds`, which no mesh holds
+    HeldArrays m_held;          ///< what of `m_builder` its meshes hold
+    bool m_keepsArrays = false; ///< during a build: sub-meshes are split from the builder afterwards
     DamageMeshCache m_cache;
     TakeState m_take; ///< what `m_cache` was last used for
 };

@@ -1,5 +1,6 @@
 #include "damage/MeshFrame.h"
 
+#include "core/containers/GiveBack.h"
 #include "core/containers/IndexChecks.h"
 #include "core/geometry/FaceKind.h"
 #include "core/geometry/MeshBuilder.h"
@@ -95,12 +96,13 @@ unsigned moveRunDown(MIntArray& array, unsigned first, unsigned count, unsigned 
 }
 
 /// Cuts `array` to its first `length` entries and moves it to `target`, or copies them when they are less than half of
-/// it, for a copy holds no more memory than it needs.
+/// it, for a copy holds no more memory than it needs. Either way `array` is left empty.
 void handOver(MIntArray& array, unsigned length, MIntArray& target)
 {
     const bool mostlyLeftOut = length < array.length() / 2;
     array.setLength(length);
     target = mostlyLeftOut ? MIntArray(array) : std::move(array);
+    giveBack(array);
 }
 
 } // namespace
@@ -143,5 +145,7 @@ MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
         });
     handOver(polygonConnects, shownCorners, builder.polygonConnects);
     handOver(uvIds, shownUVs, builder.uvIds);
+    giveBack(faceIds, faceKinds, polygonCounts, uvCounts);
+    visible = BitSet();
     return shownIds;
 }

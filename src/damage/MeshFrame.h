@@ -30,7 +30,7 @@ struct MeshFrame {
     /// no normals from a live frame.
     MIntArray fill(MeshBuilder& builder, bool withBorder) const&;
     /// The same from a frame that is not needed afterwards: the builder takes over its arrays, the polygons' arrays
-    /// once they are narrowed to the faces shown, so that a mesh is not held twice.
+    /// once they are narrowed to the faces shown, so that a mesh is not held twice. The frame is left empty.
     MIntArray fill(MeshBuilder& builder, bool withBorder) &&;
 
     MFloatPointArray points;

@@ -195,6 +195,26 @@ TEST_F(DamagePlayback, AFrameShownAlreadyIsSplitAsItWasBuilt)
     }
 }
 
+// Maya refuses a face of two corners, so the mesh does not hold what the builder has: the builder keeps it.
+TEST_F(DamagePlayback, AFrameThatMayaRefusesIsStillSplitFromTheBuilder)
+{
+    MeshFrame frame = frameAt(1);
+    frame.polygonCounts[3] = 2;
+    frame.uvCounts[3] = 2;
+    frame.polygonConnects.setLength(11);
+    frame.uvIds.setLength(11);
+    playTake({frame});
+    mel(R"(setAttr object.MotionBlurFlag 0;
+           connectAttr object.OutSubMesh[0] (`createNode mesh` + ".inMesh");
+           connectAttr object.OutSubMesh[4] (`createNode mesh` + ".inMesh");)");
+    goTo(2);
+    EXPECT_EQ(faceCount("object.OutMesh"), 0);
+    mel("connectAttr object.OutSubMesh[2] (`createNode mesh` + \".inMesh\")");
+    goTo(2.2);
+    EXPECT_EQ(faceCount("object.OutSubMesh[0]"), 1);
+    EXPECT_EQ(faceCount("object.OutSubMesh[2]"), 1);
+}
+
 TEST_F(DamagePlayback, NoSpoiltByteCrashesANodeOrOutlastsItsFile)
 {
     const std::vector<MeshFrame> frames = {frameAt(0), frameAt(1)};
