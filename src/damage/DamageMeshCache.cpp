@@ -73,7 +73,7 @@ void DamageMeshCache::buildFrameList()
     m_facesById.clear();
 }
 
-const MeshFrame* DamageMeshCache::loadFrame(RecordFile& file, int index, const MString& nodeName)
+MeshFrame* DamageMeshCache::loadFrame(RecordFile& file, int index, const MString& nodeName)
 {
     if (index < 0 || index >= frameCount())
         return nullptr;

@@ -27,8 +27,9 @@ public:
     MStatus readBlock(RecordFile& file, int fileId, int offset, const MString& nodeName);
     /// Turns from recording to playing: the first frame played reads all its sections.
     void buildFrameList();
-    /// Null for a frame that the take does not have or that is damaged, which prints a message.
-    const MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
+    /// Null for a frame that the take does not have or that is damaged, which prints a message. What a caller borrows
+    /// of the frame, it returns before it calls the cache again.
+    MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
     /// The vertices of the loaded frame's first face with that id, visible or not.
     std::span<const int> faceVerticesById(int id);
 

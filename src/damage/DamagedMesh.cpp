@@ -10,6 +10,8 @@
 #include <maya/MFnDoubleArrayData.h>
 #include <maya/MFnMeshData.h>
 
+#include <utility>
+
 bool DamagedMesh::isMeshOutput(const MPlug& plug, const DamageAttributes& attributes)
 {
     return plug == attributes.OutMesh || plug == attributes.RefMesh || plug == attributes.OutSubMesh ||
@@ -84,13 +86,32 @@ bool DamagedMesh::readTakeBlock(RecordFile& file, const RecordLink& link)
 
 bool DamagedMesh::showFrame(MDataBlock& block, RecordFile& file, int index)
 {
-    const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
+    MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
     if (!frame)
         return false;
     startBuild(block);
-    frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
+    // The frame stays loaded for the next evaluation, so the builder only borrows from it.
+    m_lent = frame->lend(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     writePlayedMeshes(block, frame->translation);
+    if (std::exchange(m_lent, false))
+        returnLent(*frame);
     return true;
+}
+
+/// What a mesh holds goes back whole; of what none holds, for Maya refused it, the builder keeps a copy.
+void DamagedMesh::returnLent(MeshFrame& frame)
+{
+    frame.takeBack(m_builder);
+    if (!m_held.holds(HeldArrays::Points))
+        m_builder.points = frame.points;
+    if (!m_held.holds(HeldArrays::RefPoints))
+        m_builder.refPoints = frame.refPoints;
+    if (!m_held.holds(HeldArrays::UVs)) {
+        m_builder.uValues = frame.uValues;
+        m_builder.vValues = frame.vValues;
+    }
+    for (const HeldArrays::Part part : {HeldArrays::Points, HeldArrays::RefPoints, HeldArrays::UVs})
+        m_held.giveBack(m_builder, part);
 }
 
 bool DamagedMesh::showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
@@ -219,7 +240,7 @@ bool DamagedMesh::wantsSubMeshes(MDataBlock& block) const
 
 void DamagedMesh::doneWith(HeldArrays::Part part)
 {
-    if (!m_keepsArrays)
+    if (!m_keepsArrays && !m_lent)
         m_held.giveBack(m_builder, part);
 }
 

@@ -47,6 +47,7 @@ private:
     bool showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock) override;
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
+    void returnLent(MeshFrame& frame);
 
     void startBuild(MDataBlock& block);
     void writeMeshes(MDataBlock& block, const MVectorArray& normals, bool finishes);
@@ -66,6 +67,7 @@ private:
     MeshBuilder m_builder;
     HeldArrays m_held;          ///< what of `m_builder` its meshes hold
     bool m_keepsArrays = false; ///< during a build: sub-meshes are split from the builder afterwards
+    bool m_lent = false;        ///< during a build: the builder's vertex arrays and UVs are the loaded frame's
     DamageMeshCache m_cache;
     TakeState m_take; ///< what `m_cache` was last used for
 };

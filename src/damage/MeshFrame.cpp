@@ -109,14 +109,50 @@ void handOver(MIntArray& array, unsigned length, MIntArray& target)
 
 MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) const&
 {
-    builder.release();
-    builder.usesPlaceholder = false;
-    builder.vertexCount = static_cast<int>(points.length());
+    MIntArray shownIds = fillFaces(builder, withBorder);
+    copyVertexData(builder);
+    return shownIds;
+}
+
+bool MeshFrame::lend(MeshBuilder& builder, bool withBorder)
+{
+    fillFaces(builder, withBorder);
+    // A placeholder would take the place of what was lent, and live normals are not the frame's to lend.
+    if (builder.polygonCount == 0 || liveVectors) {
+        copyVertexData(builder);
+        return false;
+    }
+    builder.points = std::move(points);
+    builder.refPoints = std::move(refPoints);
+    builder.vertexVectors = std::move(vectors);
+    builder.uValues = std::move(uValues);
+    builder.vValues = std::move(vValues);
+    return true;
+}
+
+void MeshFrame::takeBack(MeshBuilder& builder)
+{
+    points = std::move(builder.points);
+    refPoints = std::move(builder.refPoints);
+    vectors = std::move(builder.vertexVectors);
+    uValues = std::move(builder.uValues);
+    vValues = std::move(builder.vValues);
+}
+
+void MeshFrame::copyVertexData(MeshBuilder& builder) const
+{
     builder.points = points;
     builder.refPoints = refPoints;
     builder.vertexVectors = liveVectors ? MVectorArray() : vectors;
     builder.uValues = uValues;
     builder.vValues = vValues;
+}
+
+MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
+{
+    builder.release();
+    builder.usesPlaceholder = false;
+    builder.vertexCount = static_cast<int>(points.length());
     return fillShownFaces(*this, builder, withBorder,
                           [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
                               appendRun(builder.polygonConnects, polygonConnects, corner, corners);

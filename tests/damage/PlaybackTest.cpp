@@ -109,6 +109,22 @@ TEST_F(DamagePlayback, FacesChangeAtEqualCountsAndAnEmptyFrameShowsThePlaceholde
     EXPECT_EQ(faceCount("object.RefMesh"), 3);
 }
 
+// Only the points change from frame to frame, so the rest of the first frame read serves every later one.
+TEST_F(DamagePlayback, FramesShowWhatTheyShareWithTheFrameBefore)
+{
+    playTake(rising());
+    for (const int time : {2, 3, 4, 3, 8}) {
+        SCOPED_TRACE(time);
+        goTo(time);
+        EXPECT_EQ(heightOf("object"), (time - 1) * (time - 1));
+        EXPECT_EQ(meshPoints("object.RefMesh").at(2), MPoint(2, 0, 0));
+        EXPECT_EQ(MeshContents(data("object.OutMesh")).uvs.at(0).size(), 12u);
+        MVector normal;
+        MFnMesh(data("object.OutMesh")).getFaceVertexNormal(0, 0, normal, MSpace::kObject);
+        EXPECT_TRUE(isNear(normal, {1, 0, 0}));
+    }
+}
+
 TEST_F(DamagePlayback, EachMeshGetsItsOwnFinish)
 {
     playTake(rising());
