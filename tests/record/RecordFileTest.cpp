@@ -102,7 +102,7 @@ TEST_F(RecordFileTest, EveryKindOfFieldIsLittleEndianAndUnpaddedBothWays)
     EXPECT_EQ(vectors.length(), 0u);
 }
 
-TEST_F(RecordFileTest, ALargeArrayIsWrittenAsAWholeOrNotAtAll)
+TEST_F(RecordFileTest, ALargeArrayIsWrittenAndReadAsAWholeOrNotAtAll)
 {
     MIntArray ints;
     MVectorArray vectors;
@@ -123,6 +123,19 @@ TEST_F(RecordFileTest, ALargeArrayIsWrittenAsAWholeOrNotAtAll)
         out.float64Triples(vectors);
     }
     EXPECT_EQ(contentOf(take()), expected);
+    {
+        const auto file = reopen();
+        RecordReader in(*file, 0);
+        MIntArray intsRead;
+        MVectorArray vectorsRead;
+        in.int32s(intsRead, 100000);
+        in.float64Triples(vectorsRead, 10000);
+        ASSERT_TRUE(in.ok());
+        EXPECT_EQ(itemsOf(intsRead), itemsOf(ints));
+        EXPECT_EQ(itemsOf(vectorsRead), itemsOf(vectors));
+        in.float64Triples(vectorsRead, 1);
+        EXPECT_EQ(vectorsRead.length(), 0u) << "past the end";
+    }
 
     // With room for a part of it, none of it is written.
     const auto file = RecordFile::open("/dev/null", RecordFile::Access::Write);
