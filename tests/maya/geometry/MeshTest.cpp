@@ -1,3 +1,4 @@
+#include "geometry/Access.h"
 #include "support/SceneTest.h"
 
 #include <maya/MFloatArray.h>
@@ -233,6 +234,37 @@ TEST_F(MeshTest, EditingEveryEdgeOfALargeShapeDoesNotCopyItEachTime)
         ++edges;
     EXPECT_EQ(edges, 2 * 200 * 201);
     EXPECT_LT(number("timerX") - start, 5);
+}
+
+TEST_F(MeshTest, MeshesWithTheSameFacesAndUVsHoldThemOnceAndEachStillChangesAlone)
+{
+    const auto make = [](const std::vector<MPoint>& points, float shift) {
+        MObject data = MFnMeshData().create();
+        MFnMesh mesh;
+        mesh.create(4, 2, MPointArray(points), MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}), data);
+        const std::vector<float> u = {0, 1, 1, shift};
+        mesh.setUVs(MFloatArray(u), MFloatArray(std::vector<float>{0, 0, 1, 1}));
+        mesh.assignUVs(MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}));
+        return data;
+    };
+    const auto meshOf = [](const MObject& data) { return host::View<host::Mesh>(data).get(); };
+    const MObject flat = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
+    MObject bent = make({{0, 0, 1}, {1, 0}, {1, 1}, {0, 1, 1}}, 0);
+    const MObject otherUVs = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, -0.f);
+    EXPECT_TRUE(meshOf(flat)->sharesFacesAndUVsWith(*meshOf(bent)));
+    EXPECT_FALSE(meshOf(flat)->sharesFacesAndUVsWith(*meshOf(otherUVs))) << "0 and -0 are other UVs";
+
+    MItMeshEdge(bent).setSmoothing(false);
+    MFnMesh(bent).setUVs(MFloatArray(4, .5f), MFloatArray(4, .5f));
+    MVectorArray normals(1, {1, 0, 0});
+    MIntArray faces(1, 0);
+    MIntArray vertices(1, 0);
+    MFnMesh(bent).setFaceVertexNormals(normals, faces, vertices);
+    EXPECT_TRUE(MFnMesh(flat).isEdgeSmooth(0));
+    EXPECT_EQ(meshOf(flat)->uvs()[1].u, 1);
+    EXPECT_EQ(meshOf(flat)->lockedNormal(0), nullptr);
+    EXPECT_EQ(meshOf(bent)->uvs()[1].u, .5f);
+    EXPECT_FALSE(MFnMesh(bent).isEdgeSmooth(0));
 }
 
 } // namespace

@@ -17,20 +17,29 @@ bool allBelow(std::span<const int> ids, std::size_t limit)
 std::optional<Mesh> Mesh::create(std::vector<MFloatVector> points, std::span<const int> cornerCounts,
                                  std::span<const int> cornerVertices)
 {
-    Mesh mesh;
-    mesh.m_faceStarts.reserve(cornerCounts.size() + 1);
+    std::vector<int> faceStarts;
+    faceStarts.reserve(cornerCounts.size() + 1);
+    faceStarts.push_back(0);
     std::size_t corners = 0;
     for (const int count : cornerCounts) {
         if (count < 3 || corners + count > cornerVertices.size())
             return std::nullopt;
         corners += count;
-        mesh.m_faceStarts.push_back(static_cast<int>(corners));
+        faceStarts.push_back(static_cast<int>(corners));
     }
     if (corners != cornerVertices.size() || !allBelow(cornerVertices, points.size()))
         return std::nullopt;
+    Mesh mesh;
     mesh.m_points = std::move(points);
-    mesh.m_cornerVertices.assign(cornerVertices.begin(), cornerVertices.end());
+    mesh.m_faceStarts = SharedArray<int>(std::move(faceStarts));
+    mesh.m_cornerVertices = SharedArray<int>({cornerVertices.begin(), cornerVertices.end()});
     return mesh;
+}
+
+bool Mesh::sharesFacesAndUVsWith(const Mesh& other) const
+{
+    return m_faceStarts.isSharedWith(other.m_faceStarts) && m_cornerVertices.isSharedWith(other.m_cornerVertices) &&
+           m_uvs.isSharedWith(other.m_uvs) && m_cornerUVs.isSharedWith(other.m_cornerUVs);
 }
 
 void Mesh::transform(const MMatrix& matrix)
@@ -145,9 +154,9 @@ const std::vector<MFloatVector>& Mesh::cornerNormals() const
 bool Mesh::setUVs(std::vector<UV> uvs)
 {
     const int count = static_cast<int>(uvs.size());
-    if (std::ranges::any_of(m_cornerUVs, [&](int id) { return id >= count; }))
+    if (std::ranges::any_of(*m_cornerUVs, [&](int id) { return id >= count; }))
         return false;
-    m_uvs = std::move(uvs);
+    m_uvs = SharedArray<UV>(std::move(uvs));
     return true;
 }
 
@@ -165,16 +174,17 @@ bool Mesh::assignUVs(std::span<const int> counts, std::span<const int> ids)
     if (assigned != ids.size())
         return false;
 
-    m_cornerUVs.clear();
-    m_cornerUVs.reserve(m_cornerVertices.size());
+    std::vector<int> cornerUVs;
+    cornerUVs.reserve(m_cornerVertices.size());
     for (int face = 0; face < faceCount(); ++face) {
         if (counts[face] == 0) {
-            m_cornerUVs.insert(m_cornerUVs.end(), faceSize(face), -1);
+            cornerUVs.insert(cornerUVs.end(), faceSize(face), -1);
         } else {
-            m_cornerUVs.insert(m_cornerUVs.end(), ids.begin(), ids.begin() + counts[face]);
+            cornerUVs.insert(cornerUVs.end(), ids.begin(), ids.begin() + counts[face]);
             ids = ids.subspan(counts[face]);
         }
     }
+    m_cornerUVs = SharedArray<int>(std::move(cornerUVs));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "geometry/Lazy.h"
 #include "geometry/mesh/MeshTopology.h"
+#include "geometry/mesh/SharedArray.h"
 
 #include <maya/MFloatVector.h>
 #include <maya/MMatrix.h>
@@ -14,7 +15,8 @@
 namespace host {
 
 /// Polygons over shared points, with one UV set, hard edges and locked normals.
-/// A corner is one vertex of one face; corners are numbered through the whole mesh, face by face.
+/// A corner is one vertex of one face; corners are numbered through the whole mesh, face by face. The faces and the
+/// UVs are held in common with every other mesh that has the same ones.
 class Mesh {
 public:
     struct UV {
@@ -30,18 +32,20 @@ public:
     int vertexCount() const { return static_cast<int>(m_points.size()); }
     int faceCount() const { return static_cast<int>(m_faceStarts.size()) - 1; }
     int cornerCount() const { return static_cast<int>(m_cornerVertices.size()); }
+    /// Whether the two hold their faces and UVs in one place.
+    bool sharesFacesAndUVsWith(const Mesh& other) const;
     bool hasFace(int face) const { return face >= 0 && face < faceCount(); }
 
     const std::vector<MFloatVector>& points() const { return m_points; }
     /// Moves the points and turns the locked normals with them.
     void transform(const MMatrix& matrix);
 
-    const std::vector<int>& cornerVertices() const { return m_cornerVertices; }
+    const std::vector<int>& cornerVertices() const { return *m_cornerVertices; }
     int firstCorner(int face) const { return m_faceStarts[face]; }
     int faceSize(int face) const { return m_faceStarts[face + 1] - m_faceStarts[face]; }
     std::span<const int> faceVertices(int face) const
     {
-        return {m_cornerVertices.data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
+        return {m_cornerVertices->data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
     }
     /// The first corner of the face at that vertex.
     std::optional<int> findCorner(int face, int vertex) const;
@@ -66,7 +70,7 @@ public:
     /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
     const std::vector<MFloatVector>& cornerNormals() const;
 
-    const std::vector<UV>& uvs() const { return m_uvs; }
+    const std::vector<UV>& uvs() const { return *m_uvs; }
     /// Fails if that would leave an assigned id without its UV.
     bool setUVs(std::vector<UV> uvs);
     /// Fails, and changes nothing, unless every face gets no ids or one valid id for each corner.
@@ -80,12 +84,12 @@ private:
                      bool assigns);
 
     std::vector<MFloatVector> m_points;
-    std::vector<int> m_faceStarts{0}; ///< Each face's first corner, and then the number of corners.
-    std::vector<int> m_cornerVertices;
-    std::vector<UV> m_uvs;
+    SharedArray<int> m_faceStarts{std::vector<int>{0}}; ///< Each face's first corner, and then the number of corners.
+    SharedArray<int> m_cornerVertices;
+    SharedArray<UV> m_uvs;
 
     // These stay empty until something is set.
-    std::vector<int> m_cornerUVs;
+    SharedArray<int> m_cornerUVs;
     std::vector<bool> m_hardEdges;
     std::vector<int> m_cornerNormalIds; ///< Into the locked normals; -1 where not locked.
     std::vector<MFloatVector> m_lockedNormals;
