@@ -3,20 +3,9 @@
 #include "geometry/mesh/Mesh.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <numeric>
 
 namespace host {
-namespace {
-
-std::uint64_t keyOf(const MeshTopology::Edge& edge)
-{
-    const auto [low, high] = std::minmax(edge[0], edge[1]);
-    return static_cast<std::uint64_t>(low) << 32 | static_cast<std::uint32_t>(high);
-}
-
-} // namespace
 
 MeshTopology::MeshTopology(const Mesh& mesh)
 {
@@ -43,48 +32,50 @@ std::span<const int> MeshTopology::facesAtVertex(const Mesh& mesh, int vertex) c
 
 void MeshTopology::numberEdges(const Mesh& mesh)
 {
-    // Open addressing in a table of edge numbers that is at most two thirds full, with Fibonacci hashing. It starts at
-    // the size that a closed mesh needs, an edge for every two corners, and doubles when an open one outgrows it.
-    const auto corners = static_cast<std::uint64_t>(mesh.cornerCount());
-    std::vector<Edge> edges;
-    int bits = 0;
-    std::vector<int> table;
-    const auto slotOf = [&](std::uint64_t key) {
-        std::size_t slot = key * 0x9E3779B97F4A7C15 >> (64 - bits);
-        while (table[slot] >= 0 && keyOf(edges[table[slot]]) != key)
-            slot = (slot + 1) & (table.size() - 1);
-        return slot;
-    };
-    const auto resize = [&](std::uint64_t expected) {
-        bits = static_cast<int>(std::bit_width(expected + expected / 2 + 1));
-        table.assign(std::size_t{1} << bits, -1);
-        for (std::size_t edge = 0; edge < edges.size(); ++edge)
-            table[slotOf(keyOf(edges[edge]))] = static_cast<int>(edge);
-    };
-    resize(corners / 2);
-    const auto numberOf = [&](const Edge& edge) {
-        std::size_t slot = slotOf(keyOf(edge));
-        if (table[slot] < 0) {
-            if (3 * (edges.size() + 1) > 2 * table.size()) {
-                edges.push_back(edge);
-                resize(2 * edges.size());
-                return static_cast<int>(edges.size()) - 1;
-            }
-            table[slot] = static_cast<int>(edges.size());
-            edges.push_back(edge);
+    // Each corner begins the edge to the next corner of its face, and an edge is numbered at its first corner. The
+    // corners are first chained by the lower vertex of their edge, through the array that ends up holding the edge
+    // numbers, so that numbering needs little more room than its result: a chain head for each vertex.
+    const int corners = mesh.cornerCount();
+    std::vector<bool> startsFace(static_cast<std::size_t>(corners) + 1, false);
+    for (int face = 0; face <= mesh.faceCount(); ++face)
+        startsFace[mesh.firstCorner(face)] = true;
+    const auto ends = [&](int corner) {
+        int next = corner + 1;
+        if (startsFace[next]) {
+            while (!startsFace[next - 1])
+                --next;
+            --next;
         }
-        return table[slot];
+        return std::minmax(mesh.cornerVertices()[corner], mesh.cornerVertices()[next]);
     };
 
-    edges.reserve(corners / 2);
-    m_cornerEdges.reserve(corners);
-    for (int face = 0; face < mesh.faceCount(); ++face) {
-        const std::span<const int> vertices = mesh.faceVertices(face);
-        for (std::size_t i = 1; i < vertices.size(); ++i)
-            m_cornerEdges.push_back(numberOf({vertices[i - 1], vertices[i]}));
-        m_cornerEdges.push_back(numberOf({vertices.back(), vertices.front()}));
+    m_cornerEdges.assign(corners, -1);
+    std::vector<int> chainAt(mesh.vertexCount(), -1);
+    for (int corner = corners - 1; corner >= 0; --corner) {
+        int& head = chainAt[ends(corner).first];
+        m_cornerEdges[corner] = head;
+        head = corner;
     }
-    m_edgeCount = static_cast<int>(edges.size());
+
+    // Each chain is replaced by the first corner of each edge in it: corners of one edge meet in one chain.
+    std::vector<std::pair<int, int>> chain; // the upper vertex, and the corner
+    for (int head : chainAt) {
+        chain.clear();
+        for (int corner = head; corner >= 0; corner = m_cornerEdges[corner])
+            chain.emplace_back(ends(corner).second, corner);
+        std::ranges::sort(chain);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const bool opensEdge = i == 0 || chain[i].first != chain[i - 1].first;
+            m_cornerEdges[chain[i].second] = opensEdge ? chain[i].second : m_cornerEdges[chain[i - 1].second];
+        }
+    }
+
+    // Corners come before any later corner of their edge, so the numbers are known by the time they are needed.
+    m_edgeCount = 0;
+    for (int corner = 0; corner < corners; ++corner) {
+        const int first = m_cornerEdges[corner];
+        m_cornerEdges[corner] = first == corner ? m_edgeCount++ : m_cornerEdges[first];
+    }
 }
 
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)
