@@ -47,10 +47,23 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
 {
     if (!creaseAngle)
         return;
+    // Asked for as the edges need them rather than kept for every face, as a large mesh has many. Edges come face by
+    // face, so the first face of an edge is mostly the last one's.
     const MFnMesh meshFn(mesh);
-    std::vector<MVector> normals(static_cast<std::size_t>(meshFn.numPolygons()));
-    for (std::size_t face = 0; face < normals.size(); ++face)
-        meshFn.getPolygonNormal(static_cast<int>(face), normals[face], MSpace::kObject);
+    int lastFace = -1;
+    MVector lastNormal;
+    const auto normalOf = [&](int face) {
+        MVector normal;
+        meshFn.getPolygonNormal(face, normal, MSpace::kObject);
+        return normal;
+    };
+    const auto firstNormalOf = [&](int face) -> const MVector& {
+        if (face != lastFace) {
+            lastFace = face;
+            lastNormal = normalOf(face);
+        }
+        return lastNormal;
+    };
 
     // The cosine settles nearly every edge, and is far cheaper than the angle.
     const double creaseCosine = std::cos(std::min(*creaseAngle, std::numbers::pi));
@@ -63,7 +76,7 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
 
     MIntArray faces;
     for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
-        if (edge.getConnectedFaces(faces) < 2 || isCrease(normals[faces[0]], normals[faces[1]]))
+        if (edge.getConnectedFaces(faces) < 2 || isCrease(firstNormalOf(faces[0]), normalOf(faces[1])))
             edge.setSmoothing(creasesAreSmooth);
 }
 
