@@ -183,6 +183,39 @@ TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
     EXPECT_EQ(itemsOf(m_ids), (Ids{1, 0}));
 }
 
+TEST_F(MeshTest, EachFaceVertexKeepsTheLastNormalLockedThereAndZeroUnlocksIt)
+{
+    createFold();
+    const MVector smooth = normalAt(m_mesh, 0, 0);
+    const auto lock = [&](const std::vector<std::tuple<int, int, MVector>>& locks) {
+        MVectorArray normals;
+        MIntArray faces;
+        MIntArray vertices;
+        for (const auto& [face, vertex, normal] : locks) {
+            normals.append(normal);
+            faces.append(face);
+            vertices.append(vertex);
+        }
+        ASSERT_TRUE(m_mesh.setFaceVertexNormals(normals, faces, vertices));
+    };
+    const MVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    lock({{0, 0, x}, {1, 0, {0, 0, 3}}, {0, 1, y}, {0, 1, z}});
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), x));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 0), z));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 1), z));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 1), smooth));
+
+    lock({{1, 0, x}, {0, 0, MVector::zero}, {1, 1, y}});
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), smooth));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 0), x));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 1), z));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 1), y));
+
+    lock({{0, 0, y}, {1, 0, z}, {1, 0, y}});
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), y));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 0), y));
+}
+
 TEST_F(MeshTest, TheNormalListHasAnEntryForEachNormalAVertexShowsAndIdsForEachFaceVertex)
 {
     createFold();

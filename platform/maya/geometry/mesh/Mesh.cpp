@@ -46,9 +46,7 @@ void Mesh::transform(const MMatrix& matrix)
 {
     for (MFloatVector& point : m_points)
         point = MPoint(point) * matrix;
-    const MMatrix forNormals = matrix.inverse().transpose();
-    for (MFloatVector& normal : m_lockedNormals)
-        normal = (MVector(normal) * forNormals).normal();
+    m_lockedNormals.transform(matrix.inverse().transpose());
     m_cornerNormals.reset();
 }
 
@@ -107,43 +105,14 @@ void Mesh::setEdgeSmooth(int edge, bool smooth)
 
 const MFloatVector* Mesh::lockedNormal(int corner) const
 {
-    const int id = m_cornerNormalIds.empty() ? -1 : m_cornerNormalIds[corner];
-    return id < 0 || m_lockedNormals[id] == MFloatVector() ? nullptr : &m_lockedNormals[id];
+    return m_lockedNormals.at(corner, m_cornerVertices[corner]);
 }
 
 void Mesh::lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix)
 {
-    // Counted first, so that the normals take no more room than they need.
-    m_lockedNormals.reserve(m_lockedNormals.size() + shareNormals(corners, normals, matrix, false));
-    m_cornerNormalIds.resize(m_cornerVertices.size(), -1);
-    shareNormals(corners, normals, matrix, true);
+    m_lockedNormals.lock(corners, *m_cornerVertices, vertexCount(),
+                         [&](std::size_t i) { return MFloatVector(normals[i] * matrix).normal(); });
     m_cornerNormals.reset();
-}
-
-int Mesh::shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
-                       bool assigns)
-{
-    const auto normalAt = [&](std::size_t i) { return MFloatVector(normals[i] * matrix).normal(); };
-    struct Newest {
-        int entry = -1; ///< Of the corners given
-        int id = -1;
-    };
-    // For the length of the call: the newest normal that each vertex was given.
-    std::vector<Newest> newestAtVertex(m_points.size());
-    const int firstId = static_cast<int>(m_lockedNormals.size());
-    int added = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        Newest& newest = newestAtVertex[m_cornerVertices[corners[i]]];
-        const MFloatVector normal = normalAt(i);
-        if (newest.entry < 0 || normalAt(newest.entry) != normal) {
-            newest = {static_cast<int>(i), firstId + added++};
-            if (assigns)
-                m_lockedNormals.push_back(normal);
-        }
-        if (assigns)
-            m_cornerNormalIds[corners[i]] = newest.id;
-    }
-    return added;
 }
 
 const std::vector<MFloatVector>& Mesh::cornerNormals() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Lazy.h"
+#include "geometry/mesh/LockedNormals.h"
 #include "geometry/mesh/MeshTopology.h"
 #include "geometry/mesh/SharedArray.h"
 
@@ -64,8 +65,7 @@ public:
 
     /// Null unless the corner's normal was set.
     const MFloatVector* lockedNormal(int corner) const;
-    /// Sets the normals of these corners, each taken through the matrix. Corners of one vertex that get the same
-    /// normal share it.
+    /// Sets the normals of these corners, each taken through the matrix.
     void lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix);
     /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
     const std::vector<MFloatVector>& cornerNormals() const;
@@ -79,10 +79,6 @@ public:
     int uvId(int corner) const { return m_cornerUVs.empty() ? -1 : m_cornerUVs[corner]; }
 
 private:
-    /// How many normals the corners add; if it assigns, adds them and gives the corners their ids.
-    int shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
-                     bool assigns);
-
     std::vector<MFloatVector> m_points;
     SharedArray<int> m_faceStarts{std::vector<int>{0}}; ///< Each face's first corner, and then the number of corners.
     SharedArray<int> m_cornerVertices;
@@ -91,8 +87,7 @@ private:
     // These stay empty until something is set.
     SharedArray<int> m_cornerUVs;
     std::vector<bool> m_hardEdges;
-    std::vector<int> m_cornerNormalIds; ///< Into the locked normals; -1 where not locked.
-    std::vector<MFloatVector> m_lockedNormals;
+    LockedNormals m_lockedNormals;
 
     // Copies share these, as they share the faces that the topology comes from.
     mutable std::weak_ptr<const MeshTopology> m_topology;
