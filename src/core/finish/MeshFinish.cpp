@@ -47,22 +47,21 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
 {
     if (!creaseAngle)
         return;
-    // Asked for as the edges need them rather than kept for every face, as a large mesh has many. Edges come face by
-    // face, so the first face of an edge is mostly the last one's.
+    // Worked out as the edges need them rather than kept for every face, as a large mesh has many. An edge's faces
+    // are mostly near each other, so the normals of faces met lately are kept in a small table by face number.
     const MFnMesh meshFn(mesh);
-    int lastFace = -1;
-    MVector lastNormal;
-    const auto normalOf = [&](int face) {
+    struct Known {
+        int face = -1;
         MVector normal;
-        meshFn.getPolygonNormal(face, normal, MSpace::kObject);
-        return normal;
     };
-    const auto firstNormalOf = [&](int face) -> const MVector& {
-        if (face != lastFace) {
-            lastFace = face;
-            lastNormal = normalOf(face);
+    std::array<Known, 1024> known;
+    const auto normalOf = [&](int face) {
+        Known& entry = known[static_cast<unsigned>(face) % known.size()];
+        if (entry.face != face) {
+            entry = {face, MVector::zero};
+            meshFn.getPolygonNormal(face, entry.normal, MSpace::kObject);
         }
-        return lastNormal;
+        return entry.normal; // a copy, as the other face of the edge may take the same entry
     };
 
     // The cosine settles nearly every edge, and is far cheaper than the angle.
@@ -76,7 +75,7 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
 
     MIntArray faces;
     for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
-        if (edge.getConnectedFaces(faces) < 2 || isCrease(firstNormalOf(faces[0]), normalOf(faces[1])))
+        if (edge.getConnectedFaces(faces) < 2 || isCrease(normalOf(faces[0]), normalOf(faces[1])))
             edge.setSmoothing(creasesAreSmooth);
 }
 

@@ -35,34 +35,38 @@ void MeshTopology::numberEdges(const Mesh& mesh)
     // Each corner begins the edge to the next corner of its face, and an edge is numbered at its first corner. The
     // corners are first chained by the lower vertex of their edge, through the array that ends up holding the edge
     // numbers, so that numbering needs little more room than its result: a chain head for each vertex.
+    const std::vector<int>& vertices = mesh.cornerVertices();
     const int corners = mesh.cornerCount();
-    std::vector<bool> startsFace(static_cast<std::size_t>(corners) + 1, false);
-    for (int face = 0; face <= mesh.faceCount(); ++face)
-        startsFace[mesh.firstCorner(face)] = true;
-    const auto ends = [&](int corner) {
-        int next = corner + 1;
-        if (startsFace[next]) {
-            while (!startsFace[next - 1])
-                --next;
-            --next;
-        }
-        return std::minmax(mesh.cornerVertices()[corner], mesh.cornerVertices()[next]);
-    };
-
     m_cornerEdges.assign(corners, -1);
     std::vector<int> chainAt(mesh.vertexCount(), -1);
-    for (int corner = corners - 1; corner >= 0; --corner) {
-        int& head = chainAt[ends(corner).first];
-        m_cornerEdges[corner] = head;
-        head = corner;
+    std::vector<bool> endsFace(corners, false);
+    for (int face = 0; face < mesh.faceCount(); ++face) {
+        const int first = mesh.firstCorner(face);
+        const int last = mesh.firstCorner(face + 1) - 1;
+        endsFace[last] = true;
+        for (int corner = first; corner <= last; ++corner) {
+            int& head = chainAt[std::min(vertices[corner], vertices[corner < last ? corner + 1 : first])];
+            m_cornerEdges[corner] = head;
+            head = corner;
+        }
     }
+    // The other end of the edge that a corner begins, in the chain of its lower end.
+    const auto upperEnd = [&](int corner, int lower) {
+        if (vertices[corner] != lower)
+            return vertices[corner];
+        if (!endsFace[corner])
+            return vertices[corner + 1];
+        while (corner > 0 && !endsFace[corner - 1])
+            --corner;
+        return vertices[corner];
+    };
 
     // Each chain is replaced by the first corner of each edge in it: corners of one edge meet in one chain.
-    std::vector<std::pair<int, int>> chain; // the upper vertex, and the corner
-    for (int head : chainAt) {
+    std::vector<std::pair<int, int>> chain; // the upper end, and the corner
+    for (int vertex = 0; vertex < mesh.vertexCount(); ++vertex) {
         chain.clear();
-        for (int corner = head; corner >= 0; corner = m_cornerEdges[corner])
-            chain.emplace_back(ends(corner).second, corner);
+        for (int corner = chainAt[vertex]; corner >= 0; corner = m_cornerEdges[corner])
+            chain.emplace_back(upperEnd(corner, vertex), corner);
         std::ranges::sort(chain);
         for (std::size_t i = 0; i < chain.size(); ++i) {
             const bool opensEdge = i == 0 || chain[i].first != chain[i - 1].first;
