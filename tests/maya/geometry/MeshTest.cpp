@@ -13,7 +13,9 @@
 #include <maya/MPointArray.h>
 #include <maya/MVectorArray.h>
 
+#include <map>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -92,6 +94,45 @@ TEST_F(MeshTest, EdgesAreNumberedByFirstAppearanceAlsoWhereManyFacesMeet)
     vertex.setIndex(7, m_previous);
     vertex.getConnectedFaces(m_ids);
     EXPECT_EQ(m_ids.length(), 0u);
+}
+
+TEST_F(MeshTest, EdgeNumbersAndFacesAgreeWithAPlainCountOnCrowdedRandomFaces)
+{
+    // Few vertices and many faces of three to six corners: most edges have several faces, in both directions.
+    std::mt19937 random(7);
+    Ids counts;
+    Ids connects;
+    for (int face = 0; face < 300; ++face) {
+        counts.push_back(3 + static_cast<int>(random() % 4));
+        for (int corner = 0; corner < counts.back(); ++corner)
+            connects.push_back(static_cast<int>(random() % 12));
+    }
+    ASSERT_TRUE(create(std::vector<MPoint>(14), counts, connects));
+
+    std::map<std::pair<int, int>, int> numbers;
+    std::vector<std::pair<int, int>> firstEnds;
+    std::vector<Ids> faces;
+    for (int face = 0, first = 0; face < std::ssize(counts); first += counts[face++]) {
+        for (int corner = 0; corner < counts[face]; ++corner) {
+            const int from = connects[first + corner];
+            const int to = connects[first + (corner + 1) % counts[face]];
+            const auto [found, isNew] = numbers.try_emplace(std::minmax(from, to), std::ssize(firstEnds));
+            if (isNew) {
+                firstEnds.emplace_back(from, to);
+                faces.emplace_back();
+            }
+            if (faces[found->second].empty() || faces[found->second].back() != face)
+                faces[found->second].push_back(face);
+        }
+    }
+    int edges = 0;
+    for (MItMeshEdge edge(m_data); !edge.isDone(); edge.next(), ++edges) {
+        ASSERT_LT(edges, std::ssize(firstEnds));
+        EXPECT_EQ(std::pair(edge.index(0), edge.index(1)), firstEnds[edges]) << "edge " << edges;
+        edge.getConnectedFaces(m_ids);
+        EXPECT_EQ(itemsOf(m_ids), faces[edges]) << "edge " << edges;
+    }
+    EXPECT_EQ(edges, std::ssize(firstEnds));
 }
 
 TEST_F(MeshTest, TrianglesCoverAnOutlineOnceFromWhicheverCornerItStarts)
