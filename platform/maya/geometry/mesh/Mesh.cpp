@@ -3,6 +3,7 @@
 #include "geometry/mesh/Shading.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace host {
 namespace {
@@ -17,29 +18,34 @@ bool allBelow(std::span<const int> ids, std::size_t limit)
 std::optional<Mesh> Mesh::create(std::vector<MFloatVector> points, std::span<const int> cornerCounts,
                                  std::span<const int> cornerVertices)
 {
-    std::vector<int> faceStarts;
-    faceStarts.reserve(cornerCounts.size() + 1);
-    faceStarts.push_back(0);
     std::size_t corners = 0;
     for (const int count : cornerCounts) {
         if (count < 3 || corners + count > cornerVertices.size())
             return std::nullopt;
         corners += count;
-        faceStarts.push_back(static_cast<int>(corners));
     }
     if (corners != cornerVertices.size() || !allBelow(cornerVertices, points.size()))
         return std::nullopt;
     Mesh mesh;
     mesh.m_points = std::move(points);
-    mesh.m_faceStarts = SharedArray<int>(std::move(faceStarts));
+    mesh.m_faceCount = static_cast<int>(cornerCounts.size());
+    // Meshes of quads or of triangles alone, which are most, need no list of where their faces start.
+    if (std::ranges::adjacent_find(cornerCounts, std::ranges::not_equal_to()) == cornerCounts.end()) {
+        mesh.m_faceSize = cornerCounts.empty() ? 0 : cornerCounts.front();
+    } else {
+        std::vector<int> faceStarts(cornerCounts.size() + 1);
+        std::inclusive_scan(cornerCounts.begin(), cornerCounts.end(), faceStarts.begin() + 1);
+        mesh.m_faceStarts = SharedArray<int>(std::move(faceStarts));
+    }
     mesh.m_cornerVertices = SharedArray<int>({cornerVertices.begin(), cornerVertices.end()});
     return mesh;
 }
 
 bool Mesh::sharesFacesAndUVsWith(const Mesh& other) const
 {
-    return m_faceStarts.isSharedWith(other.m_faceStarts) && m_cornerVertices.isSharedWith(other.m_cornerVertices) &&
-           m_uvs.isSharedWith(other.m_uvs) && m_cornerUVs.isSharedWith(other.m_cornerUVs);
+    return m_faceSize == other.m_faceSize && m_faceStarts.isSharedWith(other.m_faceStarts) &&
+           m_cornerVertices.isSharedWith(other.m_cornerVertices) && m_uvs.isSharedWith(other.m_uvs) &&
+           m_cornerUVs.isSharedWith(other.m_cornerUVs);
 }
 
 void Mesh::transform(const MMatrix& matrix)

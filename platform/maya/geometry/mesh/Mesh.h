@@ -31,7 +31,7 @@ public:
                                       std::span<const int> cornerVertices);
 
     int vertexCount() const { return static_cast<int>(m_points.size()); }
-    int faceCount() const { return static_cast<int>(m_faceStarts.size()) - 1; }
+    int faceCount() const { return m_faceCount; }
     int cornerCount() const { return static_cast<int>(m_cornerVertices.size()); }
     /// Whether the two hold their faces and UVs in one place.
     bool sharesFacesAndUVsWith(const Mesh& other) const;
@@ -42,8 +42,11 @@ public:
     void transform(const MMatrix& matrix);
 
     const std::vector<int>& cornerVertices() const { return *m_cornerVertices; }
-    int firstCorner(int face) const { return m_faceStarts[face]; }
-    int faceSize(int face) const { return m_faceStarts[face + 1] - m_faceStarts[face]; }
+    int firstCorner(int face) const { return m_faceStarts.empty() ? face * m_faceSize : m_faceStarts[face]; }
+    int faceSize(int face) const
+    {
+        return m_faceStarts.empty() ? m_faceSize : m_faceStarts[face + 1] - m_faceStarts[face];
+    }
     std::span<const int> faceVertices(int face) const
     {
         return {m_cornerVertices->data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
@@ -80,7 +83,9 @@ public:
 
 private:
     std::vector<MFloatVector> m_points;
-    SharedArray<int> m_faceStarts{std::vector<int>{0}}; ///< Each face's first corner, and then the number of corners.
+    int m_faceCount = 0;
+    int m_faceSize = 0;            ///< Of every face, where all have one size.
+    SharedArray<int> m_faceStarts; ///< Each face's first corner, and then the number of corners; empty for one size.
     SharedArray<int> m_cornerVertices;
     SharedArray<UV> m_uvs;
 
