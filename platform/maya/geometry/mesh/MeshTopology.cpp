@@ -33,53 +33,61 @@ std::span<const int> MeshTopology::facesAtVertex(const Mesh& mesh, int vertex) c
 void MeshTopology::numberEdges(const Mesh& mesh)
 {
     // Each corner begins the edge to the next corner of its face, and an edge is numbered at its first corner. The
-    // corners are first chained by the lower vertex of their edge, through the array that ends up holding the edge
+    // corners are first chained by the lower end of their edge, through the array that ends up holding the edge
     // numbers, so that numbering needs little more room than its result: a chain head for each vertex.
+    const EdgeChains chains(mesh, m_cornerEdges);
+    chains.markFirstCorners(m_cornerEdges);
+
+    // Corners come before any later corner of their edge, so the numbers are known by the time they are needed.
+    m_edgeCount = 0;
+    for (std::size_t corner = 0; corner < m_cornerEdges.size(); ++corner) {
+        const int first = m_cornerEdges[corner];
+        m_cornerEdges[corner] = first == static_cast<int>(corner) ? m_edgeCount++ : m_cornerEdges[first];
+    }
+}
+
+MeshTopology::EdgeChains::EdgeChains(const Mesh& mesh, std::vector<int>& links)
+    : m_mesh(mesh), m_heads(mesh.vertexCount(), -1), m_endsFace(mesh.cornerCount(), false)
+{
     const std::vector<int>& vertices = mesh.cornerVertices();
-    const int corners = mesh.cornerCount();
-    m_cornerEdges.assign(corners, -1);
-    std::vector<int> chainAt(mesh.vertexCount(), -1);
-    std::vector<bool> endsFace(corners, false);
+    links.assign(vertices.size(), -1);
     for (int face = 0; face < mesh.faceCount(); ++face) {
         const int first = mesh.firstCorner(face);
         const int last = mesh.firstCorner(face + 1) - 1;
-        endsFace[last] = true;
+        m_endsFace[last] = true;
         for (int corner = first; corner <= last; ++corner) {
-            int& head = chainAt[std::min(vertices[corner], vertices[corner < last ? corner + 1 : first])];
-            m_cornerEdges[corner] = head;
+            int& head = m_heads[std::min(vertices[corner], vertices[corner < last ? corner + 1 : first])];
+            links[corner] = head;
             head = corner;
         }
     }
-    // The other end of the edge that a corner begins, in the chain of its lower end.
-    const auto upperEnd = [&](int corner, int lower) {
-        if (vertices[corner] != lower)
-            return vertices[corner];
-        if (!endsFace[corner])
-            return vertices[corner + 1];
-        while (corner > 0 && !endsFace[corner - 1])
-            --corner;
-        return vertices[corner];
-    };
+}
 
-    // Each chain is replaced by the first corner of each edge in it: corners of one edge meet in one chain.
+void MeshTopology::EdgeChains::markFirstCorners(std::vector<int>& links) const
+{
     std::vector<std::pair<int, int>> chain; // the upper end, and the corner
-    for (int vertex = 0; vertex < mesh.vertexCount(); ++vertex) {
+    for (int vertex = 0; vertex < std::ssize(m_heads); ++vertex) {
         chain.clear();
-        for (int corner = chainAt[vertex]; corner >= 0; corner = m_cornerEdges[corner])
+        for (int corner = m_heads[vertex]; corner >= 0; corner = links[corner])
             chain.emplace_back(upperEnd(corner, vertex), corner);
         std::ranges::sort(chain);
         for (std::size_t i = 0; i < chain.size(); ++i) {
             const bool opensEdge = i == 0 || chain[i].first != chain[i - 1].first;
-            m_cornerEdges[chain[i].second] = opensEdge ? chain[i].second : m_cornerEdges[chain[i - 1].second];
+            links[chain[i].second] = opensEdge ? chain[i].second : links[chain[i - 1].second];
         }
     }
+}
 
-    // Corners come before any later corner of their edge, so the numbers are known by the time they are needed.
-    m_edgeCount = 0;
-    for (int corner = 0; corner < corners; ++corner) {
-        const int first = m_cornerEdges[corner];
-        m_cornerEdges[corner] = first == corner ? m_edgeCount++ : m_cornerEdges[first];
-    }
+int MeshTopology::EdgeChains::upperEnd(int corner, int lowerEnd) const
+{
+    const std::vector<int>& vertices = m_mesh.cornerVertices();
+    if (vertices[corner] != lowerEnd)
+        return vertices[corner];
+    if (!m_endsFace[corner])
+        return vertices[corner + 1];
+    while (corner > 0 && !m_endsFace[corner - 1])
+        --corner;
+    return vertices[corner];
 }
 
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)
