@@ -32,7 +32,7 @@ public:
     bool evaluate(MDataBlock& block, double time, const PlaybackClock& clock);
 
     /// Its `meshData` is the last mesh built, if any, and its `faceIds` that mesh's face kinds. Between evaluations
-    /// its other arrays are empty, for the meshes hold them.
+    /// its other arrays are empty, as its meshes hold them, unless Maya refused them.
     const MeshBuilder& builder() const { return m_builder; }
 
 private:
