@@ -57,10 +57,12 @@ void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacemen
 /// in place. What only the bake value needs is written there directly, for a mesh of a million faces is slow to copy.
 void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
 {
-    const ArraySizes sizes = numberVertices(weld);
+    // Per vertex of each live piece in turn: its vertex in the mesh. Made for this join alone.
+    std::vector<int> meshVertices;
+    const ArraySizes sizes = numberVertices(weld, meshVertices);
     resizeArrays(sizes, bake);
     ArraySizes at;
-    const int* pieceVertices = m_meshVertices.data();
+    const int* pieceVertices = meshVertices.data();
     for (SlabPiece& piece : livePieces(pieces)) {
         copyVertices(piece, pieceVertices, at, bake);
         copyFaces(piece, pieceVertices, at, bake);
@@ -78,13 +80,17 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
     polygonCount = sizes.faces;
 }
 
-RockMesh::ArraySizes RockMesh::numberVertices(bool weld)
+RockMesh::ArraySizes RockMesh::numberVertices(bool weld, std::vector<int>& meshVertices)
 {
+    std::size_t pieceVertices = 0;
+    for (const SlabPiece& piece : livePieces(pieces))
+        pieceVertices += piece.vertexCount();
+    meshVertices.reserve(pieceVertices);
+
     ArraySizes sizes;
-    m_meshVertices.clear();
     for (const SlabPiece& piece : livePieces(pieces)) {
         for (int vertex = 0; vertex < piece.vertexCount(); ++vertex)
-            m_meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
+            meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
         sizes.faces += piece.faceCount();
         sizes.corners += static_cast<int>(piece.faceVertices.size());
         sizes.uvCorners += static_cast<int>(piece.faceUVIds.size());
@@ -111,16 +117,23 @@ void RockMesh::releaseOutputArrays()
 }
 
 /// The bake value's arrays keep their memory from one frame step to the next until the slab has lost half of the
-/// faces that they were last made for; then they start again from what is left.
+/// faces that they were last made for; then they start again from what is left. An array that must grow is made
+/// anew at its exact size: grown in place it would hold its old entries and up to twice the room it needs at once,
+/// and every entry is written again anyway.
 void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)
 {
-    if (sizes.faces < m_heldFaces / 2) {
+    if (sizes.faces < m_held.faces / 2) {
         releaseOutputArrays();
         giveBack(bake.meshPoints, bake.meshVectors, bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
-        m_meshVertices.shrink_to_fit();
-        m_heldFaces = sizes.faces;
+        m_held = {};
     }
-    m_heldFaces = std::max(m_heldFaces, sizes.faces);
+    if (sizes.points > m_held.points)
+        giveBack(bake.meshPoints, bake.meshVectors);
+    if (sizes.faces > m_held.faces)
+        giveBack(bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
+    m_held.points = std::max(m_held.points, sizes.points);
+    m_held.faces = std::max(m_held.faces, sizes.faces);
+
     outputPoints.setLength(sizes.points);
     bake.meshPoints.setLength(sizes.points);
     bake.meshVectors.setLength(sizes.points);

@@ -49,7 +49,7 @@ private:
 
     void buildSharedVertexMap();
     void joinPieces(const SlabTexture& texture, bool weld, BakeData& bake);
-    ArraySizes numberVertices(bool weld);
+    ArraySizes numberVertices(bool weld, std::vector<int>& meshVertices);
     int weldVertex(const SlabPiece& piece, int vertex, int& nextPoint);
     void resizeArrays(const ArraySizes& sizes, BakeData& bake);
     void copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at, BakeData& bake);
@@ -58,8 +58,6 @@ private:
 
     /// Per shared id: its vertex in the mesh being built, or -1 until a piece has brought it.
     std::vector<int> m_sharedVertexMap;
-    /// Per vertex of each live piece in turn: its vertex in the mesh.
-    std::vector<int> m_meshVertices;
-    /// The most faces that the arrays have held since they were last made.
-    int m_heldFaces = 0;
+    /// The most points and faces that the bake value's arrays have held since they were last made.
+    ArraySizes m_held;
 };
