@@ -68,6 +68,8 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
         copyFaces(piece, pieceVertices, at, bake);
         copyUVs(piece, texture, at);
         pieceVertices += piece.vertexCount();
+        // Where this step has put the piece is in the mesh now; the next step places it anew.
+        giveBack(piece.points, piece.normals);
     }
     // Apart from the loop above: a filtered range must not see its own elements change whether they pass.
     for (SlabPiece& piece : pieces) {

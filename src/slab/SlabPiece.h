@@ -73,6 +73,7 @@ struct SlabPiece {
     // Per vertex, in the deform layer's object space.
     std::vector<MPoint> restPoints;
     std::vector<MVector> restNormals; ///< zero for a side vertex
+    /// Where the present frame step has put the vertices, from the piece's motion until the slab mesh is joined.
     std::vector<MPoint> points;
     std::vector<MVector> normals;
     /// Vertices with the same id are welded in the slab mesh.
