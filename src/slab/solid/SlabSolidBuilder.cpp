@@ -82,6 +82,7 @@ SlabPiece deadPiece()
 
 void addOutline(SlabPiece& piece, const FlatLayer& layer)
 {
+    piece.outline.reserve(layer.rim.size());
     for (const auto& [vertex, sharedId, neighbour] : layer.rim)
         piece.outline.push_back({piece.uvAt(vertex), vertex, sharedId, neighbour});
     piece.outlineCracks = BitSet(piece.outlineSize());
