@@ -33,6 +33,8 @@ void release(SlabPiece& piece, SlabLaunch& launch)
     makePieceDebris(launch, piece);
     makeSecondaryDebris(launch, piece, SecondaryTrigger::Snap);
     piece.detached = piece.releasedNow = true;
+    // Before the next piece's debris is made, which can then take the room.
+    piece.dropMotionState();
 }
 
 } // namespace

@@ -26,6 +26,11 @@ void SlabPiece::interpolateSideVertices()
     }
 }
 
+void SlabPiece::dropMotionState()
+{
+    giveBack(restNormals, vertexLayers, topoBefore, topoAfter, displacement, outlineBounds, springs, outlineMarks);
+}
+
 void SlabPiece::dropGeometry()
 {
     giveBack(restPoints, restNormals, points, normals, vertexSharedIds, vertexLayers, topoBefore, topoAfter,

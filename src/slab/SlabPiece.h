@@ -135,6 +135,9 @@ struct SlabPiece {
     void unshare(int point);
     /// Lays the side vertices' rest points on the lines from the upper layer to the lower.
     void interpolateSideVertices();
+    /// Gives back, once the piece is released, what only its motion, its relief and its cracks need. The slab mesh
+    /// shows it once more, hidden, from what stays: its positions of this step, its faces, UVs, outline and walls.
+    void dropMotionState();
     /// Gives back the memory of a piece that has left the slab. What is not geometry stays: its flags, which its
     /// neighbours still read, its measurements and its centre.
     void dropGeometry();
