@@ -72,7 +72,9 @@ struct SlabPiece {
 
     // Per vertex, in the deform layer's object space.
     std::vector<MPoint> restPoints;
-    std::vector<MVector> restNormals; ///< zero for a side vertex
+    /// Per upper-layer vertex, the direction in which the layers were offset from the surface. The vertex below
+    /// faces the other way, and a side vertex has a zero normal.
+    std::vector<MVector> restNormals;
     /// Where the present frame step has put the vertices, from the piece's motion until the slab mesh is joined.
     std::vector<MPoint> points;
     std::vector<MVector> normals;

@@ -60,7 +60,11 @@ void shapePiece(SlabPiece& piece, const RockSettings& settings, const Surface& s
     piece.points = piece.restPoints;
     for (MPoint& point : piece.points)
         point -= piece.restCenter;
-    piece.normals = piece.restNormals;
+    piece.normals.assign(piece.vertexCount(), MVector());
+    for (int upper = 0; upper < piece.layerVertexCount(); ++upper) {
+        piece.normals[upper] = piece.restNormals[upper];
+        piece.normals[piece.below(upper)] = -piece.restNormals[upper];
+    }
     if (sides)
         displaceSideVertices(piece);
 }

@@ -128,7 +128,6 @@ void buildSideWalls(SlabPiece& piece, const SlabRange& range, double texThicknes
     const std::size_t wallFaces = std::size_t{static_cast<unsigned>(points)} * piece.sideSegments();
     const std::size_t stripEntries = 2 * std::size_t{static_cast<unsigned>(points)} * (piece.sideSegments() + 1);
     piece.restPoints.reserve(vertexCount);
-    piece.restNormals.reserve(vertexCount);
     reserveMore(piece.uValues, stripEntries);
     reserveMore(piece.vValues, stripEntries);
     reserveMore(piece.faceVertexCounts, wallFaces);
@@ -138,7 +137,6 @@ void buildSideWalls(SlabPiece& piece, const SlabRange& range, double texThicknes
     reserveMore(piece.faceFlags, wallFaces);
 
     piece.restPoints.resize(vertexCount);
-    piece.restNormals.resize(vertexCount);
     piece.interpolateSideVertices();
 
     // Each outline point has a strip for the wall that starts there and another for the wall that ends there.

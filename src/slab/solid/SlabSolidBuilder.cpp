@@ -203,7 +203,7 @@ void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer
     piece.vertexParams = layer.vertices;
     const int count = piece.sideVertexStart();
     piece.restPoints.resize(count);
-    piece.restNormals.resize(count);
+    piece.restNormals.resize(piece.layerVertexCount());
     piece.uValues.resize(count);
     piece.vValues.resize(count);
 
@@ -216,7 +216,6 @@ void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer
         piece.restPoints[upper] = point + lift;
         piece.restPoints[lower] = point - direction * (factor * m_settings.solid.thickness) + lift;
         piece.restNormals[upper] = direction;
-        piece.restNormals[lower] = -direction;
         piece.uValues[upper] = piece.uValues[lower] = static_cast<float>(uv.u);
         piece.vValues[upper] = piece.vValues[lower] = static_cast<float>(uv.v);
     }
