@@ -89,7 +89,7 @@ struct SlabPiece {
 
     /// Per upper-layer vertex, as built.
     std::vector<SlabUV> vertexParams;
-    /// Quad pieces only.
+    /// Quad pieces only, from the first frame step in which the piece cracks.
     std::vector<SlabOutlineBounds> outlineBounds;
     /// Soft pieces only.
     std::vector<SlabSpring> springs;

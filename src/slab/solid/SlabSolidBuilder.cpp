@@ -261,8 +261,6 @@ void SlabSolidBuilder::measure(SlabPiece& piece) const
         pointAt(*m_layers.deform, piece.outline.front().uv) - pointAt(*m_layers.deform, piece.uvCenter);
     findUVBox(piece);
     findChord(piece);
-    if (m_quads)
-        piece.outlineBounds = findOutlineBounds(piece);
 }
 
 SlabPieces buildPieces(const SlabCells& cells, const RockSettings& settings, const SlabLayers& layers)
