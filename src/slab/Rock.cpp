@@ -73,6 +73,7 @@ MStatus Rock::update(DebrisData& released, BakeData& bake)
     SlabTopology(mesh->pieces, settings.topology, surfaces, m_grid).updateTopology();
     if (settings.cracks.enabled)
         openCracks(launch);
+    mesh->beginStep();
     for (SlabPiece& piece : livePieces(mesh->pieces))
         stepPiece(piece, launch);
     buildOutput(surfaces, bake);

@@ -42,6 +42,22 @@ void RockMesh::buildSharedVertexMap()
     m_sharedVertexMap.resize(std::size_t{runs.size()} * runLength);
 }
 
+void RockMesh::beginStep()
+{
+    std::size_t vertices = 0;
+    for (const SlabPiece& piece : livePieces(pieces))
+        vertices += piece.vertexCount();
+    m_stepPoints.resize(vertices);
+    m_stepNormals.resize(vertices);
+
+    std::size_t first = 0;
+    for (SlabPiece& piece : livePieces(pieces)) {
+        piece.points = std::span(m_stepPoints).subspan(first, piece.vertexCount());
+        piece.normals = std::span(m_stepNormals).subspan(first, piece.vertexCount());
+        first += piece.vertexCount();
+    }
+}
+
 void RockMesh::buildMesh(const SlabRange& range, BakeData& bake)
 {
     joinPieces(SlabTexture(range, SlabTexturePlacement()), false, bake);
@@ -69,8 +85,10 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
         copyUVs(piece, texture, at);
         pieceVertices += piece.vertexCount();
         // Where this step has put the piece is in the mesh now; the next step places it anew.
-        giveBack(piece.points, piece.normals);
+        piece.points = {};
+        piece.normals = {};
     }
+    giveBack(m_stepPoints, m_stepNormals);
     // Apart from the loop above: a filtered range must not see its own elements change whether they pass.
     for (SlabPiece& piece : pieces) {
         if (piece.releasedNow && !piece.removed) {

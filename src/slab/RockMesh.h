@@ -26,6 +26,11 @@ public:
     /// Takes over a freshly cut slab, and gives the vertices that its pieces have in common their shared ids.
     void resetPieces(SlabPieces newPieces);
 
+    /// Lends every piece that is left the room for the positions that this frame step gives its vertices. The room
+    /// of all the pieces is one block, which the mesh gives back once it has joined them: a slab's worth of small
+    /// blocks, freed, would stay with the process.
+    void beginStep();
+
     /// Fills the arrays from the pieces, and the mesh section of `bake`: the faces' ids, flags and kinds, and the
     /// vertices' rest points and normals. A piece released in this step is output once more, hidden, and then removed.
     void buildMesh(const SlabRange& range, BakeData& bake);
@@ -58,6 +63,9 @@ private:
 
     /// Per shared id: its vertex in the mesh being built, or -1 until a piece has brought it.
     std::vector<int> m_sharedVertexMap;
+    /// What `beginStep` lends, piece after piece.
+    std::vector<MPoint> m_stepPoints;
+    std::vector<MVector> m_stepNormals;
     /// The most points and faces that the bake value's arrays have held since they were last made.
     ArraySizes m_held;
 };

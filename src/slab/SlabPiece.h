@@ -8,6 +8,7 @@
 #include <maya/MVector.h>
 
 #include <ranges>
+#include <span>
 #include <vector>
 
 /// A point of a piece's outline, and the edge and wall that start there.
@@ -75,9 +76,10 @@ struct SlabPiece {
     /// Per upper-layer vertex, the direction in which the layers were offset from the surface. The vertex below
     /// faces the other way, and a side vertex has a zero normal.
     std::vector<MVector> restNormals;
-    /// Where the present frame step has put the vertices, from the piece's motion until the slab mesh is joined.
-    std::vector<MPoint> points;
-    std::vector<MVector> normals;
+    /// Where the present frame step has put the vertices: room that the slab mesh lends the piece from the start of
+    /// the step until it has joined the pieces.
+    std::span<MPoint> points;
+    std::span<MVector> normals;
     /// Vertices with the same id are welded in the slab mesh.
     std::vector<int> vertexSharedIds;
 

@@ -57,10 +57,10 @@ void shapePiece(SlabPiece& piece, const RockSettings& settings, const Surface& s
     if (upper || lower || sides)
         piece.interpolateSideVertices();
 
-    piece.points = piece.restPoints;
+    std::ranges::copy(piece.restPoints, piece.points.begin());
     for (MPoint& point : piece.points)
         point -= piece.restCenter;
-    piece.normals.assign(piece.vertexCount(), MVector());
+    std::ranges::fill(piece.normals, MVector());
     for (int upper = 0; upper < piece.layerVertexCount(); ++upper) {
         piece.normals[upper] = piece.restNormals[upper];
         piece.normals[piece.below(upper)] = -piece.restNormals[upper];
