@@ -83,7 +83,8 @@ struct SlabPiece {
     /// Vertices with the same id are welded in the slab mesh.
     std::vector<int> vertexSharedIds;
 
-    // Per vertex: the topology layer that displaces it, that layer's two samples, and the outcome.
+    // Per vertex: the topology layer that displaces it, that layer's two samples, and the outcome. None of them while
+    // no topology layer has a source or relief, for then every sample and displacement is 0.
     std::vector<FaceKind> vertexLayers;
     std::vector<float> topoBefore;
     std::vector<float> topoAfter;

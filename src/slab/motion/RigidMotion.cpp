@@ -123,7 +123,8 @@ bool isDetached(const SlabPiece& piece, const MPoint& centre, const RockSettings
 
 void displaceSideVertices(SlabPiece& piece)
 {
-    if (std::all_of(piece.displacement.begin() + piece.sideVertexStart(), piece.displacement.end(),
+    if (piece.displacement.empty() ||
+        std::all_of(piece.displacement.begin() + piece.sideVertexStart(), piece.displacement.end(),
                     [](double displacement) { return displacement == 0; }))
         return;
 
