@@ -131,6 +131,13 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
     return m_sharedVertexMap[id];
 }
 
+MObject RockMesh::create()
+{
+    const MObject created = createFrom(outputPoints);
+    giveBack(outputPoints, polygonConnects);
+    return created;
+}
+
 void RockMesh::releaseOutputArrays()
 {
     giveBack(outputPoints, polygonCounts, polygonConnects, uvIds, uValues, vValues);

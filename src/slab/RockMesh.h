@@ -18,7 +18,9 @@ class RockMesh : public Mesh {
 public:
     explicit RockMesh(const MDataHandle& output) : Mesh(output, true) {}
 
-    MObject create() override { return createFrom(outputPoints); }
+    /// Gives back the points and the corners once the mesh has them: only its UVs, still to come, need the face
+    /// sizes.
+    MObject create() override;
     /// Once the output mesh is made and has its UVs, it holds all that these arrays held, and the next step fills
     /// them anew. The bake value's arrays stay, for they travel on the connection.
     void releaseOutputArrays();
