@@ -53,7 +53,9 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
 {
     if (m_take.startsTake(link, m_cache.fileId(), time))
         m_cache.clear();
-    m_take.goLive(link);
+    // A played frame is of no use live, and playing again starts from a new frame list.
+    if (m_take.goLive(link) == TakeState::Use::Playing)
+        m_cache.unloadFrame();
     RecordFile* take = link.fileForFrames();
 
     const Inputs in(block);
@@ -98,7 +100,8 @@ bool DamagedMesh::showFrame(MDataBlock& block, RecordFile& file, int index)
     return true;
 }
 
-/// What a mesh holds goes back whole; of what none holds, for Maya refused it, the builder keeps a copy.
+/// What a mesh holds, neither the frame nor the builder keeps: the cache takes it back from the mesh if the next frame
+/// shares it. Of what none holds, for Maya refused it, the builder keeps a copy.
 void DamagedMesh::returnLent(MeshFrame& frame)
 {
     frame.takeBack(m_builder);
@@ -110,8 +113,13 @@ void DamagedMesh::returnLent(MeshFrame& frame)
         m_builder.uValues = frame.uValues;
         m_builder.vValues = frame.vValues;
     }
-    for (const HeldArrays::Part part : {HeldArrays::Points, HeldArrays::RefPoints, HeldArrays::UVs})
+    const std::pair<HeldArrays::Part, MeshSection> shared[] = {
+        {HeldArrays::Points, PointsSection}, {HeldArrays::RefPoints, RefPointsSection}, {HeldArrays::UVs, UVsSection}};
+    for (const auto& [part, section] : shared) {
+        if (m_held.holds(part))
+            m_cache.heldBy(section, m_held.holder(part));
         m_held.giveBack(m_builder, part);
+    }
 }
 
 bool DamagedMesh::showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)

@@ -25,6 +25,7 @@ public:
     /// That mesh now holds the part as the builder has it.
     void heldBy(Part part, const MObject& mesh) { m_holders[part] = mesh; }
     bool holds(Part part) const { return !m_holders[part].isNull(); }
+    const MObject& holder(Part part) const { return m_holders[part]; }
 
     /// Frees the part, if a mesh holds it.
     void giveBack(MeshBuilder& builder, Part part);
