@@ -16,7 +16,8 @@ class RecordFile;
 
 /// Records a changing mesh into a take and plays it back. Both ways it touches only the sections that differ from
 /// those of the frame before, so a mesh that merely moves costs its points. While it records it holds no frame, only
-/// the fingerprints of the sections last written; while it plays, the one frame loaded.
+/// the fingerprints of the sections last written; while it plays, the one frame loaded, less what the meshes made
+/// from it hold.
 class DamageMeshCache {
 public:
     void clear();
@@ -31,7 +32,7 @@ public:
     /// Frees the frame loaded, so that the next one read has all its sections read.
     void unloadFrame();
     /// Null for a frame that the take does not have or that is damaged, which prints a message. What a caller borrows
-    /// of the frame, it returns before it calls the cache again.
+    /// of the frame, it returns, or says which mesh holds it, before it calls the cache again.
     MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
     /// The loaded frame's points, reference points or UVs are held by that mesh exactly as the frame has them. The
     /// cache frees its own, and takes them back from the mesh if the next frame loaded shares them.
