@@ -121,6 +121,12 @@ void DebrisEmitState::buildGroupMeshes(double timeLimit)
         group.buildMesh(poses, timeLimit);
 }
 
+void DebrisEmitState::releaseGroupMeshes()
+{
+    for (DebrisEmitGroup& group : groups)
+        group.releaseMesh();
+}
+
 MFloatVectorArray DebrisEmitState::collectPivots() const
 {
     MFloatVectorArray pivots(pieceIdBound, MFloatVector());

@@ -44,6 +44,8 @@ public:
     MFloatVectorArray collectPivots() const;
 
     void buildGroupMeshes(double timeLimit);
+    /// Frees what the group meshes were made from, once the outputs hold them.
+    void releaseGroupMeshes();
 
     std::array<DebrisEmitGroup, groupCount> groups;
     PiecePoses poses;
