@@ -162,13 +162,13 @@ bool DebrisEmit::showBlend(MDataBlock& block, RecordFile& file, const PlaybackCl
 /// Element e of either array shows group e. One beyond the groups gets an empty mesh.
 void DebrisEmit::buildMeshOutputs(MDataBlock& block, double timeLimit)
 {
-    m_state->buildGroupMeshes(timeLimit);
+    const MeshFinish finish = MeshFinish::read(thisMObject(), block, finishing);
+    m_state->buildGroupMeshes(timeLimit, finish.controlsNormals);
     DebrisEmitGroup noGroup;
     const auto groupOf = [&](unsigned element) -> DebrisEmitGroup& {
         return element < DebrisEmitState::groupCount ? m_state->groups[element] : noGroup;
     };
 
-    const MeshFinish finish = MeshFinish::read(thisMObject(), block, finishing);
     const bool isPlayed = m_take.use() == TakeState::Use::Playing;
     bool isFirst = true;
     for (const auto& [element, output] : outputElements(block, OutMesh)) {

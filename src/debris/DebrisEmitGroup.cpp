@@ -74,12 +74,13 @@ void DebrisEmitGroup::clearMesh()
     m_shown.clear();
     m_placements.clear();
     m_hasPoints = true;
+    m_hasPlacedNormals = false;
     usesPlaceholder = false;
     meshData = MObject::kNullObj;
     refMeshData = MObject::kNullObj;
 }
 
-void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit)
+void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit, bool withNormals)
 {
     std::vector<unsigned> inView = piecesInView(poses, timeLimit);
     // In most frames the same pieces are in view as before, and only their places change.
@@ -96,7 +97,7 @@ void DebrisEmitGroup::buildMesh(const PiecePoses& poses, double timeLimit)
         const MMatrix turn = MEulerRotation(toDouble(poses.rotations[id])).asMatrix();
         m_placements.push_back({MFloatMatrix(turn.matrix), poses.positions[id]});
     }
-    placePieces();
+    placePieces(withNormals);
     meshData = MObject::kNullObj;
 }
 
@@ -133,18 +134,25 @@ void DebrisEmitGroup::buildTopology()
     polygonCount = static_cast<int>(total.polygons);
 }
 
-void DebrisEmitGroup::placePieces()
+/// The normals, if asked for, are turned in the same pass as the points, which reads each piece once.
+void DebrisEmitGroup::placePieces(bool withNormals)
 {
     points.setLength(static_cast<unsigned>(vertexCount));
+    if (withNormals)
+        vertexVectors.setLength(static_cast<unsigned>(vertexCount));
     unsigned vertex = 0;
     for (unsigned k = 0; k < m_shown.size(); ++k) {
         const auto& [turn, position] = m_placements[k];
         m_pieces[m_shown[k]].withMesh([&](const auto& mesh) {
-            for (unsigned i = 0; i < mesh.pointCount(); ++i)
-                points[vertex++] = singlePoint(mesh.points[i]) * turn + position;
+            for (unsigned i = 0; i < mesh.pointCount(); ++i, ++vertex) {
+                points[vertex] = singlePoint(mesh.points[i]) * turn + position;
+                if (withNormals)
+                    vertexVectors[vertex] = toDouble(singleVector(mesh.pointVectors[i]) * turn);
+            }
         });
     }
     m_hasPoints = true;
+    m_hasPlacedNormals = withNormals;
 }
 
 void DebrisEmitGroup::dropPoints()
@@ -173,12 +181,12 @@ void DebrisEmitGroup::fillRestPoints()
 MObject DebrisEmitGroup::writeMesh(const MDataHandle& output, const MeshFinish& finish, bool mustNotBeEmpty)
 {
     if (!m_hasPoints)
-        placePieces();
+        placePieces(false);
     handle = output;
     usesPlaceholder = mustNotBeEmpty && polygonCount == 0;
     if (usesPlaceholder)
         refMeshData = MObject::kNullObj;
-    finishMesh(usesPlaceholder ? createPlaceholderMesh() : createMesh(), finish, &DebrisEmitGroup::placedNormals);
+    finishMesh(usesPlaceholder ? createPlaceholderMesh() : createMesh(), finish, &DebrisEmitGroup::fillPlacedNormals);
     return meshData;
 }
 
@@ -191,7 +199,7 @@ void DebrisEmitGroup::writeRefMesh(MDataHandle output, const MeshFinish& finish)
     handle = output;
     m_refMeshFinish = finish;
     if (usesPlaceholder) {
-        finishMesh(createRefMeshFromCurrent(), finish, &DebrisEmitGroup::restNormals);
+        finishMesh(createRefMeshFromCurrent(), finish, &DebrisEmitGroup::fillRestNormals);
         return;
     }
     // The main mesh has been made, so the points give way to the rest points, and those to the mesh. The points
@@ -200,40 +208,45 @@ void DebrisEmitGroup::writeRefMesh(MDataHandle output, const MeshFinish& finish)
     fillRestPoints();
     const MObject mesh = createRefMesh();
     giveBack(refPoints);
-    finishMesh(mesh, finish, &DebrisEmitGroup::restNormals);
+    finishMesh(mesh, finish, &DebrisEmitGroup::fillRestNormals);
 }
 
-void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish,
-                                 MVectorArray (DebrisEmitGroup::*normals)() const)
+void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, void (DebrisEmitGroup::*fillNormals)())
 {
     finish.assignPolyGroups(mesh, *this);
     finish.smoothEdges(mesh);
-    // The normals are as large as the points, so they are made only when asked for, and dropped at once.
-    if (finish.controlsNormals)
-        finish.controlNormals(mesh, *this, (this->*normals)());
+    if (finish.controlsNormals) {
+        (this->*fillNormals)();
+        finish.controlNormals(mesh, *this, vertexVectors);
+    }
+    // The normals are as large as the points, and no other output needs them.
+    giveBack(vertexVectors);
+    m_hasPlacedNormals = false;
     assignUVs(mesh);
     handle.set(mesh);
 }
 
-MVectorArray DebrisEmitGroup::placedNormals() const
+void DebrisEmitGroup::fillPlacedNormals()
 {
-    if (usesPlaceholder)
-        return vertexVectors; // the placeholder's own, all zero
-    return shownNormals(m_pieces, m_shown, [&](const MFloatVector& normal, unsigned k) {
+    // The placeholder has set its own, all zero.
+    if (m_hasPlacedNormals || usesPlaceholder)
+        return;
+    vertexVectors = shownNormals(m_pieces, m_shown, [&](const MFloatVector& normal, unsigned k) {
         return toDouble(normal * m_placements[k].turn);
     });
 }
 
-MVectorArray DebrisEmitGroup::restNormals() const
+void DebrisEmitGroup::fillRestNormals()
 {
-    return shownNormals(m_pieces, m_shown, [](const MFloatVector& normal, unsigned) { return toDouble(normal); });
+    vertexVectors =
+        shownNormals(m_pieces, m_shown, [](const MFloatVector& normal, unsigned) { return toDouble(normal); });
 }
 
 MObject DebrisEmitGroup::currentMesh()
 {
     if (meshData.isNull()) {
         if (!m_hasPoints)
-            placePieces();
+            placePieces(false);
         handle = MDataHandle();
         assignUVs(createMesh());
     }
@@ -243,7 +256,7 @@ MObject DebrisEmitGroup::currentMesh()
 const MeshBuilder& DebrisEmitGroup::wholeMesh()
 {
     if (!m_hasPoints)
-        placePieces();
+        placePieces(false);
     fillRestPoints();
     return *this;
 }

@@ -20,8 +20,9 @@ public:
     const std::vector<DebrisEmitPiece>& pieces() const { return m_pieces; }
 
     /// Fills the builder with the pieces that are released by `timeLimit`, have a pose and are not hidden, each moved
-    /// to its pose. Rest points and normals are made only for the outputs that need them.
-    void buildMesh(const PiecePoses& poses, double timeLimit);
+    /// to its pose, and their normals turned with them if the main mesh is to lock them. Rest points and normals are
+    /// otherwise made only for the outputs that need them.
+    void buildMesh(const PiecePoses& poses, double timeLimit, bool withNormals);
 
     /// The pieces of the last build, as indices into `pieces`. Their polygons follow one another in the mesh.
     const std::vector<unsigned>& shownPieces() const { return m_shown; }
@@ -47,22 +48,23 @@ private:
 
     std::vector<unsigned> piecesInView(const PiecePoses& poses, double timeLimit) const;
     void buildTopology();
-    void placePieces();
+    void placePieces(bool withNormals);
     /// Frees the points and rest points, which the pieces can give again.
     void dropPoints();
     void fillRestPoints();
     void clearMesh();
 
-    /// The normals of the pieces in view, turned with them.
-    MVectorArray placedNormals() const;
+    /// Sets `vertexVectors` to the normals of the pieces in view, turned with them.
+    void fillPlacedNormals();
     /// The same before they were turned.
-    MVectorArray restNormals() const;
-    void finishMesh(const MObject& mesh, const MeshFinish& finish, MVectorArray (DebrisEmitGroup::*normals)() const);
+    void fillRestNormals();
+    void finishMesh(const MObject& mesh, const MeshFinish& finish, void (DebrisEmitGroup::*fillNormals)());
 
     std::vector<DebrisEmitPiece> m_pieces;
     std::vector<PieceMeshSizes> m_sizes; ///< of each piece's mesh, as every build needs them
     std::vector<unsigned> m_shown;
     std::vector<Placement> m_placements; ///< one for each shown piece
     bool m_hasPoints = true;             ///< false when `points` have been dropped since the pieces were placed
+    bool m_hasPlacedNormals = false;     ///< `vertexVectors` hold the normals of the last placing
     MeshFinish m_refMeshFinish;
 };
