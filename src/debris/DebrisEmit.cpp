@@ -43,6 +43,8 @@ MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
         }
         if (!isActive || !evaluate(block, time))
             m_emission.emitNothing(thisMObject(), block);
+        if (m_state)
+            m_state->releaseGroupMeshes();
 
         for (const MObject& meshes : {OutMesh, RefMesh, finishing.OutSubMesh, finishing.RefSubMesh})
             block.outputArrayValue(meshes).setAllClean();
@@ -62,14 +64,14 @@ bool DebrisEmit::evaluate(MDataBlock& block, double time)
     }
     if (link.state != RecordState::Playing) {
         runLive(block, link, time);
-        buildSubMeshes(block, finishing, m_state->groups[0]);
+        buildGroupSubMeshes(block);
         return false;
     }
 
     const PlaybackClock clock(block, playback, time / playbackStep());
     if (!m_take.play(*this, block, link, clock))
         return false;
-    buildSubMeshes(block, finishing, m_state->groups[0]);
+    buildGroupSubMeshes(block);
     m_emission.emitAll(thisMObject(), block, *m_state, clock.positionAt(time));
     return true;
 }
@@ -160,13 +162,13 @@ bool DebrisEmit::showBlend(MDataBlock& block, RecordFile& file, const PlaybackCl
 /// Element e of either array shows group e. One beyond the groups gets an empty mesh.
 void DebrisEmit::buildMeshOutputs(MDataBlock& block, double timeLimit)
 {
-    m_state->buildGroupMeshes(timeLimit);
+    const MeshFinish finish = MeshFinish::read(thisMObject(), block, finishing);
+    m_state->buildGroupMeshes(timeLimit, finish.controlsNormals);
     DebrisEmitGroup noGroup;
     const auto groupOf = [&](unsigned element) -> DebrisEmitGroup& {
         return element < DebrisEmitState::groupCount ? m_state->groups[element] : noGroup;
     };
 
-    const MeshFinish finish = MeshFinish::read(thisMObject(), block, finishing);
     const bool isPlayed = m_take.use() == TakeState::Use::Playing;
     bool isFirst = true;
     for (const auto& [element, output] : outputElements(block, OutMesh)) {
@@ -177,6 +179,15 @@ void DebrisEmit::buildMeshOutputs(MDataBlock& block, double timeLimit)
     }
     for (const auto& [element, output] : outputElements(block, RefMesh))
         groupOf(element).writeRefMesh(output, finish);
+}
+
+/// Cutting the first group's mesh takes its rest points as well, which are made only for a mesh that is cut.
+void DebrisEmit::buildGroupSubMeshes(MDataBlock& block)
+{
+    DebrisEmitGroup& first = m_state->groups[0];
+    const bool isCut =
+        Inputs(block).flag(finishing.SubMeshFlag) && !outputElements(block, finishing.OutSubMesh).empty();
+    buildSubMeshes(block, finishing, isCut ? first.wholeMesh() : first);
 }
 
 MString DebrisEmit::nodeName() const

@@ -48,6 +48,7 @@ private:
     bool showFrame(MDataBlock& block, RecordFile& file, int frame) override;
     bool showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock) override;
     void buildMeshOutputs(MDataBlock& block, double timeLimit);
+    void buildGroupSubMeshes(MDataBlock& block);
     MString nodeName() const;
 
     std::optional<DebrisEmitState> m_state; ///< while the node is active

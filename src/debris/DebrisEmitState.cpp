@@ -115,10 +115,16 @@ void DebrisEmitState::toLocalSpace(const MMatrix& worldToLocal)
     }
 }
 
-void DebrisEmitState::buildGroupMeshes(double timeLimit)
+void DebrisEmitState::buildGroupMeshes(double timeLimit, bool withNormals)
 {
     for (DebrisEmitGroup& group : groups)
-        group.buildMesh(poses, timeLimit);
+        group.buildMesh(poses, timeLimit, withNormals);
+}
+
+void DebrisEmitState::releaseGroupMeshes()
+{
+    for (DebrisEmitGroup& group : groups)
+        group.releaseMesh();
 }
 
 MFloatVectorArray DebrisEmitState::collectPivots() const

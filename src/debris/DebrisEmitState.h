@@ -43,7 +43,9 @@ public:
     /// By serial number.
     MFloatVectorArray collectPivots() const;
 
-    void buildGroupMeshes(double timeLimit);
+    void buildGroupMeshes(double timeLimit, bool withNormals = false);
+    /// Frees what the group meshes were made from, once the outputs hold them.
+    void releaseGroupMeshes();
 
     std::array<DebrisEmitGroup, groupCount> groups;
     PiecePoses poses;

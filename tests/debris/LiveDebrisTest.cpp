@@ -4,6 +4,9 @@
 
 #include <maya/MFloatArray.h>
 
+#include <array>
+#include <set>
+
 namespace {
 
 using LiveDebris = support::SmallWall;
@@ -98,6 +101,34 @@ TEST_F(LiveDebris, SubMeshesShareOutTheFacesAndShiftTheirUVs)
     goTo(lastFrame + 1);
     EXPECT_FLOAT_EQ(lowestU(0), upper);
     EXPECT_FLOAT_EQ(lowestU(1), lower + 3);
+}
+
+TEST_F(LiveDebris, EachSubMeshPointKeepsTheRestPointOfItsPlaceInTheMesh)
+{
+    // Frames in which pieces break loose make the reference mesh anew; the others reuse it.
+    mel("select -r wall_debEmit1; damagehook -adjustsub 3");
+    const auto pairOf = [](const MPoint& point, const MPoint& rest) {
+        return std::array{point.x, point.y, point.z, rest.x, rest.y, rest.z};
+    };
+    int checked = 0;
+    for (int frame = 1; frame <= lastFrame; ++frame) {
+        goTo(frame);
+        const Points whole = meshPoints("wall_debEmit1.OutMesh[0]");
+        const Points wholeRest = meshPoints("wall_debEmit1.RefMesh[0]");
+        ASSERT_EQ(whole.size(), wholeRest.size()) << frame;
+        std::set<std::array<double, 6>> pairs;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            pairs.insert(pairOf(whole[i], wholeRest[i]));
+
+        for (const std::string part : {"[0]", "[1]", "[2]"}) {
+            const Points points = meshPoints("wall_debEmit1.OutSubMesh" + part);
+            const Points rest = meshPoints("wall_debEmit1.RefSubMesh" + part);
+            ASSERT_EQ(points.size(), rest.size()) << frame << part;
+            for (std::size_t i = 0; i < points.size(); ++i, ++checked)
+                EXPECT_TRUE(pairs.contains(pairOf(points[i], rest[i]))) << frame << part << " point " << i;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(LiveDebris, ReleasedPiecesShowAtOnceWithANegativeStartTime)
