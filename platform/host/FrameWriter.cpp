@@ -27,7 +27,7 @@ FrameWriter::FrameWriter(const Options& options)
         std::filesystem::create_directories(m_meshFolder);
     if (!m_pictureFolder.empty()) {
         std::filesystem::create_directories(m_pictureFolder);
-        m_viewport.emplace();
+        m_viewport = Viewport::open();
     }
 }
 

@@ -18,7 +18,7 @@ public:
 private:
     std::filesystem::path m_pictureFolder;
     std::filesystem::path m_meshFolder;
-    std::optional<Viewport> m_viewport;
+    std::unique_ptr<Viewport> m_viewport;
 };
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "mel/Script.h"
 #include "mel/Session.h"
 #include "mel/modules/Modules.h"
+#include "viewport/Viewport.h"
 
 namespace host {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 void runScene(const Options& options)
 {
     mel::openWorkspace(options.workspace);
+    if (!options.pictureFolder.empty())
+        Viewport::loadDrawing();
     mel::loadModule(options.plugin);
     if (options.command)
         mel::execute(*options.command);

@@ -33,6 +33,8 @@ void release(SlabPiece& piece, SlabLaunch& launch)
     makePieceDebris(launch, piece);
     makeSecondaryDebris(launch, piece, SecondaryTrigger::Snap);
     piece.detached = piece.releasedNow = true;
+    // Before the next piece's debris is made, which can then take the room.
+    piece.dropMotionState();
 }
 
 } // namespace
@@ -71,6 +73,7 @@ MStatus Rock::update(DebrisData& released, BakeData& bake)
     SlabTopology(mesh->pieces, settings.topology, surfaces, m_grid).updateTopology();
     if (settings.cracks.enabled)
         openCracks(launch);
+    mesh->beginStep();
     for (SlabPiece& piece : livePieces(mesh->pieces))
         stepPiece(piece, launch);
     buildOutput(surfaces, bake);

@@ -42,6 +42,22 @@ void RockMesh::buildSharedVertexMap()
     m_sharedVertexMap.resize(std::size_t{runs.size()} * runLength);
 }
 
+void RockMesh::beginStep()
+{
+    std::size_t vertices = 0;
+    for (const SlabPiece& piece : livePieces(pieces))
+        vertices += piece.vertexCount();
+    m_stepPoints.resize(vertices);
+    m_stepNormals.resize(vertices);
+
+    std::size_t first = 0;
+    for (SlabPiece& piece : livePieces(pieces)) {
+        piece.points = std::span(m_stepPoints).subspan(first, piece.vertexCount());
+        piece.normals = std::span(m_stepNormals).subspan(first, piece.vertexCount());
+        first += piece.vertexCount();
+    }
+}
+
 void RockMesh::buildMesh(const SlabRange& range, BakeData& bake)
 {
     joinPieces(SlabTexture(range, SlabTexturePlacement()), false, bake);
@@ -57,16 +73,22 @@ void RockMesh::buildSharedMesh(const SlabRange& range, const SlabTexturePlacemen
 /// in place. What only the bake value needs is written there directly, for a mesh of a million faces is slow to copy.
 void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
 {
-    const ArraySizes sizes = numberVertices(weld);
+    // Per vertex of each live piece in turn: its vertex in the mesh. Made for this join alone.
+    std::vector<int> meshVertices;
+    const ArraySizes sizes = numberVertices(weld, meshVertices);
     resizeArrays(sizes, bake);
     ArraySizes at;
-    const int* pieceVertices = m_meshVertices.data();
+    const int* pieceVertices = meshVertices.data();
     for (SlabPiece& piece : livePieces(pieces)) {
         copyVertices(piece, pieceVertices, at, bake);
         copyFaces(piece, pieceVertices, at, bake);
         copyUVs(piece, texture, at);
         pieceVertices += piece.vertexCount();
+        // Where this step has put the piece is in the mesh now; the next step places it anew.
+        piece.points = {};
+        piece.normals = {};
     }
+    giveBack(m_stepPoints, m_stepNormals);
     // Apart from the loop above: a filtered range must not see its own elements change whether they pass.
     for (SlabPiece& piece : pieces) {
         if (piece.releasedNow && !piece.removed) {
@@ -78,13 +100,17 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
     polygonCount = sizes.faces;
 }
 
-RockMesh::ArraySizes RockMesh::numberVertices(bool weld)
+RockMesh::ArraySizes RockMesh::numberVertices(bool weld, std::vector<int>& meshVertices)
 {
+    std::size_t pieceVertices = 0;
+    for (const SlabPiece& piece : livePieces(pieces))
+        pieceVertices += piece.vertexCount();
+    meshVertices.reserve(pieceVertices);
+
     ArraySizes sizes;
-    m_meshVertices.clear();
     for (const SlabPiece& piece : livePieces(pieces)) {
         for (int vertex = 0; vertex < piece.vertexCount(); ++vertex)
-            m_meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
+            meshVertices.push_back(weld ? weldVertex(piece, vertex, sizes.points) : sizes.points++);
         sizes.faces += piece.faceCount();
         sizes.corners += static_cast<int>(piece.faceVertices.size());
         sizes.uvCorners += static_cast<int>(piece.faceUVIds.size());
@@ -105,22 +131,36 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
     return m_sharedVertexMap[id];
 }
 
+MObject RockMesh::create()
+{
+    const MObject created = createFrom(outputPoints);
+    giveBack(outputPoints, polygonConnects);
+    return created;
+}
+
 void RockMesh::releaseOutputArrays()
 {
     giveBack(outputPoints, polygonCounts, polygonConnects, uvIds, uValues, vValues);
 }
 
 /// The bake value's arrays keep their memory from one frame step to the next until the slab has lost half of the
-/// faces that they were last made for; then they start again from what is left.
+/// faces that they were last made for; then they start again from what is left. An array that must grow is made
+/// anew at its exact size: grown in place it would hold its old entries and up to twice the room it needs at once,
+/// and every entry is written again anyway.
 void RockMesh::resizeArrays(const ArraySizes& sizes, BakeData& bake)
 {
-    if (sizes.faces < m_heldFaces / 2) {
+    if (sizes.faces < m_held.faces / 2) {
         releaseOutputArrays();
         giveBack(bake.meshPoints, bake.meshVectors, bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
-        m_meshVertices.shrink_to_fit();
-        m_heldFaces = sizes.faces;
+        m_held = {};
     }
-    m_heldFaces = std::max(m_heldFaces, sizes.faces);
+    if (sizes.points > m_held.points)
+        giveBack(bake.meshPoints, bake.meshVectors);
+    if (sizes.faces > m_held.faces)
+        giveBack(bake.meshFaceInts, bake.meshFaceFlags, bake.meshFaceKinds);
+    m_held.points = std::max(m_held.points, sizes.points);
+    m_held.faces = std::max(m_held.faces, sizes.faces);
+
     outputPoints.setLength(sizes.points);
     bake.meshPoints.setLength(sizes.points);
     bake.meshVectors.setLength(sizes.points);

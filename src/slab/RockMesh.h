@@ -18,13 +18,20 @@ class RockMesh : public Mesh {
 public:
     explicit RockMesh(const MDataHandle& output) : Mesh(output, true) {}
 
-    MObject create() override { return createFrom(outputPoints); }
+    /// Gives back the points and the corners once the mesh has them: only its UVs, still to come, need the face
+    /// sizes.
+    MObject create() override;
     /// Once the output mesh is made and has its UVs, it holds all that these arrays held, and the next step fills
     /// them anew. The bake value's arrays stay, for they travel on the connection.
     void releaseOutputArrays();
 
     /// Takes over a freshly cut slab, and gives the vertices that its pieces have in common their shared ids.
     void resetPieces(SlabPieces newPieces);
+
+    /// Lends every piece that is left the room for the positions that this frame step gives its vertices. The room
+    /// of all the pieces is one block, which the mesh gives back once it has joined them: a slab's worth of small
+    /// blocks, freed, would stay with the process.
+    void beginStep();
 
     /// Fills the arrays from the pieces, and the mesh section of `bake`: the faces' ids, flags and kinds, and the
     /// vertices' rest points and normals. A piece released in this step is output once more, hidden, and then removed.
@@ -49,7 +56,7 @@ private:
 
     void buildSharedVertexMap();
     void joinPieces(const SlabTexture& texture, bool weld, BakeData& bake);
-    ArraySizes numberVertices(bool weld);
+    ArraySizes numberVertices(bool weld, std::vector<int>& meshVertices);
     int weldVertex(const SlabPiece& piece, int vertex, int& nextPoint);
     void resizeArrays(const ArraySizes& sizes, BakeData& bake);
     void copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at, BakeData& bake);
@@ -58,8 +65,9 @@ private:
 
     /// Per shared id: its vertex in the mesh being built, or -1 until a piece has brought it.
     std::vector<int> m_sharedVertexMap;
-    /// Per vertex of each live piece in turn: its vertex in the mesh.
-    std::vector<int> m_meshVertices;
-    /// The most faces that the arrays have held since they were last made.
-    int m_heldFaces = 0;
+    /// What `beginStep` lends, piece after piece.
+    std::vector<MPoint> m_stepPoints;
+    std::vector<MVector> m_stepNormals;
+    /// The most points and faces that the bake value's arrays have held since they were last made.
+    ArraySizes m_held;
 };

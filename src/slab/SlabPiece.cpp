@@ -26,10 +26,16 @@ void SlabPiece::interpolateSideVertices()
     }
 }
 
+void SlabPiece::dropMotionState()
+{
+    giveBack(restNormals, vertexLayers, topoBefore, topoAfter, displacement, outlineBounds, springs, outlineMarks);
+}
+
 void SlabPiece::dropGeometry()
 {
-    giveBack(restPoints, restNormals, points, normals, vertexSharedIds, vertexLayers, topoBefore, topoAfter,
-             displacement);
+    points = {};
+    normals = {};
+    giveBack(restPoints, restNormals, vertexSharedIds, vertexLayers, topoBefore, topoAfter, displacement);
     giveBack(vertexParams, outlineBounds, springs, uValues, vValues);
     giveBack(faceVertexCounts, faceVertices, faceUVIds, faceKinds, faceFlags, outline, outlineCracks, outlineMarks);
     giveBack(sideWeights);

@@ -8,6 +8,7 @@
 #include <maya/MVector.h>
 
 #include <ranges>
+#include <span>
 #include <vector>
 
 /// A point of a piece's outline, and the edge and wall that start there.
@@ -72,13 +73,18 @@ struct SlabPiece {
 
     // Per vertex, in the deform layer's object space.
     std::vector<MPoint> restPoints;
-    std::vector<MVector> restNormals; ///< zero for a side vertex
-    std::vector<MPoint> points;
-    std::vector<MVector> normals;
+    /// Per upper-layer vertex, the direction in which the layers were offset from the surface. The vertex below
+    /// faces the other way, and a side vertex has a zero normal.
+    std::vector<MVector> restNormals;
+    /// Where the present frame step has put the vertices: room that the slab mesh lends the piece from the start of
+    /// the step until it has joined the pieces.
+    std::span<MPoint> points;
+    std::span<MVector> normals;
     /// Vertices with the same id are welded in the slab mesh.
     std::vector<int> vertexSharedIds;
 
-    // Per vertex: the topology layer that displaces it, that layer's two samples, and the outcome.
+    // Per vertex: the topology layer that displaces it, that layer's two samples, and the outcome. None of them while
+    // no topology layer has a source or relief, for then every sample and displacement is 0.
     std::vector<FaceKind> vertexLayers;
     std::vector<float> topoBefore;
     std::vector<float> topoAfter;
@@ -86,7 +92,7 @@ struct SlabPiece {
 
     /// Per upper-layer vertex, as built.
     std::vector<SlabUV> vertexParams;
-    /// Quad pieces only.
+    /// Quad pieces only, from the first frame step in which the piece cracks.
     std::vector<SlabOutlineBounds> outlineBounds;
     /// Soft pieces only.
     std::vector<SlabSpring> springs;
@@ -134,6 +140,9 @@ struct SlabPiece {
     void unshare(int point);
     /// Lays the side vertices' rest points on the lines from the upper layer to the lower.
     void interpolateSideVertices();
+    /// Gives back, once the piece is released, what only its motion, its relief and its cracks need. The slab mesh
+    /// shows it once more, hidden, from what stays: its positions of this step, its faces, UVs, outline and walls.
+    void dropMotionState();
     /// Gives back the memory of a piece that has left the slab. What is not geometry stays: its flags, which its
     /// neighbours still read, its measurements and its centre.
     void dropGeometry();

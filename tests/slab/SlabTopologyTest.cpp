@@ -94,6 +94,19 @@ TEST_F(SlabRelief, RampsShapeEachOutlinePointsRowsAlongTheirOwnWalls)
     }
 }
 
+// The ramp is sampled at the rebuild, so a wall that gains relief later moves by its offset alone.
+TEST_F(SlabRelief, AWallThatGainsReliefAfterTheRebuildMovesByItsOffset)
+{
+    setSlab({{"MeshType", 1}, {"EdgeSegments", 1}, {"UseSharedVertices", 0}, {"TopoOuterBeforeOffset", 0.5}});
+    restart();
+    EXPECT_TRUE(mesh().hasPoint({9, 12, -0.5}));
+
+    setSlab({{"TopoOuterRampSampleFlag", 1}});
+    step();
+    EXPECT_TRUE(mesh().hasPoint({9, 12.5, -0.5}));
+    EXPECT_FALSE(mesh().hasPoint({9, 12, -0.5}));
+}
+
 TEST_F(SlabRelief, AnAnimatedWallMapAndItsRampDoNotGrowFromFrameToFrame)
 {
     connectMap("TopoOuterBeforeMap", grey(255));

@@ -1,84 +1,53 @@
 #include "viewport/Viewport.h"
 
-#include "viewport/Framing.h"
-#include "viewport/Grid.h"
-#include "viewport/LocatorDrawing.h"
-#include "viewport/Renderer.h"
-#include "viewport/ShapeDrawing.h"
+#include <dlfcn.h>
 
-#include <cmath>
-#include <optional>
-#include <set>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
 namespace host {
 namespace {
 
-// For faces without a material.
-const MVector ClayColor(0.80, 0.70, 0.58);
-const MVector GroundColor(0.42, 0.44, 0.46);
+/// Built beside this library.
+constexpr const char* DrawingLibraryName = "libmaya_drawing.so";
 
-/// Of what the shape would draw. Locators and curves are guides, and stay out of it.
-Imath::Box3f extentOf(const VisibleShape& shape)
+std::filesystem::path folderOfThisLibrary()
 {
-    Imath::Box3f box;
-    if (shape.node->hasFn(MFn::kLocator) || shape.node->hasFn(MFn::kNurbsCurve))
-        return box;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&Viewport::loadDrawing), &info) == 0 || !info.dli_fname)
+        throw std::runtime_error("Cannot tell where the host's library lies, to find its drawing library beside it");
+    return std::filesystem::path(info.dli_fname).parent_path();
+}
 
-    DrawList list;
-    addShape(list, shape, ClayColor);
-    const auto include = [&](const auto& vertices) {
-        for (const auto& vertex : vertices)
-            if (std::isfinite(vertex.position.length2()))
-                box.extendBy(vertex.position);
-    };
-    include(list.triangles);
-    include(list.lines);
-    include(list.points);
-    return box;
+/// Global, so that the OpenGL it brings is the one that modules loaded later bind to. Never closed: a module's
+/// drawing code keeps pointing into it.
+void* drawingLibrary()
+{
+    static void* const library = [] {
+        const std::filesystem::path file = folderOfThisLibrary() / DrawingLibraryName;
+        void* const loaded = dlopen(file.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        if (!loaded)
+            throw std::runtime_error(std::string("Cannot load the drawing library: ") + dlerror());
+        return loaded;
+    }();
+    return library;
 }
 
 } // namespace
 
-struct Viewport::State {
-    State(int width, int height) : renderer(width, height) {}
-
-    void placeCamera(const std::vector<VisibleShape>& shapes)
-    {
-        std::vector<Imath::Box3f> extents;
-        for (const VisibleShape& shape : shapes)
-            extents.push_back(extentOf(shape));
-        const Framing framing = frameShapes(extents);
-        for (const std::size_t index : framing.grounds)
-            grounds.insert(shapes[index].node->serial());
-        camera.emplace(framing.subject, renderer.aspect());
-    }
-
-    Renderer renderer;
-    std::optional<Camera> camera;
-    std::set<std::uint64_t> grounds; ///< By node serial.
-};
-
-Viewport::Viewport(int width, int height) : m_state(std::make_unique<State>(width, height)) {}
-
-Viewport::~Viewport() = default;
-
-Picture Viewport::draw()
+void Viewport::loadDrawing()
 {
-    std::vector<VisibleShape> shapes;
-    forEachVisibleShape([&](const VisibleShape& shape) { shapes.push_back(shape); });
-    if (!m_state->camera)
-        m_state->placeCamera(shapes);
+    drawingLibrary();
+}
 
-    DrawList list;
-    for (const VisibleShape& shape : shapes)
-        addShape(list, shape, m_state->grounds.contains(shape.node->serial()) ? GroundColor : ClayColor);
-    if (m_state->grounds.empty())
-        addGrid(list, *m_state->camera);
-
-    return m_state->renderer.render(list, *m_state->camera, [&] {
-        for (const VisibleShape& shape : shapes)
-            drawPluginLocator(shape);
-    });
+std::unique_ptr<Viewport> Viewport::open(int width, int height)
+{
+    using OpenViewport = decltype(&hostOpenViewport);
+    const auto openViewport = reinterpret_cast<OpenViewport>(dlsym(drawingLibrary(), "hostOpenViewport"));
+    if (!openViewport)
+        throw std::runtime_error(std::string("The drawing library offers no viewport: ") + DrawingLibraryName);
+    return std::unique_ptr<Viewport>(openViewport(width, height));
 }
 
 } // namespace host

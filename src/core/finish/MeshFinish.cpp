@@ -47,10 +47,22 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
 {
     if (!creaseAngle)
         return;
+    // Worked out as the edges need them rather than kept for every face, as a large mesh has many. An edge's faces
+    // are mostly near each other, so the normals of faces met lately are kept in a small table by face number.
     const MFnMesh meshFn(mesh);
-    std::vector<MVector> normals(static_cast<std::size_t>(meshFn.numPolygons()));
-    for (std::size_t face = 0; face < normals.size(); ++face)
-        meshFn.getPolygonNormal(static_cast<int>(face), normals[face], MSpace::kObject);
+    struct Known {
+        int face = -1;
+        MVector normal;
+    };
+    std::array<Known, 1024> known;
+    const auto normalOf = [&](int face) {
+        Known& entry = known[static_cast<unsigned>(face) % known.size()];
+        if (entry.face != face) {
+            entry = {face, MVector::zero};
+            meshFn.getPolygonNormal(face, entry.normal, MSpace::kObject);
+        }
+        return entry.normal; // a copy, as the other face of the edge may take the same entry
+    };
 
     // The cosine settles nearly every edge, and is far cheaper than the angle.
     const double creaseCosine = std::cos(std::min(*creaseAngle, std::numbers::pi));
@@ -63,7 +75,7 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
 
     MIntArray faces;
     for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
-        if (edge.getConnectedFaces(faces) < 2 || isCrease(normals[faces[0]], normals[faces[1]]))
+        if (edge.getConnectedFaces(faces) < 2 || isCrease(normalOf(faces[0]), normalOf(faces[1])))
             edge.setSmoothing(creasesAreSmooth);
 }
 

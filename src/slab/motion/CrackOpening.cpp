@@ -1,6 +1,7 @@
 #include "slab/motion/CrackOpening.h"
 
 #include "slab/solid/LayerOffset.h"
+#include "slab/solid/SlabSolidBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,12 @@ std::vector<int> CrackOpening::openQuadCracks(SlabPiece& piece) const
         retreats.push_back(retreatOf(piece.outline[piece.previousOnOutline(point)].uv, uv,
                                      piece.outline[piece.nextOnOutline(point)].uv, delta));
     }
-    for (int vertex = 0; cracked && vertex < piece.layerVertexCount(); ++vertex)
+    if (!cracked)
+        return newCracks;
+    // Found when first needed: they follow from the piece as built, and most pieces never crack.
+    if (piece.outlineBounds.empty())
+        piece.outlineBounds = findOutlineBounds(piece);
+    for (int vertex = 0; vertex < piece.layerVertexCount(); ++vertex)
         dragVertex(piece, vertex, retreats);
     return newCracks;
 }

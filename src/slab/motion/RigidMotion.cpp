@@ -57,10 +57,14 @@ void shapePiece(SlabPiece& piece, const RockSettings& settings, const Surface& s
     if (upper || lower || sides)
         piece.interpolateSideVertices();
 
-    piece.points = piece.restPoints;
+    std::ranges::copy(piece.restPoints, piece.points.begin());
     for (MPoint& point : piece.points)
         point -= piece.restCenter;
-    piece.normals = piece.restNormals;
+    std::ranges::fill(piece.normals, MVector());
+    for (int upper = 0; upper < piece.layerVertexCount(); ++upper) {
+        piece.normals[upper] = piece.restNormals[upper];
+        piece.normals[piece.below(upper)] = -piece.restNormals[upper];
+    }
     if (sides)
         displaceSideVertices(piece);
 }
@@ -119,7 +123,8 @@ bool isDetached(const SlabPiece& piece, const MPoint& centre, const RockSettings
 
 void displaceSideVertices(SlabPiece& piece)
 {
-    if (std::all_of(piece.displacement.begin() + piece.sideVertexStart(), piece.displacement.end(),
+    if (piece.displacement.empty() ||
+        std::all_of(piece.displacement.begin() + piece.sideVertexStart(), piece.displacement.end(),
                     [](double displacement) { return displacement == 0; }))
         return;
 

@@ -83,7 +83,7 @@ void updateLayer(SlabPiece& piece, const SoftLayer& layer, double normalOffset, 
         return;
 
     const std::vector<double> lengths = restLengths(piece, layer, normalOffset, *layers.source);
-    const std::span<MPoint> points = std::span(piece.points).subspan(layer.firstVertex);
+    const std::span<MPoint> points = piece.points.subspan(layer.firstVertex);
     for (int pass = 0; pass < layer.relaxPasses; ++pass) {
         for (std::size_t i = 0; i < lengths.size(); ++i)
             relax(points[piece.springs[i].a], points[piece.springs[i].b], lengths[i]);
@@ -116,8 +116,6 @@ void updateSoftPiece(SlabPiece& piece, const RockSettings& settings, const SlabL
                           .displaced = settings.topology[FaceKind::Lower].hasRelief(),
                           .relaxPasses = settings.motion.relaxLower};
 
-    piece.points.resize(piece.vertexCount());
-    piece.normals.resize(piece.vertexCount());
     updateLayer(piece, upper, settings.solid.normalOffset, layers);
     updateLayer(piece, lower, settings.solid.normalOffset, layers);
 }

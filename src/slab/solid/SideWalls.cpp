@@ -8,6 +8,13 @@
 
 namespace {
 
+/// Room for exactly `count` more entries, where growing by appending could leave up to as many again unused.
+template <class Entries>
+void reserveMore(Entries& entries, std::size_t count)
+{
+    entries.reserve(entries.size() + count);
+}
+
 /// At right angles to the edge that starts at an outline point, away from the piece.
 SlabUV outwardsFrom(const SlabPiece& piece, int edge, double length)
 {
@@ -116,8 +123,20 @@ std::vector<double> sideProfile(const RockSettings& settings)
 void buildSideWalls(SlabPiece& piece, const SlabRange& range, double texThickness)
 {
     const int points = piece.outlineSize();
-    piece.restPoints.resize(piece.sideVertex(points, 0));
-    piece.restNormals.resize(piece.restPoints.size());
+    // A piece keeps its arrays for as long as it is part of the slab, so they are made to measure.
+    const std::size_t vertexCount = piece.sideVertex(points, 0);
+    const std::size_t wallFaces = std::size_t{static_cast<unsigned>(points)} * piece.sideSegments();
+    const std::size_t stripEntries = 2 * std::size_t{static_cast<unsigned>(points)} * (piece.sideSegments() + 1);
+    piece.restPoints.reserve(vertexCount);
+    reserveMore(piece.uValues, stripEntries);
+    reserveMore(piece.vValues, stripEntries);
+    reserveMore(piece.faceVertexCounts, wallFaces);
+    reserveMore(piece.faceVertices, 4 * wallFaces);
+    reserveMore(piece.faceUVIds, 4 * wallFaces);
+    reserveMore(piece.faceKinds, wallFaces);
+    reserveMore(piece.faceFlags, wallFaces);
+
+    piece.restPoints.resize(vertexCount);
     piece.interpolateSideVertices();
 
     // Each outline point has a strip for the wall that starts there and another for the wall that ends there.

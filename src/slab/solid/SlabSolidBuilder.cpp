@@ -82,6 +82,7 @@ SlabPiece deadPiece()
 
 void addOutline(SlabPiece& piece, const FlatLayer& layer)
 {
+    piece.outline.reserve(layer.rim.size());
     for (const auto& [vertex, sharedId, neighbour] : layer.rim)
         piece.outline.push_back({piece.uvAt(vertex), vertex, sharedId, neighbour});
     piece.outlineCracks = BitSet(piece.outlineSize());
@@ -202,7 +203,7 @@ void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer
     piece.vertexParams = layer.vertices;
     const int count = piece.sideVertexStart();
     piece.restPoints.resize(count);
-    piece.restNormals.resize(count);
+    piece.restNormals.resize(piece.layerVertexCount());
     piece.uValues.resize(count);
     piece.vValues.resize(count);
 
@@ -215,7 +216,6 @@ void SlabSolidBuilder::addLayerVertices(SlabPiece& piece, const FlatLayer& layer
         piece.restPoints[upper] = point + lift;
         piece.restPoints[lower] = point - direction * (factor * m_settings.solid.thickness) + lift;
         piece.restNormals[upper] = direction;
-        piece.restNormals[lower] = -direction;
         piece.uValues[upper] = piece.uValues[lower] = static_cast<float>(uv.u);
         piece.vValues[upper] = piece.vValues[lower] = static_cast<float>(uv.v);
     }
@@ -261,8 +261,6 @@ void SlabSolidBuilder::measure(SlabPiece& piece) const
         pointAt(*m_layers.deform, piece.outline.front().uv) - pointAt(*m_layers.deform, piece.uvCenter);
     findUVBox(piece);
     findChord(piece);
-    if (m_quads)
-        piece.outlineBounds = findOutlineBounds(piece);
 }
 
 SlabPieces buildPieces(const SlabCells& cells, const RockSettings& settings, const SlabLayers& layers)

@@ -1,8 +1,10 @@
 #include "slab/topology/SlabTopology.h"
 
+#include <algorithm>
+
 namespace {
 
-/// A side vertex at which an outer wall meets an inner one belongs to the outer.
+/// A side vertex at which an outer wall meets an inner one belongs to the outer. Every sample starts at 0.
 void classifyTopoVertices(SlabPiece& piece)
 {
     const auto isOuter = [&](int edge) { return piece.faceKinds[piece.sideFace(edge, 0)] == FaceKind::OuterSide; };
@@ -56,10 +58,33 @@ SlabTopology::SlabTopology(SlabPieces& pieces, TopoLayers& topology, const SlabL
 {
 }
 
+bool SlabTopology::hasSources() const
+{
+    return std::ranges::any_of(topoLayerKinds, [&](FaceKind kind) {
+        return m_topology[kind].before.option != TopoOption::None || m_topology[kind].after.option != TopoOption::None;
+    });
+}
+
+bool SlabTopology::hasRelief() const
+{
+    return std::ranges::any_of(topoLayerKinds, [&](FaceKind kind) { return m_topology[kind].hasRelief(); });
+}
+
+void SlabTopology::makeReliefArrays()
+{
+    for (SlabPiece& piece : livePieces(m_pieces)) {
+        if (piece.vertexLayers.empty())
+            classifyTopoVertices(piece);
+    }
+}
+
 void SlabTopology::loadTopology()
 {
-    for (SlabPiece& piece : livePieces(m_pieces))
-        classifyTopoVertices(piece);
+    // Without a source there is nothing to sample, and without relief nothing to displace: the samples would all be
+    // 0. The pieces are spared the arrays until a layer gains relief.
+    if (!hasSources() && !hasRelief())
+        return;
+    makeReliefArrays();
     loadFaces(FaceKind::Upper);
     loadFaces(FaceKind::Lower);
     loadWalls(FaceKind::OuterSide);
@@ -68,6 +93,8 @@ void SlabTopology::loadTopology()
 
 void SlabTopology::updateTopology()
 {
+    if (hasRelief())
+        makeReliefArrays();
     for (const FaceKind kind : topoLayerKinds) {
         resampleIfAnimated(kind, m_topology[kind].before, &SlabPiece::topoBefore);
         resampleIfAnimated(kind, m_topology[kind].after, &SlabPiece::topoAfter);

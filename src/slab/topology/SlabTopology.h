@@ -10,13 +10,17 @@ class SlabTopology {
 public:
     SlabTopology(SlabPieces& pieces, TopoLayers& topology, const SlabLayers& layers, const SlabGrid& grid);
 
-    /// At a rebuild: gives each vertex its layer and samples every source.
+    /// At a rebuild: gives each vertex its layer and samples every source. The pieces have no relief arrays while
+    /// no layer has a source or relief.
     void loadTopology();
 
     /// In every frame step: samples the animated sources again and blends.
     void updateTopology();
 
 private:
+    bool hasSources() const;
+    bool hasRelief() const;
+    void makeReliefArrays();
     void loadFaces(FaceKind kind);
     void loadWalls(FaceKind kind);
     void resampleIfAnimated(FaceKind kind, TopoSource& source, TopoSamples samples);

@@ -1,3 +1,4 @@
+#include "geometry/Access.h"
 #include "support/SceneTest.h"
 
 #include <maya/MFloatArray.h>
@@ -12,7 +13,9 @@
 #include <maya/MPointArray.h>
 #include <maya/MVectorArray.h>
 
+#include <map>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -91,6 +94,45 @@ TEST_F(MeshTest, EdgesAreNumberedByFirstAppearanceAlsoWhereManyFacesMeet)
     vertex.setIndex(7, m_previous);
     vertex.getConnectedFaces(m_ids);
     EXPECT_EQ(m_ids.length(), 0u);
+}
+
+TEST_F(MeshTest, EdgeNumbersAndFacesAgreeWithAPlainCountOnCrowdedRandomFaces)
+{
+    // Few vertices and many faces of three to six corners: most edges have several faces, in both directions.
+    std::mt19937 random(7);
+    Ids counts;
+    Ids connects;
+    for (int face = 0; face < 300; ++face) {
+        counts.push_back(3 + static_cast<int>(random() % 4));
+        for (int corner = 0; corner < counts.back(); ++corner)
+            connects.push_back(static_cast<int>(random() % 12));
+    }
+    ASSERT_TRUE(create(std::vector<MPoint>(14), counts, connects));
+
+    std::map<std::pair<int, int>, int> numbers;
+    std::vector<std::pair<int, int>> firstEnds;
+    std::vector<Ids> faces;
+    for (int face = 0, first = 0; face < std::ssize(counts); first += counts[face++]) {
+        for (int corner = 0; corner < counts[face]; ++corner) {
+            const int from = connects[first + corner];
+            const int to = connects[first + (corner + 1) % counts[face]];
+            const auto [found, isNew] = numbers.try_emplace(std::minmax(from, to), std::ssize(firstEnds));
+            if (isNew) {
+                firstEnds.emplace_back(from, to);
+                faces.emplace_back();
+            }
+            if (faces[found->second].empty() || faces[found->second].back() != face)
+                faces[found->second].push_back(face);
+        }
+    }
+    int edges = 0;
+    for (MItMeshEdge edge(m_data); !edge.isDone(); edge.next(), ++edges) {
+        ASSERT_LT(edges, std::ssize(firstEnds));
+        EXPECT_EQ(std::pair(edge.index(0), edge.index(1)), firstEnds[edges]) << "edge " << edges;
+        edge.getConnectedFaces(m_ids);
+        EXPECT_EQ(itemsOf(m_ids), faces[edges]) << "edge " << edges;
+    }
+    EXPECT_EQ(edges, std::ssize(firstEnds));
 }
 
 TEST_F(MeshTest, TrianglesCoverAnOutlineOnceFromWhicheverCornerItStarts)
@@ -182,6 +224,39 @@ TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
     EXPECT_EQ(itemsOf(m_ids), (Ids{1, 0}));
 }
 
+TEST_F(MeshTest, EachFaceVertexKeepsTheLastNormalLockedThereAndZeroUnlocksIt)
+{
+    createFold();
+    const MVector smooth = normalAt(m_mesh, 0, 0);
+    const auto lock = [&](const std::vector<std::tuple<int, int, MVector>>& locks) {
+        MVectorArray normals;
+        MIntArray faces;
+        MIntArray vertices;
+        for (const auto& [face, vertex, normal] : locks) {
+            normals.append(normal);
+            faces.append(face);
+            vertices.append(vertex);
+        }
+        ASSERT_TRUE(m_mesh.setFaceVertexNormals(normals, faces, vertices));
+    };
+    const MVector x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    lock({{0, 0, x}, {1, 0, {0, 0, 3}}, {0, 1, y}, {0, 1, z}});
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), x));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 0), z));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 1), z));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 1), smooth));
+
+    lock({{1, 0, x}, {0, 0, MVector::zero}, {1, 1, y}});
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), smooth));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 0), x));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 1), z));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 1), y));
+
+    lock({{0, 0, y}, {1, 0, z}, {1, 0, y}});
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 0, 0), y));
+    EXPECT_TRUE(isNear(normalAt(m_mesh, 1, 0), y));
+}
+
 TEST_F(MeshTest, TheNormalListHasAnEntryForEachNormalAVertexShowsAndIdsForEachFaceVertex)
 {
     createFold();
@@ -233,6 +308,37 @@ TEST_F(MeshTest, EditingEveryEdgeOfALargeShapeDoesNotCopyItEachTime)
         ++edges;
     EXPECT_EQ(edges, 2 * 200 * 201);
     EXPECT_LT(number("timerX") - start, 5);
+}
+
+TEST_F(MeshTest, MeshesWithTheSameFacesAndUVsHoldThemOnceAndEachStillChangesAlone)
+{
+    const auto make = [](const std::vector<MPoint>& points, float shift) {
+        MObject data = MFnMeshData().create();
+        MFnMesh mesh;
+        mesh.create(4, 2, MPointArray(points), MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}), data);
+        const std::vector<float> u = {0, 1, 1, shift};
+        mesh.setUVs(MFloatArray(u), MFloatArray(std::vector<float>{0, 0, 1, 1}));
+        mesh.assignUVs(MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}));
+        return data;
+    };
+    const auto meshOf = [](const MObject& data) { return host::View<host::Mesh>(data).get(); };
+    const MObject flat = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0);
+    MObject bent = make({{0, 0, 1}, {1, 0}, {1, 1}, {0, 1, 1}}, 0);
+    const MObject otherUVs = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, -0.f);
+    EXPECT_TRUE(meshOf(flat)->sharesFacesAndUVsWith(*meshOf(bent)));
+    EXPECT_FALSE(meshOf(flat)->sharesFacesAndUVsWith(*meshOf(otherUVs))) << "0 and -0 are other UVs";
+
+    MItMeshEdge(bent).setSmoothing(false);
+    MFnMesh(bent).setUVs(MFloatArray(4, .5f), MFloatArray(4, .5f));
+    MVectorArray normals(1, {1, 0, 0});
+    MIntArray faces(1, 0);
+    MIntArray vertices(1, 0);
+    MFnMesh(bent).setFaceVertexNormals(normals, faces, vertices);
+    EXPECT_TRUE(MFnMesh(flat).isEdgeSmooth(0));
+    EXPECT_EQ(meshOf(flat)->uvs()[1].u, 1);
+    EXPECT_EQ(meshOf(flat)->lockedNormal(0), nullptr);
+    EXPECT_EQ(meshOf(bent)->uvs()[1].u, .5f);
+    EXPECT_FALSE(MFnMesh(bent).isEdgeSmooth(0));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(RefreshTest, PullsVisibleShapesOnceInDagOrderAndOutputPullsNothing)
     for (const int frame : {1, 2}) {
         Generator::computed.clear();
         goTo(frame);
-        host::Viewport(32, 18).draw();
+        host::Viewport::open(32, 18)->draw();
         host::writeObj(workspace() / "a.obj");
         EXPECT_THAT(Generator::computed, ElementsAre("templated", "busy", "late"));
     }

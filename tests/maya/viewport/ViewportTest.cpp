@@ -60,10 +60,10 @@ protected:
     Picture draw()
     {
         mel("refresh");
-        return m_viewport.draw();
+        return m_viewport->draw();
     }
 
-    host::Viewport m_viewport{320, 180};
+    std::unique_ptr<host::Viewport> m_viewport = host::Viewport::open(320, 180);
 };
 
 TEST_F(ViewportTest, FramesTheWallAndNotItsGroundAndThenStaysPut)

@@ -245,11 +245,14 @@ MStatus MFnMesh::getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString*
     if (!isKnownUVSet(uvSet))
         return MS::kInvalidParameter;
     MStatus status;
-    uArray.clear();
-    vArray.clear();
-    for (const Mesh::UV& uv : meshOrEmpty(m_object, &status).uvs()) {
-        uArray.append(uv.u);
-        vArray.append(uv.v);
+    const std::vector<Mesh::UV>& uvs = meshOrEmpty(m_object, &status).uvs();
+    std::vector<float>& u = itemsOf(uArray);
+    std::vector<float>& v = itemsOf(vArray);
+    u.resize(uvs.size());
+    v.resize(uvs.size());
+    for (std::size_t i = 0; i < uvs.size(); ++i) {
+        u[i] = uvs[i].u;
+        v[i] = uvs[i].v;
     }
     return status;
 }
@@ -273,12 +276,18 @@ MStatus MFnMesh::getAssignedUVs(MIntArray& uvCounts, MIntArray& uvIds, const MSt
     MStatus status;
     const Mesh& mesh = meshOrEmpty(m_object, &status);
     uvCounts.setLength(mesh.faceCount());
-    uvIds.clear();
+    std::size_t assigned = 0;
     for (int face = 0; face < mesh.faceCount(); ++face) {
-        const int first = mesh.firstCorner(face);
-        uvCounts[face] = mesh.uvId(first) < 0 ? 0 : mesh.faceSize(face);
+        uvCounts[face] = mesh.uvId(mesh.firstCorner(face)) < 0 ? 0 : mesh.faceSize(face);
+        assigned += uvCounts[face];
+    }
+    // Counted first, so that the ids take no more room than they need.
+    std::vector<int>& ids = itemsOf(uvIds);
+    ids.clear();
+    ids.reserve(assigned);
+    for (int face = 0; face < mesh.faceCount(); ++face) {
         for (int place = 0; place < uvCounts[face]; ++place)
-            uvIds.append(mesh.uvId(first + place));
+            ids.push_back(mesh.uvId(mesh.firstCorner(face) + place));
     }
     return status;
 }

@@ -3,6 +3,7 @@
 #include "geometry/mesh/Shading.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace host {
 namespace {
@@ -17,29 +18,41 @@ bool allBelow(std::span<const int> ids, std::size_t limit)
 std::optional<Mesh> Mesh::create(std::vector<MFloatVector> points, std::span<const int> cornerCounts,
                                  std::span<const int> cornerVertices)
 {
-    Mesh mesh;
-    mesh.m_faceStarts.reserve(cornerCounts.size() + 1);
     std::size_t corners = 0;
     for (const int count : cornerCounts) {
         if (count < 3 || corners + count > cornerVertices.size())
             return std::nullopt;
         corners += count;
-        mesh.m_faceStarts.push_back(static_cast<int>(corners));
     }
     if (corners != cornerVertices.size() || !allBelow(cornerVertices, points.size()))
         return std::nullopt;
+    Mesh mesh;
     mesh.m_points = std::move(points);
-    mesh.m_cornerVertices.assign(cornerVertices.begin(), cornerVertices.end());
+    mesh.m_faceCount = static_cast<int>(cornerCounts.size());
+    // Meshes of quads or of triangles alone, which are most, need no list of where their faces start.
+    if (std::ranges::adjacent_find(cornerCounts, std::ranges::not_equal_to()) == cornerCounts.end()) {
+        mesh.m_faceSize = cornerCounts.empty() ? 0 : cornerCounts.front();
+    } else {
+        std::vector<int> faceStarts(cornerCounts.size() + 1);
+        std::inclusive_scan(cornerCounts.begin(), cornerCounts.end(), faceStarts.begin() + 1);
+        mesh.m_faceStarts = SharedArray<int>(std::move(faceStarts));
+    }
+    mesh.m_cornerVertices = SharedArray<int>({cornerVertices.begin(), cornerVertices.end()});
     return mesh;
+}
+
+bool Mesh::sharesFacesAndUVsWith(const Mesh& other) const
+{
+    return m_faceSize == other.m_faceSize && m_faceStarts.isSharedWith(other.m_faceStarts) &&
+           m_cornerVertices.isSharedWith(other.m_cornerVertices) && m_uvs.isSharedWith(other.m_uvs) &&
+           m_cornerUVs.isSharedWith(other.m_cornerUVs);
 }
 
 void Mesh::transform(const MMatrix& matrix)
 {
     for (MFloatVector& point : m_points)
         point = MPoint(point) * matrix;
-    const MMatrix forNormals = matrix.inverse().transpose();
-    for (MFloatVector& normal : m_lockedNormals)
-        normal = (MVector(normal) * forNormals).normal();
+    m_lockedNormals.transform(matrix.inverse().transpose());
     m_cornerNormals.reset();
 }
 
@@ -98,43 +111,14 @@ void Mesh::setEdgeSmooth(int edge, bool smooth)
 
 const MFloatVector* Mesh::lockedNormal(int corner) const
 {
-    const int id = m_cornerNormalIds.empty() ? -1 : m_cornerNormalIds[corner];
-    return id < 0 || m_lockedNormals[id] == MFloatVector() ? nullptr : &m_lockedNormals[id];
+    return m_lockedNormals.at(corner, m_cornerVertices[corner]);
 }
 
 void Mesh::lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix)
 {
-    // Counted first, so that the normals take no more room than they need.
-    m_lockedNormals.reserve(m_lockedNormals.size() + shareNormals(corners, normals, matrix, false));
-    m_cornerNormalIds.resize(m_cornerVertices.size(), -1);
-    shareNormals(corners, normals, matrix, true);
+    m_lockedNormals.lock(corners, *m_cornerVertices, vertexCount(),
+                         [&](std::size_t i) { return MFloatVector(normals[i] * matrix).normal(); });
     m_cornerNormals.reset();
-}
-
-int Mesh::shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
-                       bool assigns)
-{
-    const auto normalAt = [&](std::size_t i) { return MFloatVector(normals[i] * matrix).normal(); };
-    struct Newest {
-        int entry = -1; ///< Of the corners given
-        int id = -1;
-    };
-    // For the length of the call: the newest normal that each vertex was given.
-    std::vector<Newest> newestAtVertex(m_points.size());
-    const int firstId = static_cast<int>(m_lockedNormals.size());
-    int added = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        Newest& newest = newestAtVertex[m_cornerVertices[corners[i]]];
-        const MFloatVector normal = normalAt(i);
-        if (newest.entry < 0 || normalAt(newest.entry) != normal) {
-            newest = {static_cast<int>(i), firstId + added++};
-            if (assigns)
-                m_lockedNormals.push_back(normal);
-        }
-        if (assigns)
-            m_cornerNormalIds[corners[i]] = newest.id;
-    }
-    return added;
 }
 
 const std::vector<MFloatVector>& Mesh::cornerNormals() const
@@ -145,9 +129,9 @@ const std::vector<MFloatVector>& Mesh::cornerNormals() const
 bool Mesh::setUVs(std::vector<UV> uvs)
 {
     const int count = static_cast<int>(uvs.size());
-    if (std::ranges::any_of(m_cornerUVs, [&](int id) { return id >= count; }))
+    if (std::ranges::any_of(*m_cornerUVs, [&](int id) { return id >= count; }))
         return false;
-    m_uvs = std::move(uvs);
+    m_uvs = SharedArray<UV>(std::move(uvs));
     return true;
 }
 
@@ -165,16 +149,17 @@ bool Mesh::assignUVs(std::span<const int> counts, std::span<const int> ids)
     if (assigned != ids.size())
         return false;
 
-    m_cornerUVs.clear();
-    m_cornerUVs.reserve(m_cornerVertices.size());
+    std::vector<int> cornerUVs;
+    cornerUVs.reserve(m_cornerVertices.size());
     for (int face = 0; face < faceCount(); ++face) {
         if (counts[face] == 0) {
-            m_cornerUVs.insert(m_cornerUVs.end(), faceSize(face), -1);
+            cornerUVs.insert(cornerUVs.end(), faceSize(face), -1);
         } else {
-            m_cornerUVs.insert(m_cornerUVs.end(), ids.begin(), ids.begin() + counts[face]);
+            cornerUVs.insert(cornerUVs.end(), ids.begin(), ids.begin() + counts[face]);
             ids = ids.subspan(counts[face]);
         }
     }
+    m_cornerUVs = SharedArray<int>(std::move(cornerUVs));
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "geometry/Lazy.h"
+#include "geometry/mesh/LockedNormals.h"
 #include "geometry/mesh/MeshTopology.h"
+#include "geometry/mesh/SharedArray.h"
 
 #include <maya/MFloatVector.h>
 #include <maya/MMatrix.h>
@@ -14,7 +16,8 @@
 namespace host {
 
 /// Polygons over shared points, with one UV set, hard edges and locked normals.
-/// A corner is one vertex of one face; corners are numbered through the whole mesh, face by face.
+/// A corner is one vertex of one face; corners are numbered through the whole mesh, face by face. The faces and the
+/// UVs are held in common with every other mesh that has the same ones.
 class Mesh {
 public:
     struct UV {
@@ -28,20 +31,25 @@ public:
                                       std::span<const int> cornerVertices);
 
     int vertexCount() const { return static_cast<int>(m_points.size()); }
-    int faceCount() const { return static_cast<int>(m_faceStarts.size()) - 1; }
+    int faceCount() const { return m_faceCount; }
     int cornerCount() const { return static_cast<int>(m_cornerVertices.size()); }
+    /// Whether the two hold their faces and UVs in one place.
+    bool sharesFacesAndUVsWith(const Mesh& other) const;
     bool hasFace(int face) const { return face >= 0 && face < faceCount(); }
 
     const std::vector<MFloatVector>& points() const { return m_points; }
     /// Moves the points and turns the locked normals with them.
     void transform(const MMatrix& matrix);
 
-    const std::vector<int>& cornerVertices() const { return m_cornerVertices; }
-    int firstCorner(int face) const { return m_faceStarts[face]; }
-    int faceSize(int face) const { return m_faceStarts[face + 1] - m_faceStarts[face]; }
+    const std::vector<int>& cornerVertices() const { return *m_cornerVertices; }
+    int firstCorner(int face) const { return m_faceStarts.empty() ? face * m_faceSize : m_faceStarts[face]; }
+    int faceSize(int face) const
+    {
+        return m_faceStarts.empty() ? m_faceSize : m_faceStarts[face + 1] - m_faceStarts[face];
+    }
     std::span<const int> faceVertices(int face) const
     {
-        return {m_cornerVertices.data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
+        return {m_cornerVertices->data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
     }
     /// The first corner of the face at that vertex.
     std::optional<int> findCorner(int face, int vertex) const;
@@ -60,13 +68,12 @@ public:
 
     /// Null unless the corner's normal was set.
     const MFloatVector* lockedNormal(int corner) const;
-    /// Sets the normals of these corners, each taken through the matrix. Corners of one vertex that get the same
-    /// normal share it.
+    /// Sets the normals of these corners, each taken through the matrix.
     void lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix);
     /// A unit normal for each corner: the locked one, or the mean of the faces that smooth edges join there.
     const std::vector<MFloatVector>& cornerNormals() const;
 
-    const std::vector<UV>& uvs() const { return m_uvs; }
+    const std::vector<UV>& uvs() const { return *m_uvs; }
     /// Fails if that would leave an assigned id without its UV.
     bool setUVs(std::vector<UV> uvs);
     /// Fails, and changes nothing, unless every face gets no ids or one valid id for each corner.
@@ -75,20 +82,17 @@ public:
     int uvId(int corner) const { return m_cornerUVs.empty() ? -1 : m_cornerUVs[corner]; }
 
 private:
-    /// How many normals the corners add; if it assigns, adds them and gives the corners their ids.
-    int shareNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
-                     bool assigns);
-
     std::vector<MFloatVector> m_points;
-    std::vector<int> m_faceStarts{0}; ///< Each face's first corner, and then the number of corners.
-    std::vector<int> m_cornerVertices;
-    std::vector<UV> m_uvs;
+    int m_faceCount = 0;
+    int m_faceSize = 0;            ///< Of every face, where all have one size.
+    SharedArray<int> m_faceStarts; ///< Each face's first corner, and then the number of corners; empty for one size.
+    SharedArray<int> m_cornerVertices;
+    SharedArray<UV> m_uvs;
 
     // These stay empty until something is set.
-    std::vector<int> m_cornerUVs;
+    SharedArray<int> m_cornerUVs;
     std::vector<bool> m_hardEdges;
-    std::vector<int> m_cornerNormalIds; ///< Into the locked normals; -1 where not locked.
-    std::vector<MFloatVector> m_lockedNormals;
+    LockedNormals m_lockedNormals;
 
     // Copies share these, as they share the faces that the topology comes from.
     mutable std::weak_ptr<const MeshTopology> m_topology;

@@ -3,20 +3,9 @@
 #include "geometry/mesh/Mesh.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <numeric>
 
 namespace host {
-namespace {
-
-std::uint64_t keyOf(const MeshTopology::Edge& edge)
-{
-    const auto [low, high] = std::minmax(edge[0], edge[1]);
-    return static_cast<std::uint64_t>(low) << 32 | static_cast<std::uint32_t>(high);
-}
-
-} // namespace
 
 MeshTopology::MeshTopology(const Mesh& mesh)
 {
@@ -43,48 +32,62 @@ std::span<const int> MeshTopology::facesAtVertex(const Mesh& mesh, int vertex) c
 
 void MeshTopology::numberEdges(const Mesh& mesh)
 {
-    // Open addressing in a table of edge numbers that is at most two thirds full, with Fibonacci hashing. It starts at
-    // the size that a closed mesh needs, an edge for every two corners, and doubles when an open one outgrows it.
-    const auto corners = static_cast<std::uint64_t>(mesh.cornerCount());
-    std::vector<Edge> edges;
-    int bits = 0;
-    std::vector<int> table;
-    const auto slotOf = [&](std::uint64_t key) {
-        std::size_t slot = key * 0x9E3779B97F4A7C15 >> (64 - bits);
-        while (table[slot] >= 0 && keyOf(edges[table[slot]]) != key)
-            slot = (slot + 1) & (table.size() - 1);
-        return slot;
-    };
-    const auto resize = [&](std::uint64_t expected) {
-        bits = static_cast<int>(std::bit_width(expected + expected / 2 + 1));
-        table.assign(std::size_t{1} << bits, -1);
-        for (std::size_t edge = 0; edge < edges.size(); ++edge)
-            table[slotOf(keyOf(edges[edge]))] = static_cast<int>(edge);
-    };
-    resize(corners / 2);
-    const auto numberOf = [&](const Edge& edge) {
-        std::size_t slot = slotOf(keyOf(edge));
-        if (table[slot] < 0) {
-            if (3 * (edges.size() + 1) > 2 * table.size()) {
-                edges.push_back(edge);
-                resize(2 * edges.size());
-                return static_cast<int>(edges.size()) - 1;
-            }
-            table[slot] = static_cast<int>(edges.size());
-            edges.push_back(edge);
-        }
-        return table[slot];
-    };
+    // Each corner begins the edge to the next corner of its face, and an edge is numbered at its first corner. The
+    // corners are first chained by the lower end of their edge, through the array that ends up holding the edge
+    // numbers, so that numbering needs little more room than its result: a chain head for each vertex.
+    const EdgeChains chains(mesh, m_cornerEdges);
+    chains.markFirstCorners(m_cornerEdges);
 
-    edges.reserve(corners / 2);
-    m_cornerEdges.reserve(corners);
-    for (int face = 0; face < mesh.faceCount(); ++face) {
-        const std::span<const int> vertices = mesh.faceVertices(face);
-        for (std::size_t i = 1; i < vertices.size(); ++i)
-            m_cornerEdges.push_back(numberOf({vertices[i - 1], vertices[i]}));
-        m_cornerEdges.push_back(numberOf({vertices.back(), vertices.front()}));
+    // Corners come before any later corner of their edge, so the numbers are known by the time they are needed.
+    m_edgeCount = 0;
+    for (std::size_t corner = 0; corner < m_cornerEdges.size(); ++corner) {
+        const int first = m_cornerEdges[corner];
+        m_cornerEdges[corner] = first == static_cast<int>(corner) ? m_edgeCount++ : m_cornerEdges[first];
     }
-    m_edgeCount = static_cast<int>(edges.size());
+}
+
+MeshTopology::EdgeChains::EdgeChains(const Mesh& mesh, std::vector<int>& links)
+    : m_mesh(mesh), m_heads(mesh.vertexCount(), -1), m_endsFace(mesh.cornerCount(), false)
+{
+    const std::vector<int>& vertices = mesh.cornerVertices();
+    links.assign(vertices.size(), -1);
+    for (int face = 0; face < mesh.faceCount(); ++face) {
+        const int first = mesh.firstCorner(face);
+        const int last = mesh.firstCorner(face + 1) - 1;
+        m_endsFace[last] = true;
+        for (int corner = first; corner <= last; ++corner) {
+            int& head = m_heads[std::min(vertices[corner], vertices[corner < last ? corner + 1 : first])];
+            links[corner] = head;
+            head = corner;
+        }
+    }
+}
+
+void MeshTopology::EdgeChains::markFirstCorners(std::vector<int>& links) const
+{
+    std::vector<std::pair<int, int>> chain; // the upper end, and the corner
+    for (int vertex = 0; vertex < std::ssize(m_heads); ++vertex) {
+        chain.clear();
+        for (int corner = m_heads[vertex]; corner >= 0; corner = links[corner])
+            chain.emplace_back(upperEnd(corner, vertex), corner);
+        std::ranges::sort(chain);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const bool opensEdge = i == 0 || chain[i].first != chain[i - 1].first;
+            links[chain[i].second] = opensEdge ? chain[i].second : links[chain[i - 1].second];
+        }
+    }
+}
+
+int MeshTopology::EdgeChains::upperEnd(int corner, int lowerEnd) const
+{
+    const std::vector<int>& vertices = m_mesh.cornerVertices();
+    if (vertices[corner] != lowerEnd)
+        return vertices[corner];
+    if (!m_endsFace[corner])
+        return vertices[corner + 1];
+    while (corner > 0 && !m_endsFace[corner - 1])
+        --corner;
+    return vertices[corner];
 }
 
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)

@@ -49,6 +49,23 @@ private:
         std::vector<int> m_faces;
     };
 
+    /// The corners of a mesh in chains, one for each vertex, of those whose edge has it for its lower end.
+    class EdgeChains {
+    public:
+        /// Chains the corners through `links`, one link for each corner.
+        EdgeChains(const Mesh& mesh, std::vector<int>& links);
+        /// Replaces each link by the first corner of the same edge, as the chains are read.
+        void markFirstCorners(std::vector<int>& links) const;
+
+    private:
+        /// The other end of the edge that a corner begins.
+        int upperEnd(int corner, int lowerEnd) const;
+
+        const Mesh& m_mesh;
+        std::vector<int> m_heads; ///< Each vertex's first corner; -1 for none
+        std::vector<bool> m_endsFace;
+    };
+
     void numberEdges(const Mesh& mesh);
 
     int m_edgeCount = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewport/OpenGL.h"
 #include "viewport/Picture.h"
+#include "viewport/opengl/OpenGL.h"
 
 #include <GL/osmesa.h>
 

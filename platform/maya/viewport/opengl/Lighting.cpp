@@ -1,4 +1,4 @@
-#include "viewport/Lighting.h"
+#include "viewport/opengl/Lighting.h"
 
 #include <ImathFrustum.h>
 

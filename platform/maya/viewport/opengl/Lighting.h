@@ -2,7 +2,7 @@
 
 #include "viewport/Camera.h"
 #include "viewport/DrawList.h"
-#include "viewport/OpenGL.h"
+#include "viewport/opengl/OpenGL.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "viewport/Camera.h"
-#include "viewport/Canvas.h"
 #include "viewport/DrawList.h"
-#include "viewport/Lighting.h"
+#include "viewport/opengl/Canvas.h"
+#include "viewport/opengl/Lighting.h"
 
 #include <functional>
 

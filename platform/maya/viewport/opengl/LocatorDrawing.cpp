@@ -1,10 +1,11 @@
-#include "viewport/LocatorDrawing.h"
+#include "viewport/opengl/LocatorDrawing.h"
 
 #include "graph/Dag.h"
 #include "graph/Plugins.h"
 #include "graph/Status.h"
-#include "viewport/OpenGL.h"
+#include "viewport/LocatorView.h"
 #include "viewport/ShapeDrawing.h"
+#include "viewport/opengl/OpenGL.h"
 
 #include <maya/MColor.h>
 #include <maya/MPxLocatorNode.h>
@@ -12,13 +13,18 @@
 namespace host {
 namespace {
 
-bool isDrawing = false;
+void setDrawColor(const MColor& color)
+{
+    glColor4f(color.r, color.g, color.b, color.a);
+}
+
+const LocatorView OpenGLView{setDrawColor};
 
 /// Keeps one locator's OpenGL state from the next.
 struct LocatorScope {
     LocatorScope()
     {
-        isDrawing = true;
+        currentLocatorView = &OpenGLView;
         glPushAttrib(GL_ALL_ATTRIB_BITS);
         glPushMatrix();
     }
@@ -27,7 +33,7 @@ struct LocatorScope {
     {
         glPopAttrib();
         glPopMatrix();
-        isDrawing = false;
+        currentLocatorView = nullptr;
     }
 };
 
@@ -50,26 +56,3 @@ void drawPluginLocator(const VisibleShape& shape)
 }
 
 } // namespace host
-
-M3dView M3dView::active3dView(MStatus* status)
-{
-    host::report(status, host::isDrawing);
-    return {};
-}
-
-MStatus M3dView::beginGL()
-{
-    return host::statusOf(host::isDrawing);
-}
-
-MStatus M3dView::endGL()
-{
-    return host::statusOf(host::isDrawing);
-}
-
-MStatus M3dView::setDrawColor(const MColor& color)
-{
-    if (host::isDrawing)
-        glColor4f(color.r, color.g, color.b, color.a);
-    return host::statusOf(host::isDrawing);
-}

@@ -1,4 +1,4 @@
-#include "viewport/Canvas.h"
+#include "viewport/opengl/Canvas.h"
 
 #include <stdexcept>
 

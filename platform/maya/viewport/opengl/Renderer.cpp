@@ -1,4 +1,4 @@
-#include "viewport/Renderer.h"
+#include "viewport/opengl/Renderer.h"
 
 namespace host {
 namespace {

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+/// An array of a mesh that never changes once made; a change makes a new one. Arrays with the same bytes are one
+/// array, whichever meshes hold them: a mesh made again from the same faces, or a second mesh with the same faces and
+/// UVs over other points, holds them once. Items compare by their bytes, so that 0 and -0 stay apart.
+template <class T>
+class SharedArray {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(std::uint32_t) == 0);
+
+public:
+    SharedArray() = default;
+    explicit SharedArray(std::vector<T> items) : m_items(pool().share(std::move(items))) {}
+
+    const std::vector<T>& operator*() const { return m_items ? *m_items : none(); }
+    const std::vector<T>* operator->() const { return &**this; }
+    bool empty() const { return !m_items || m_items->empty(); }
+    std::size_t size() const { return m_items ? m_items->size() : 0; }
+    const T& operator[](std::size_t i) const { return (*m_items)[i]; }
+
+    /// Whether the two hold one array.
+    bool isSharedWith(const SharedArray& other) const { return m_items == other.m_items; }
+
+private:
+    /// The arrays that are alive, by a hash of their bytes. It holds them weakly: the last holder's release takes an
+    /// array out.
+    class Pool {
+    public:
+        std::shared_ptr<const std::vector<T>> share(std::vector<T> items)
+        {
+            if (items.empty())
+                return nullptr;
+            const std::uint64_t key = hashOf(items);
+            const std::lock_guard lock(m_mutex);
+            const auto [first, last] = m_arrays.equal_range(key);
+            for (auto entry = first; entry != last; ++entry) {
+                if (entry->second.items->size() != items.size() ||
+                    std::memcmp(entry->second.items->data(), items.data(), items.size() * sizeof(T)) != 0)
+                    continue;
+                if (auto shared = entry->second.holder.lock())
+                    return shared;
+            }
+            auto* kept = new std::vector<T>(std::move(items));
+            std::shared_ptr<const std::vector<T>> shared(kept, [this, key](const std::vector<T>* array) {
+                forget(key, array);
+                delete array;
+            });
+            m_arrays.emplace(key, Entry{kept, shared});
+            return shared;
+        }
+
+    private:
+        struct Entry {
+            const std::vector<T>* items = nullptr;
+            std::weak_ptr<const std::vector<T>> holder;
+        };
+
+        static std::uint64_t hashOf(const std::vector<T>& items)
+        {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+            std::uint64_t hash = 0xCBF29CE484222325 ^ items.size();
+            for (std::size_t at = 0; at < items.size() * sizeof(T); at += sizeof(std::uint32_t)) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, bytes + at, sizeof word);
+                hash = (hash ^ word) * 0x100000001B3;
+            }
+            return hash;
+        }
+
+        void forget(std::uint64_t key, const std::vector<T>* array)
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto [first, last] = m_arrays.equal_range(key);
+            for (auto entry = first; entry != last; ++entry) {
+                if (entry->second.items == array) {
+                    m_arrays.erase(entry);
+                    return;
+                }
+            }
+        }
+
+        std::mutex m_mutex;
+        std::unordered_multimap<std::uint64_t, Entry> m_arrays;
+    };
+
+    /// Never destroyed, as arrays held by other static objects may be released after it would be.
+    static Pool& pool()
+    {
+        static Pool* const instance = new Pool;
+        return *instance;
+    }
+
+    static const std::vector<T>& none()
+    {
+        static const std::vector<T> none;
+        return none;
+    }
+
+    std::shared_ptr<const std::vector<T>> m_items;
+};
+
+} // namespace host
