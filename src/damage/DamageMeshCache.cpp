@@ -66,14 +66,21 @@ MStatus DamageMeshCache::readBlock(RecordFile& file, int fileId, int offset, con
     return status;
 }
 
-void DamageMeshCache::buildFrameList()
+void DamageMeshCache::unloadFrame()
 {
     m_frame = MeshFrame();
     m_sections = {};
     m_facesById.clear();
+    m_holders = {};
 }
 
-const MeshFrame* DamageMeshCache::loadFrame(RecordFile& file, int index, const MString& nodeName)
+void DamageMeshCache::heldBy(MeshSection section, const MObject& mesh)
+{
+    m_holders[section] = mesh;
+    emptySection(section, m_frame);
+}
+
+MeshFrame* DamageMeshCache::loadFrame(RecordFile& file, int index, const MString& nodeName)
 {
     if (index < 0 || index >= frameCount())
         return nullptr;
@@ -96,8 +103,12 @@ bool DamageMeshCache::readFrame(RecordFile& file, int offset)
         m_facesById.clear();
     for (unsigned i = 0; i < MeshSectionCount; ++i) {
         const auto section = static_cast<MeshSection>(i);
-        if (std::exchange(m_sections[section], index.offsets[section]) == index.offsets[section])
+        const MObject holder = std::exchange(m_holders[section], MObject());
+        if (std::exchange(m_sections[section], index.offsets[section]) == index.offsets[section]) {
+            if (!holder.isNull())
+                readSectionBack(section, holder, m_frame);
             continue;
+        }
         if (index.offsets[section] == SectionOffsets::empty) {
             emptySection(section, m_frame);
             continue;

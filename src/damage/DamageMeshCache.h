@@ -7,6 +7,7 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,8 @@ class RecordFile;
 
 /// Records a changing mesh into a take and plays it back. Both ways it touches only the sections that differ from
 /// those of the frame before, so a mesh that merely moves costs its points. While it records it holds no frame, only
-/// the fingerprints of the sections last written; while it plays, the one frame loaded.
+/// the fingerprints of the sections last written; while it plays, the one frame loaded, less what the meshes made
+/// from it hold.
 class DamageMeshCache {
 public:
     void clear();
@@ -26,9 +28,15 @@ public:
     /// A block that is refused has printed why, and leaves the cache clear.
     MStatus readBlock(RecordFile& file, int fileId, int offset, const MString& nodeName);
     /// Turns from recording to playing: the first frame played reads all its sections.
-    void buildFrameList();
-    /// Null for a frame that the take does not have or that is damaged, which prints a message.
-    const MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
+    void buildFrameList() { unloadFrame(); }
+    /// Frees the frame loaded, so that the next one read has all its sections read.
+    void unloadFrame();
+    /// Null for a frame that the take does not have or that is damaged, which prints a message. What a caller borrows
+    /// of the frame, it returns, or says which mesh holds it, before it calls the cache again.
+    MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
+    /// The loaded frame's points, reference points or UVs are held by that mesh exactly as the frame has them. The
+    /// cache frees its own, and takes them back from the mesh if the next frame loaded shares them.
+    void heldBy(MeshSection section, const MObject& mesh);
     /// The vertices of the loaded frame's first face with that id, visible or not.
     std::span<const int> faceVerticesById(int id);
 
@@ -45,6 +53,7 @@ private:
 
     SectionFingerprints m_recorded = fingerprintsOf(MeshFrame()); ///< of the sections as last recorded
     MeshFrame m_frame;                                            ///< the last one loaded
-    SectionOffsets m_sections; ///< where the sections of the last frame recorded or loaded lie
+    SectionOffsets m_sections;                       ///< where the sections of the last frame recorded or loaded lie
+    std::array<MObject, MeshSectionCount> m_holders; ///< meshes that hold sections of `m_frame` in its place
     std::unordered_map<int, std::span<const int>> m_facesById; ///< into `m_frame`; made when first needed
 };

@@ -1,5 +1,6 @@
 #include "damage/DamagedMesh.h"
 
+#include "core/node/ArrayElements.h"
 #include "core/node/Inputs.h"
 #include "exchange/BakeData.h"
 
@@ -7,6 +8,9 @@
 #include <maya/MDoubleArray.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnDoubleArrayData.h>
+#include <maya/MFnMeshData.h>
+
+#include <utility>
 
 bool DamagedMesh::isMeshOutput(const MPlug& plug, const DamageAttributes& attributes)
 {
@@ -36,7 +40,12 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
         runLive(block, link, time);
     else if (!m_take.play(*this, block, link, clock))
         return false;
-    buildSubMeshes(block, m_attributes, m_builder);
+    // When nothing was built, the meshes built before are split as they stand.
+    if (wantsSubMeshes(block)) {
+        m_held.readBack(m_builder);
+        buildSubMeshes(block, m_attributes, m_builder);
+    }
+    m_held.giveBackAll(m_builder);
     return true;
 }
 
@@ -44,7 +53,9 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
 {
     if (m_take.startsTake(link, m_cache.fileId(), time))
         m_cache.clear();
-    m_take.goLive(link);
+    // A played frame is of no use live, and playing again starts from a new frame list.
+    if (m_take.goLive(link) == TakeState::Use::Playing)
+        m_cache.unloadFrame();
     RecordFile* take = link.fileForFrames();
 
     const Inputs in(block);
@@ -52,8 +63,7 @@ void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time
     const BakeData* bake = isConnected(m_attributes.BakeInfo) ? in.data<BakeData>(m_attributes.BakeInfo) : nullptr;
     const MVector translation = in.double3(m_attributes.InTranslation);
     if (bake && MeshFrame::canCapture(mesh, *bake)) {
-        // The last frame's arrays go first, for this frame replaces them, and a mesh is large.
-        m_builder.release();
+        startBuild(block);
         MeshFrame frame = *MeshFrame::capture(mesh, *bake, translation);
         if (take)
             m_cache.recordFrame(frame, bake->recordCode, *take, link.fileId);
@@ -68,13 +78,7 @@ void DamagedMesh::buildLiveMesh(MDataBlock& block, MeshFrame&& frame)
     const bool hasUVs = frame.uValues.length() > 0;
     const MVectorArray& normals = frame.normals();
     std::move(frame).fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
-    m_builder.handle = block.outputValue(m_attributes.OutMesh);
-    m_builder.createMesh();
-
-    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    if (hasUVs)
-        finishMesh(block, finish, normals);
-    writeRefMesh(block, finish);
+    writeMeshes(block, normals, hasUVs);
 }
 
 bool DamagedMesh::readTakeBlock(RecordFile& file, const RecordLink& link)
@@ -84,12 +88,38 @@ bool DamagedMesh::readTakeBlock(RecordFile& file, const RecordLink& link)
 
 bool DamagedMesh::showFrame(MDataBlock& block, RecordFile& file, int index)
 {
-    const MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
+    MeshFrame* frame = m_cache.loadFrame(file, index, nodeName());
     if (!frame)
         return false;
-    frame->fill(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
+    startBuild(block);
+    // The frame stays loaded for the next evaluation, so the builder only borrows from it.
+    m_lent = frame->lend(m_builder, Inputs(block).flag(m_attributes.BorderFlag));
     writePlayedMeshes(block, frame->translation);
+    if (std::exchange(m_lent, false))
+        returnLent(*frame);
     return true;
+}
+
+/// What a mesh holds, neither the frame nor the builder keeps: the cache takes it back from the mesh if the next frame
+/// shares it. Of what none holds, for Maya refused it, the builder keeps a copy.
+void DamagedMesh::returnLent(MeshFrame& frame)
+{
+    frame.takeBack(m_builder);
+    if (!m_held.holds(HeldArrays::Points))
+        m_builder.points = frame.points;
+    if (!m_held.holds(HeldArrays::RefPoints))
+        m_builder.refPoints = frame.refPoints;
+    if (!m_held.holds(HeldArrays::UVs)) {
+        m_builder.uValues = frame.uValues;
+        m_builder.vValues = frame.vValues;
+    }
+    const std::pair<HeldArrays::Part, MeshSection> shared[] = {
+        {HeldArrays::Points, PointsSection}, {HeldArrays::RefPoints, RefPointsSection}, {HeldArrays::UVs, UVsSection}};
+    for (const auto& [part, section] : shared) {
+        if (m_held.holds(part))
+            m_cache.heldBy(section, m_held.holder(part));
+        m_held.giveBack(m_builder, part);
+    }
 }
 
 bool DamagedMesh::showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock)
@@ -106,6 +136,7 @@ bool DamagedMesh::showBlend(MDataBlock& block, RecordFile& file, const PlaybackC
     const MeshFrame* target = m_cache.loadFrame(file, neighbour, nodeName());
     if (!target)
         return false;
+    startBuild(block);
     m_builder = std::move(blended);
     moveTowards(*target, faceIds, static_cast<float>(weight));
     writePlayedMeshes(block, translation);
@@ -132,22 +163,51 @@ void DamagedMesh::moveTowards(const MeshFrame& target, const MIntArray& faceIds,
 void DamagedMesh::writePlayedMeshes(MDataBlock& block, const MVector& translation)
 {
     block.outputValue(m_attributes.OutTranslation).set(translation);
-    m_builder.handle = block.outputValue(m_attributes.OutMesh);
     m_builder.usesPlaceholder = m_builder.polygonCount == 0;
-    if (m_builder.usesPlaceholder)
-        m_builder.createPlaceholderMesh();
-    else
-        m_builder.createMesh();
-
-    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
-    finishMesh(block, finish, m_builder.vertexVectors);
-    writeRefMesh(block, finish);
+    writeMeshes(block, m_builder.vertexVectors, true);
 }
 
-void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals)
+void DamagedMesh::startBuild(MDataBlock& block)
+{
+    // The last frame's arrays and meshes go before this one is read, for it replaces them, and a mesh is large. The
+    // outputs hold empty meshes meanwhile.
+    m_builder = MeshBuilder();
+    m_held.forget();
+    for (const MObject& output : {m_attributes.OutMesh, m_attributes.RefMesh})
+        block.outputValue(output).set(MFnMeshData().create());
+}
+
+/// A live mesh without UVs is not finished; a played one always is. Unless sub-meshes are to be split from the
+/// builder, each of its arrays goes as soon as a mesh holds it and no later step reads it.
+void DamagedMesh::writeMeshes(MDataBlock& block, const MVectorArray& normals, bool finishes)
+{
+    m_keepsArrays = wantsSubMeshes(block);
+    m_builder.handle = block.outputValue(m_attributes.OutMesh);
+    const MObject mesh = m_builder.usesPlaceholder ? m_builder.createPlaceholderMesh() : m_builder.createMesh();
+    const bool made = m_builder.status;
+    if (made) {
+        m_held.heldBy(HeldArrays::Points, mesh);
+        m_held.heldBy(HeldArrays::Polygons, mesh);
+        // Without UVs, a mesh's assignment is none for each face, as is the builder's.
+        if (m_builder.uValues.length() == 0 && m_builder.uvIds.length() == 0)
+            m_held.heldBy(HeldArrays::UVs, mesh);
+    }
+    // The reference of a placeholder is made from its points.
+    if (!m_builder.usesPlaceholder)
+        doneWith(HeldArrays::Points);
+
+    const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
+    if (finishes)
+        finishMesh(block, finish, normals, made);
+    writeRefMesh(block, finish);
+    doneWith(HeldArrays::Points);
+    doneWith(HeldArrays::UVs);
+}
+
+void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals, bool made)
 {
     const MObject mesh = m_builder.meshData;
-    m_builder.assignUVs(mesh);
+    giveUVs(mesh, made);
     finish.assignPolyGroups(mesh, m_builder);
     outputComponents(block, m_attributes, mesh, m_builder);
     finish.smoothEdges(mesh, m_purpose == Purpose::Emission);
@@ -159,13 +219,37 @@ void DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
 {
     m_builder.handle = block.outputValue(m_attributes.RefMesh);
     const MObject mesh = m_builder.usesPlaceholder ? m_builder.createRefMeshFromCurrent() : m_builder.createRefMesh();
+    const bool made = m_builder.status;
+    if (made) {
+        m_held.heldBy(HeldArrays::RefPoints, mesh);
+        m_held.heldBy(HeldArrays::Polygons, mesh);
+    }
+    doneWith(HeldArrays::RefPoints);
+    doneWith(HeldArrays::Polygons);
     if (m_purpose != Purpose::Rendering)
         return;
-    m_builder.assignUVs(mesh);
+    giveUVs(mesh, made);
     finish.assignPolyGroups(mesh, m_builder);
     finish.smoothEdges(mesh);
     m_builder.handle.set(mesh);
     outputFaceTypes(block);
+}
+
+void DamagedMesh::giveUVs(const MObject& mesh, bool made)
+{
+    if (m_builder.assignUVs(mesh) && made)
+        m_held.heldBy(HeldArrays::UVs, mesh);
+}
+
+bool DamagedMesh::wantsSubMeshes(MDataBlock& block) const
+{
+    return Inputs(block).flag(m_attributes.SubMeshFlag) && !outputElements(block, m_attributes.OutSubMesh).empty();
+}
+
+void DamagedMesh::doneWith(HeldArrays::Part part)
+{
+    if (!m_keepsArrays && !m_lent)
+        m_held.giveBack(m_builder, part);
 }
 
 void DamagedMesh::outputFaceTypes(MDataBlock& block) const

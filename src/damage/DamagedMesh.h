@@ -4,6 +4,7 @@
 #include "core/geometry/MeshBuilder.h"
 #include "damage/DamageAttributes.h"
 #include "damage/DamageMeshCache.h"
+#include "damage/HeldArrays.h"
 #include "record/RecordLink.h"
 #include "record/TakeState.h"
 
@@ -30,7 +31,8 @@ public:
     /// False when this evaluation shows no frame: a take ends in it, or its frame cannot be read.
     bool evaluate(MDataBlock& block, double time, const PlaybackClock& clock);
 
-    /// Its `meshData` is the last mesh built, if any.
+    /// Its `meshData` is the last mesh built, if any, and its `faceIds` that mesh's face kinds. Between evaluations
+    /// its other arrays are empty, as its meshes hold them, unless Maya refused them.
     const MeshBuilder& builder() const { return m_builder; }
 
 private:
@@ -45,9 +47,15 @@ private:
     bool showBlend(MDataBlock& block, RecordFile& file, const PlaybackClock& clock) override;
     void moveTowards(const MeshFrame& target, const MIntArray& faceIds, float weight);
     void writePlayedMeshes(MDataBlock& block, const MVector& translation);
+    void returnLent(MeshFrame& frame);
 
-    void finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals);
+    void startBuild(MDataBlock& block);
+    void writeMeshes(MDataBlock& block, const MVectorArray& normals, bool finishes);
+    void finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals, bool made);
     void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
+    void giveUVs(const MObject& mesh, bool made);
+    bool wantsSubMeshes(MDataBlock& block) const;
+    void doneWith(HeldArrays::Part part);
     void outputFaceTypes(MDataBlock& block) const;
     bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }
     MString nodeName() const;
@@ -57,6 +65,9 @@ private:
     const Purpose m_purpose;
 
     MeshBuilder m_builder;
+    HeldArrays m_held;          ///< what of `m_builder` its meshes hold
+    bool m_keepsArrays = false; ///< during a build: sub-meshes are split from the builder afterwards
+    bool m_lent = false;        ///< during a build: the builder's vertex arrays and UVs are the loaded frame's
     DamageMeshCache m_cache;
     TakeState m_take; ///< what `m_cache` was last used for
 };

@@ -1,5 +1,6 @@
 #include "damage/MeshFrame.h"
 
+#include "core/containers/GiveBack.h"
 #include "core/containers/IndexChecks.h"
 #include "core/geometry/FaceKind.h"
 #include "core/geometry/MeshBuilder.h"
@@ -61,12 +62,11 @@ bool MeshFrame::isConsistent() const
 
 namespace {
 
-/// Gives the builder the per-face values of the faces shown, and hands `takeRun` where each one's corners and UV ids
-/// lie in the frame. Returns the ids of those faces.
-template <class TakeRun>
-MIntArray fillShownFaces(const MeshFrame& frame, MeshBuilder& builder, bool withBorder, TakeRun takeRun)
+/// Hands `takeFace` each face shown, with where its corners and UV ids lie in the frame, and gives their number.
+template <class TakeFace>
+int forShownFaces(const MeshFrame& frame, bool withBorder, TakeFace takeFace)
 {
-    MIntArray shownIds;
+    int shown = 0;
     unsigned corner = 0;
     unsigned uvCorner = 0;
     for (unsigned face = 0; face < frame.faceCount(); ++face) {
@@ -76,14 +76,10 @@ MIntArray fillShownFaces(const MeshFrame& frame, MeshBuilder& builder, bool with
         if (!frame.visible.test(face) ||
             (!withBorder && frame.faceKinds[face] == static_cast<int>(FaceKind::OuterSide)))
             continue;
-        ++builder.polygonCount;
-        builder.faceIds.append(frame.faceKinds[face]);
-        builder.polygonCounts.append(frame.polygonCounts[face]);
-        builder.uvCounts.append(uvCount);
-        takeRun(firstCorner, corner - firstCorner, firstUV, uvCorner - firstUV);
-        shownIds.append(frame.faceIds[face]);
+        takeFace(face, firstCorner, corner - firstCorner, firstUV, uvCorner - firstUV);
+        ++shown;
     }
-    return shownIds;
+    return shown;
 }
 
 /// Moves `count` entries from `first` on down to `to`, which is not past `first`, and returns where the next go.
@@ -95,31 +91,74 @@ unsigned moveRunDown(MIntArray& array, unsigned first, unsigned count, unsigned 
 }
 
 /// Cuts `array` to its first `length` entries and moves it to `target`, or copies them when they are less than half of
-/// it, for a copy holds no more memory than it needs.
+/// it, for a copy holds no more memory than it needs. Either way `array` is left empty.
 void handOver(MIntArray& array, unsigned length, MIntArray& target)
 {
     const bool mostlyLeftOut = length < array.length() / 2;
     array.setLength(length);
     target = mostlyLeftOut ? MIntArray(array) : std::move(array);
+    giveBack(array);
 }
 
 } // namespace
 
 MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) const&
 {
-    builder.release();
-    builder.usesPlaceholder = false;
-    builder.vertexCount = static_cast<int>(points.length());
+    MIntArray shownIds = fillFaces(builder, withBorder);
+    copyVertexData(builder);
+    return shownIds;
+}
+
+bool MeshFrame::lend(MeshBuilder& builder, bool withBorder)
+{
+    fillFaces(builder, withBorder);
+    // A placeholder would take the place of what was lent, and live normals are not the frame's to lend.
+    if (builder.polygonCount == 0 || liveVectors) {
+        copyVertexData(builder);
+        return false;
+    }
+    builder.points = std::move(points);
+    builder.refPoints = std::move(refPoints);
+    builder.vertexVectors = std::move(vectors);
+    builder.uValues = std::move(uValues);
+    builder.vValues = std::move(vValues);
+    return true;
+}
+
+void MeshFrame::takeBack(MeshBuilder& builder)
+{
+    points = std::move(builder.points);
+    refPoints = std::move(builder.refPoints);
+    vectors = std::move(builder.vertexVectors);
+    uValues = std::move(builder.uValues);
+    vValues = std::move(builder.vValues);
+}
+
+void MeshFrame::copyVertexData(MeshBuilder& builder) const
+{
     builder.points = points;
     builder.refPoints = refPoints;
     builder.vertexVectors = liveVectors ? MVectorArray() : vectors;
     builder.uValues = uValues;
     builder.vValues = vValues;
-    return fillShownFaces(*this, builder, withBorder,
-                          [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
-                              appendRun(builder.polygonConnects, polygonConnects, corner, corners);
-                              appendRun(builder.uvIds, uvIds, uv, uvs);
-                          });
+}
+
+MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
+{
+    builder.release();
+    builder.usesPlaceholder = false;
+    builder.vertexCount = static_cast<int>(points.length());
+    MIntArray shownIds;
+    builder.polygonCount = forShownFaces(
+        *this, withBorder, [&](unsigned face, unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
+            builder.faceIds.append(faceKinds[face]);
+            builder.polygonCounts.append(polygonCounts[face]);
+            builder.uvCounts.append(static_cast<int>(uvs));
+            appendRun(builder.polygonConnects, polygonConnects, corner, corners);
+            appendRun(builder.uvIds, uvIds, uv, uvs);
+            shownIds.append(faceIds[face]);
+        });
+    return shownIds;
 }
 
 MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
@@ -133,15 +172,30 @@ MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
     builder.uValues = std::move(uValues);
     builder.vValues = std::move(vValues);
 
-    // The runs of the faces shown move down over those of the faces left out, which the walk has passed already.
+    // What the faces shown have moves down over what those left out had, which the walk has passed already.
+    // A frame without UVs may have no counts of them either; the builder needs one for each face.
+    while (uvCounts.length() < faceCount())
+        uvCounts.append(0);
+    unsigned shown = 0;
     unsigned shownCorners = 0;
     unsigned shownUVs = 0;
-    MIntArray shownIds =
-        fillShownFaces(*this, builder, withBorder, [&](unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
+    builder.polygonCount = forShownFaces(
+        *this, withBorder, [&](unsigned face, unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
+            faceKinds[shown] = faceKinds[face];
+            faceIds[shown] = faceIds[face];
+            polygonCounts[shown] = polygonCounts[face];
+            uvCounts[shown] = static_cast<int>(uvs);
+            ++shown;
             shownCorners = moveRunDown(polygonConnects, corner, corners, shownCorners);
             shownUVs = moveRunDown(uvIds, uv, uvs, shownUVs);
         });
+    handOver(faceKinds, shown, builder.faceIds);
+    handOver(polygonCounts, shown, builder.polygonCounts);
+    handOver(uvCounts, shown, builder.uvCounts);
     handOver(polygonConnects, shownCorners, builder.polygonConnects);
     handOver(uvIds, shownUVs, builder.uvIds);
+    MIntArray shownIds;
+    handOver(faceIds, shown, shownIds);
+    visible = BitSet();
     return shownIds;
 }

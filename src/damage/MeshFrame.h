@@ -29,8 +29,12 @@ struct MeshFrame {
     /// Gives the builder the visible faces, on all the vertices, and returns the ids of those faces. The builder gets
     /// no normals from a live frame.
     MIntArray fill(MeshBuilder& builder, bool withBorder) const&;
+    /// The same, but the builder borrows the points, reference points, normals and UVs, which the owner must take back
+    /// before the frame is used again. A frame that shows no face, or a live one, lends nothing and is copied: false.
+    bool lend(MeshBuilder& builder, bool withBorder);
+    void takeBack(MeshBuilder& builder);
     /// The same from a frame that is not needed afterwards: the builder takes over its arrays, the polygons' arrays
-    /// once they are narrowed to the faces shown, so that a mesh is not held twice.
+    /// once they are narrowed to the faces shown, so that a mesh is not held twice. The frame is left empty.
     MIntArray fill(MeshBuilder& builder, bool withBorder) &&;
 
     MFloatPointArray points;
@@ -51,4 +55,9 @@ struct MeshFrame {
     MFloatArray vValues;
     MIntArray uvCounts; ///< one for each face, or none at all
     MIntArray uvIds;
+
+private:
+    /// Empties the builder and gives it the faces shown.
+    MIntArray fillFaces(MeshBuilder& builder, bool withBorder) const;
+    void copyVertexData(MeshBuilder& builder) const;
 };

@@ -1,8 +1,11 @@
 #include "damage/MeshSections.h"
 
+#include "core/containers/GiveBack.h"
 #include "damage/MeshFrame.h"
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
+
+#include <maya/MFnMesh.h>
 
 #include <algorithm>
 #include <vector>
@@ -145,7 +148,7 @@ void readSection(MeshSection section, RecordReader& in, int vertexCount, MeshFra
 
 void emptySection(MeshSection section, MeshFrame& frame)
 {
-    const auto clear = [](auto&... arrays) { (arrays.clear(), ...); };
+    const auto clear = [](auto&... arrays) { giveBack(arrays...); };
     switch (section) {
     case PointsSection:
         return clear(frame.points);
@@ -162,6 +165,21 @@ void emptySection(MeshSection section, MeshFrame& frame)
         return;
     default:
         return clear(frame.vectors);
+    }
+}
+
+void readSectionBack(MeshSection section, const MObject& mesh, MeshFrame& frame)
+{
+    const MFnMesh meshFn(mesh);
+    switch (section) {
+    case PointsSection:
+        meshFn.getPoints(frame.points, MSpace::kObject);
+        return;
+    case RefPointsSection:
+        meshFn.getPoints(frame.refPoints, MSpace::kObject);
+        return;
+    default:
+        meshFn.getUVs(frame.uValues, frame.vValues);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "MeshContents.h"
 #include "support/SmallWall.h"
 
 #include <maya/MFnComponentListData.h>
@@ -122,6 +123,31 @@ TEST_F(Damage, AFrameWithABadCountOrOffsetLeavesTheMeshAsItWas)
             EXPECT_TRUE(areNear(meshPoints(wall), live[7]));
         }
     }
+}
+
+TEST_F(Damage, WithoutItsInputMeshTheWallIsSplitAsItWasLastBuilt)
+{
+    const auto addSubMesh = [&](int index) {
+        mel("connectAttr wall_dmgObj1.OutSubMesh[" + std::to_string(index) + "] (`createNode mesh` + \".inMesh\")");
+    };
+    addSubMesh(0);
+    addSubMesh(3);
+    goTo(2);
+    const MeshContents whole(data("wall_dmgObj1.OutMesh"));
+    MeshContents upper(data("wall_dmgObj1.OutSubMesh[0]"));
+    mel("disconnectAttr wall_slab1.OutMesh wall_dmgObj1.InMesh; setAttr wall_dmgObj1.SubFrontOffsetU 1");
+    addSubMesh(5);
+    goTo(3);
+
+    EXPECT_EQ(MeshContents(data("wall_dmgObj1.OutMesh")), whole);
+    ASSERT_FALSE(upper.uvs.at(0).empty());
+    for (float& u : upper.uvs.at(0))
+        u += 1;
+    EXPECT_EQ(MeshContents(data("wall_dmgObj1.OutSubMesh[0]")), upper);
+    const int lower = faceCount("wall_dmgObj1.OutSubMesh[3]");
+    EXPECT_GT(lower, 0);
+    EXPECT_EQ(faceCount("wall_dmgObj1.OutSubMesh[0]") + lower + faceCount("wall_dmgObj1.OutSubMesh[5]"),
+              faceCount("wall_dmgObj1.OutMesh"));
 }
 
 TEST_F(Damage, ComponentListsFollowTheirFlags)

@@ -1,3 +1,4 @@
+#include "MeshContents.h"
 #include "Tetrahedron.h"
 
 #include "core/geometry/MeshBuilder.h"
@@ -108,6 +109,22 @@ TEST_F(DamagePlayback, FacesChangeAtEqualCountsAndAnEmptyFrameShowsThePlaceholde
     EXPECT_EQ(faceCount("object.RefMesh"), 3);
 }
 
+// Only the points change from frame to frame, so the rest of the first frame read serves every later one.
+TEST_F(DamagePlayback, FramesShowWhatTheyShareWithTheFrameBefore)
+{
+    playTake(rising());
+    for (const int time : {2, 3, 4, 3, 8}) {
+        SCOPED_TRACE(time);
+        goTo(time);
+        EXPECT_EQ(heightOf("object"), (time - 1) * (time - 1));
+        EXPECT_EQ(meshPoints("object.RefMesh").at(2), MPoint(2, 0, 0));
+        EXPECT_EQ(MeshContents(data("object.OutMesh")).uvs.at(0).size(), 12u);
+        MVector normal;
+        MFnMesh(data("object.OutMesh")).getFaceVertexNormal(0, 0, normal, MSpace::kObject);
+        EXPECT_TRUE(isNear(normal, {1, 0, 0}));
+    }
+}
+
 TEST_F(DamagePlayback, EachMeshGetsItsOwnFinish)
 {
     playTake(rising());
@@ -161,6 +178,57 @@ TEST_F(DamagePlayback, EachMeshGetsItsOwnFinish)
     EXPECT_TRUE(isNear(normalAt(0, 0), {1, 0, 0}));
     EXPECT_TRUE(isNear(normalAt(0, 1), {0, 1, 0}));
     EXPECT_TRUE(isNear(normalAt(2, 0), {0, 0, -1}));
+}
+
+TEST_F(DamagePlayback, AFrameShownAlreadyIsSplitAsItWasBuilt)
+{
+    playTake(rising());
+    mel(R"(for ($node in {"object", "emit"}) {
+               setAttr ($node + ".MotionBlurFlag") 0;
+               connectAttr ($node + ".OutSubMesh[0]") (`createNode mesh` + ".inMesh");
+           })");
+    goTo(3);
+    const float firstU = MeshContents(data("object.OutSubMesh[0]")).uvs.at(0).at(0);
+    // Set between two evaluations that show the same frame, so that the second splits the meshes without building.
+    mel(R"(setAttr object.SubFrontOffsetU 2;
+           for ($node in {"object", "emit"})
+               connectAttr ($node + ".OutSubMesh[4]") (`createNode mesh` + ".inMesh");)");
+    goTo(3.2);
+    EXPECT_EQ(MeshContents(data("object.OutSubMesh[0]")).uvs.at(0).at(0), firstU + 2);
+
+    const std::vector<std::string> parts = {"object.OutSubMesh[0]", "object.OutSubMesh[4]", "object.RefSubMesh[0]",
+                                            "object.RefSubMesh[4]", "emit.OutSubMesh[0]",   "emit.OutSubMesh[4]",
+                                            "emit.RefSubMesh[0]",   "emit.RefSubMesh[4]"};
+    std::vector<MeshContents> split;
+    for (const std::string& part : parts)
+        split.emplace_back(data(part));
+    goTo(4);
+    goTo(3);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const MeshContents built(data(parts[i]));
+        EXPECT_EQ(split[i], built) << parts[i];
+        EXPECT_FALSE(built.faces.at(0).empty()) << parts[i];
+    }
+}
+
+// Maya refuses a face of two corners, so the mesh does not hold what the builder has: the builder keeps it.
+TEST_F(DamagePlayback, AFrameThatMayaRefusesIsStillSplitFromTheBuilder)
+{
+    MeshFrame frame = frameAt(1);
+    frame.polygonCounts[3] = 2;
+    frame.uvCounts[3] = 2;
+    frame.polygonConnects.setLength(11);
+    frame.uvIds.setLength(11);
+    playTake({frame});
+    mel(R"(setAttr object.MotionBlurFlag 0;
+           connectAttr object.OutSubMesh[0] (`createNode mesh` + ".inMesh");
+           connectAttr object.OutSubMesh[4] (`createNode mesh` + ".inMesh");)");
+    goTo(2);
+    EXPECT_EQ(faceCount("object.OutMesh"), 0);
+    mel("connectAttr object.OutSubMesh[2] (`createNode mesh` + \".inMesh\")");
+    goTo(2.2);
+    EXPECT_EQ(faceCount("object.OutSubMesh[0]"), 1);
+    EXPECT_EQ(faceCount("object.OutSubMesh[2]"), 1);
 }
 
 TEST_F(DamagePlayback, NoSpoiltByteCrashesANodeOrOutlastsItsFile)

@@ -102,6 +102,54 @@ TEST_F(RecordFileTest, EveryKindOfFieldIsLittleEndianAndUnpaddedBothWays)
     EXPECT_EQ(vectors.length(), 0u);
 }
 
+TEST_F(RecordFileTest, ALargeArrayIsWrittenAndReadAsAWholeOrNotAtAll)
+{
+    MIntArray ints;
+    MVectorArray vectors;
+    std::string expected;
+    for (int i = 0; i < 100000; ++i) {
+        ints.append(i * 7 - 3);
+        expected += std::string(reinterpret_cast<const char*>(&ints[i]), 4);
+    }
+    for (int i = 0; i < 10000; ++i) {
+        vectors.append(MVector(i, -0.5 * i, 1.0 / (i + 1)));
+        for (const double coordinate : {vectors[i].x, vectors[i].y, vectors[i].z})
+            expected += std::string(reinterpret_cast<const char*>(&coordinate), 8);
+    }
+    {
+        const auto file = create();
+        RecordWriter out(*file);
+        out.int32s(ints);
+        out.float64Triples(vectors);
+    }
+    EXPECT_EQ(contentOf(take()), expected);
+    {
+        const auto file = reopen();
+        RecordReader in(*file, 0);
+        MIntArray intsRead;
+        MVectorArray vectorsRead;
+        in.int32s(intsRead, 100000);
+        in.float64Triples(vectorsRead, 10000);
+        ASSERT_TRUE(in.ok());
+        EXPECT_EQ(itemsOf(intsRead), itemsOf(ints));
+        EXPECT_EQ(itemsOf(vectorsRead), itemsOf(vectors));
+        in.float64Triples(vectorsRead, 1);
+        EXPECT_EQ(vectorsRead.length(), 0u) << "past the end";
+    }
+
+    // With room for a part of it, none of it is written.
+    const auto file = RecordFile::open("/dev/null", RecordFile::Access::Write);
+    RecordWriter out(*file);
+    const std::vector<std::uint8_t> megabyte(1 << 20);
+    for (int i = 0; i < 2047; ++i)
+        out.bytes(megabyte);
+    out.bytes(std::span(megabyte).subspan(200000));
+    const int end = out.position();
+    out.int32s(ints);
+    EXPECT_EQ(out.position(), end);
+    EXPECT_FALSE(out.flush());
+}
+
 TEST_F(RecordFileTest, GlueMotionIsReadBackAndInterpolated)
 {
     VoGlueRec record;

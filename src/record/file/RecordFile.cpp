@@ -77,12 +77,19 @@ void RecordFile::beginTake()
 
 void RecordFile::append(std::span<const std::byte> bytes)
 {
-    if (!isWritable() || bytes.empty())
-        return;
-    if (std::ssize(bytes) > largestPosition - m_dataEnd)
-        abandonTake("a take cannot grow beyond 2 GB");
-    else if (write(m_dataEnd, bytes))
+    if (!bytes.empty() && makeRoom(bytes.size()) && write(m_dataEnd, bytes))
         m_dataEnd = m_cursor;
+}
+
+bool RecordFile::makeRoom(std::size_t byteCount)
+{
+    if (!isWritable())
+        return false;
+    if (byteCount > static_cast<std::size_t>(largestPosition - m_dataEnd)) {
+        abandonTake("a take cannot grow beyond 2 GB");
+        return false;
+    }
+    return true;
 }
 
 bool RecordFile::write(int position, std::span<const std::byte> bytes)

@@ -44,6 +44,8 @@ public:
     /// Starts again at position 0, over whatever the file holds.
     void beginTake();
     void append(std::span<const std::byte> bytes);
+    /// Whether the take can grow by that many bytes. If it cannot, the take ends here, as if they had been appended.
+    bool makeRoom(std::size_t byteCount);
 
     /// Whether everything written in this take has reached the file.
     bool flush();

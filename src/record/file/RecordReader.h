@@ -7,6 +7,7 @@
 #include <maya/MFloatArray.h>
 #include <maya/MIntArray.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -77,21 +78,38 @@ private:
     template <class Number, class Array>
     void numbers(Array& values, int count)
     {
-        const unsigned length = fetch(count, sizeof(Number));
-        values.setLength(length);
-        for (unsigned i = 0; i < length; ++i)
-            values[i] = fetched<Number>(i);
+        decode<sizeof(Number)>(values, count,
+                               [&](unsigned i, unsigned element) { values[element] = fetched<Number>(i); });
     }
 
     template <class Number, class Array>
     void triples(Array& values, int count)
     {
         using Element = std::remove_cvref_t<decltype(values[0])>;
-        const unsigned length = fetch(count, 3 * sizeof(Number));
-        values.setLength(length);
-        for (unsigned i = 0; i < length; ++i)
-            values[i] = Element(fetched<Number>(3 * i), fetched<Number>(3 * i + 1), fetched<Number>(3 * i + 2));
+        decode<3 * sizeof(Number)>(values, count, [&](unsigned i, unsigned element) {
+            values[element] = Element(fetched<Number>(3 * i), fetched<Number>(3 * i + 1), fetched<Number>(3 * i + 2));
+        });
     }
+
+    /// Fills the array a slice at a time, so that a large one is never held a second time in the file's form. `put`
+    /// takes an element's place in the slice and its index. An array that cannot be read whole is left empty.
+    template <int elementSize, class Array, class Put>
+    void decode(Array& values, int count, Put put)
+    {
+        values.setLength(requireRoom(count, elementSize) ? static_cast<unsigned>(count) : 0);
+        constexpr unsigned slice = sliceBytes / elementSize;
+        for (unsigned first = 0; first < values.length(); first += slice) {
+            const unsigned length = std::min(slice, values.length() - first);
+            if (fetch(static_cast<int>(length), elementSize) == 0) {
+                values.setLength(0);
+                return;
+            }
+            for (unsigned i = 0; i < length; ++i)
+                put(i, first + i);
+        }
+    }
+
+    static constexpr unsigned sliceBytes = 1 << 16;
 
     RecordFile& m_file;
     int m_cursor = 0;

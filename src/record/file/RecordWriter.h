@@ -7,6 +7,7 @@
 #include <maya/MFloatArray.h>
 #include <maya/MIntArray.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -63,25 +64,36 @@ private:
     template <class Number, class Array>
     void numbers(const Array& values, std::size_t length)
     {
-        m_scratch.resize(length * sizeof(Number));
-        std::byte* next = m_scratch.data();
-        for (unsigned i = 0; i < length; ++i)
-            next = put(next, static_cast<Number>(values[i]));
-        m_file.append(m_scratch);
+        encode<sizeof(Number)>(length,
+                               [&](std::byte* next, unsigned i) { return put(next, static_cast<Number>(values[i])); });
     }
 
     template <class Number, class Array>
     void triples(const Array& values)
     {
-        const std::size_t length = values.length();
-        m_scratch.resize(length * 3 * sizeof(Number));
-        std::byte* next = m_scratch.data();
-        for (unsigned i = 0; i < length; ++i) {
+        encode<3 * sizeof(Number)>(values.length(), [&](std::byte* next, unsigned i) {
             next = put(next, static_cast<Number>(values[i].x));
             next = put(next, static_cast<Number>(values[i].y));
-            next = put(next, static_cast<Number>(values[i].z));
+            return put(next, static_cast<Number>(values[i].z));
+        });
+    }
+
+    /// A slice at a time, so that a large array is never held a second time in the file's form. The file takes the
+    /// whole array or refuses it whole, as if it came at once.
+    template <std::size_t elementSize, class Put>
+    void encode(std::size_t length, Put putElement)
+    {
+        if (!m_file.makeRoom(length * elementSize))
+            return;
+        constexpr unsigned slice = sliceBytes / elementSize;
+        for (unsigned first = 0; first < length; first += slice) {
+            const unsigned end = static_cast<unsigned>(std::min<std::size_t>(length, first + slice));
+            m_scratch.resize((end - first) * elementSize);
+            std::byte* next = m_scratch.data();
+            for (unsigned i = first; i < end; ++i)
+                next = putElement(next, i);
+            m_file.append(m_scratch);
         }
-        m_file.append(m_scratch);
     }
 
     template <class Number>
@@ -91,6 +103,8 @@ private:
         return std::copy(encoded.begin(), encoded.end(), target);
     }
 
+    static constexpr std::size_t sliceBytes = 1 << 16;
+
     RecordFile& m_file;
-    std::vector<std::byte> m_scratch;
+    std::vector<std::byte> m_scratch; ///< one slice of an array
 };
