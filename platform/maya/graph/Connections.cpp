@@ -61,9 +61,9 @@ void link(Slot& source, Slot& destination, std::uint64_t order)
     Slot::Links& links = destination.links();
     links.connectionOrder = order;
 
-    std::vector<Slot*>& inputs = destination.node->evaluation.inputs;
+    std::vector<Node::Evaluation::Input>& inputs = destination.node->evaluation.inputs;
     links.inputPosition = static_cast<std::uint32_t>(inputs.size());
-    inputs.push_back(&destination);
+    inputs.push_back({&destination, source.node});
 }
 
 void unlink(Slot& destination)
@@ -73,10 +73,10 @@ void unlink(Slot& destination)
     source.links().destinations.erase(placeAmongDestinations(source, destination.connectionOrder()));
     destination.source = nullptr;
 
-    std::vector<Slot*>& inputs = destination.node->evaluation.inputs;
+    std::vector<Node::Evaluation::Input>& inputs = destination.node->evaluation.inputs;
     const std::uint32_t position = destination.links().inputPosition;
     inputs[position] = inputs.back();
-    inputs.back()->links().inputPosition = position;
+    inputs.back().slot->links().inputPosition = position;
     inputs.pop_back();
 }
 

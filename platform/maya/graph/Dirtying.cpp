@@ -214,8 +214,8 @@ void voidStamps(Node& node)
         waiting.pop_back();
         ++next.evaluation.stamp;
         reach(next.parent());
-        for (const Slot* input : next.evaluation.inputs)
-            reach(input->source->node);
+        for (const Node::Evaluation::Input& input : next.evaluation.inputs)
+            reach(input.sourceNode);
     }
 }
 

@@ -99,8 +99,13 @@ public:
         std::uint64_t stamp = 1;
         bool stampInUse = false;
         std::vector<std::uint64_t> attributeStamps;
+        struct Input {
+            Slot* slot = nullptr;
+            /// The node of its source, which the voiding of stamps walks to without reading either slot.
+            Node* sourceNode = nullptr;
+        };
         /// The slots that have a source, in no order.
-        std::vector<Slot*> inputs;
+        std::vector<Input> inputs;
     } evaluation;
 
     /// A connection that comes back when this deleted node does. A null node stands for this one.

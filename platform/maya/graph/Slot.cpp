@@ -6,6 +6,9 @@
 
 namespace host {
 
+// Two cache lines: each of a frame's walks reads most slots of a node, and every line more is paid at every slot.
+static_assert(sizeof(Slot) <= 2 * SlotPage::LineBytes);
+
 const std::vector<Slot*> Slot::noDestinations;
 
 Ref<Slot> Slot::make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)

@@ -125,7 +125,7 @@ public:
     std::unique_ptr<Copies> copies;
 
 private:
-    static_assert(alignof(std::uint64_t) <= SlotPage::SlotAlignment && alignof(Value) <= SlotPage::SlotAlignment);
+    static_assert(alignof(std::uint64_t) <= SlotPage::LineBytes && alignof(Value) <= SlotPage::LineBytes);
 
     Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty);
 

@@ -1,59 +1,59 @@
 #include "graph/SlotPage.h"
 
+#include <cstdint>
 #include <new>
 #include <utility>
 
 namespace host {
 namespace {
 
-/// Before each slot: the page it lies on, or null for one on the heap.
-struct alignas(SlotPage::SlotAlignment) Header {
-    SlotPage* page = nullptr;
-};
-
 constexpr std::size_t spaceFor(std::size_t size)
 {
-    constexpr std::size_t alignment = SlotPage::SlotAlignment;
-    return sizeof(Header) + (size + alignment - 1) / alignment * alignment;
+    return (size + SlotPage::LineBytes - 1) / SlotPage::LineBytes * SlotPage::LineBytes;
 }
+
+/// Where slots that belong to no node go: those made through a handle that outlived its node.
+SlotPage* nodelessPage = nullptr;
 
 } // namespace
 
 SlotPage* SlotPage::make()
 {
-    // Aligned, so that the page takes one entry of the processor's page table cache.
     return new (::operator new(PageBytes, std::align_val_t(PageBytes))) SlotPage();
+}
+
+SlotPage* SlotPage::of(void* slot) noexcept
+{
+    return reinterpret_cast<SlotPage*>(reinterpret_cast<std::uintptr_t>(slot) & ~(PageBytes - 1));
 }
 
 void* SlotPage::allocate(SlotPage** current, std::size_t size)
 {
     constexpr std::size_t capacity = PageBytes - sizeof(SlotPage);
     const std::size_t space = spaceFor(size);
-    if (!current || space > capacity)
-        return new (::operator new(space)) Header{nullptr} + 1;
+    if (space > capacity)
+        throw std::bad_alloc();
+    if (!current)
+        current = &nodelessPage;
 
     if (*current && capacity - (*current)->m_used < space)
         std::exchange(*current, nullptr)->abandon();
     if (!*current)
         *current = make();
     SlotPage& page = **current;
-    auto* header = new (page.storage() + page.m_used) Header{&page};
+    std::byte* slot = page.storage() + page.m_used;
     page.m_used += space;
     ++page.m_live;
-    return header + 1;
+    return slot;
 }
 
 void SlotPage::free(void* slot) noexcept
 {
     if (!slot)
         return;
-    Header* header = static_cast<Header*>(slot) - 1;
-    if (SlotPage* page = header->page) {
-        --page->m_live;
-        page->releaseIfDone();
-    } else {
-        ::operator delete(header);
-    }
+    SlotPage* page = of(slot);
+    --page->m_live;
+    page->releaseIfDone();
 }
 
 void SlotPage::abandon() noexcept

@@ -8,14 +8,16 @@ namespace host {
 /// that lie side by side on a few pages cost a few cache lines and page look-ups where slots scattered over the heap
 /// among other nodes' cost one or two each. A node fills one page at a time, in the order its slots are made.
 /// A slot keeps its own count: it may outlive its node in a data handle, and a page stays until its last slot goes.
-class alignas(std::max_align_t) SlotPage {
+///
+/// A page is aligned to its size, so that a slot finds its page from its own address, and each slot starts a cache
+/// line: a slot of two lines then costs two wherever it lies, where one that straddled a line would cost three.
+class alignas(64) SlotPage {
 public:
-    /// What slots need: they hold pointers and 64-bit counts, and nothing aligned wider, so that the word before each
-    /// that names its page costs no padding.
-    static constexpr std::size_t SlotAlignment = alignof(void*);
+    static constexpr std::size_t LineBytes = 64;
+    static constexpr std::size_t PageBytes = 4096;
 
-    /// Room from the node's current page, which is replaced when full or made when there is none. Without a node,
-    /// from the heap.
+    /// Room from the node's current page, which is replaced when full or made when there is none. Slots without a
+    /// node share pages of their own.
     static void* allocate(SlotPage** current, std::size_t size);
     static void free(void* slot) noexcept;
 
@@ -23,10 +25,9 @@ public:
     void abandon() noexcept;
 
 private:
-    static constexpr std::size_t PageBytes = 4096;
-
     SlotPage() = default;
     static SlotPage* make();
+    static SlotPage* of(void* slot) noexcept;
     void releaseIfDone() noexcept;
     /// The slots follow the header in its allocation.
     std::byte* storage() { return reinterpret_cast<std::byte*>(this + 1); }
