@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -64,16 +65,31 @@ private:
             std::weak_ptr<const std::vector<T>> holder;
         };
 
+        /// Four lanes of eight bytes each, so that the multiplications of one lane need not wait for the others': a
+        /// mesh's arrays are hashed each time one is made, and a hash over one word at a time took as long as
+        /// making them.
         static std::uint64_t hashOf(const std::vector<T>& items)
         {
+            constexpr std::uint64_t Prime = 0x9E3779B97F4A7C15;
             const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
-            std::uint64_t hash = 0xCBF29CE484222325 ^ items.size();
-            for (std::size_t at = 0; at < items.size() * sizeof(T); at += sizeof(std::uint32_t)) {
+            const std::size_t size = items.size() * sizeof(T);
+            std::uint64_t lanes[4] = {size, Prime, ~size, ~Prime};
+            std::size_t at = 0;
+            for (; at + sizeof lanes <= size; at += sizeof lanes) {
+                for (std::uint64_t& lane : lanes) {
+                    std::uint64_t word = 0;
+                    std::memcpy(&word, bytes + at + (&lane - lanes) * sizeof word, sizeof word);
+                    lane = std::rotl((lane ^ word) * Prime, 29);
+                }
+            }
+            std::uint64_t hash = lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48);
+            // Items are a whole number of 32-bit words.
+            for (; at < size; at += sizeof(std::uint32_t)) {
                 std::uint32_t word = 0;
                 std::memcpy(&word, bytes + at, sizeof word);
-                hash = (hash ^ word) * 0x100000001B3;
+                hash = std::rotl((hash ^ word) * Prime, 29);
             }
-            return hash;
+            return hash ^ (hash >> 32);
         }
 
         void forget(std::uint64_t key, const std::vector<T>* array)
