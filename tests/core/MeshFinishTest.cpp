@@ -1,0 +1,77 @@
+#include "support/SceneTest.h"
+
+#include "core/finish/MeshFinish.h"
+
+#include <maya/MFnMesh.h>
+#include <maya/MFnMeshData.h>
+#include <maya/MIntArray.h>
+#include <maya/MItMeshEdge.h>
+#include <maya/MPointArray.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using MeshFinishTest = support::SceneTest;
+
+/// Two triangles folded along the edge from vertex 0 to vertex 1 by `foldDegrees`, as faces 0 and `otherFace`, with
+/// loose triangles far away as the faces between them.
+MObject foldedPair(int otherFace, double foldDegrees)
+{
+    const double fold = foldDegrees * std::numbers::pi / 180;
+    MPointArray points;
+    points.append(MPoint(0, 0, 0));
+    points.append(MPoint(1, 0, 0));
+    points.append(MPoint(0.5, 1, 0));
+    points.append(MPoint(0.5, -std::cos(fold), std::sin(fold)));
+    MIntArray counts(1, 3);
+    MIntArray connects;
+    for (const int vertex : {0, 1, 2})
+        connects.append(vertex);
+    for (int loose = 1; loose < otherFace; ++loose) {
+        const int first = static_cast<int>(points.length());
+        for (const double x : {0.0, 1.0, 0.5})
+            points.append(MPoint(10 + x + 2 * loose, x == 0.5 ? 1 : 0, 0));
+        counts.append(3);
+        for (const int corner : {0, 1, 2})
+            connects.append(first + corner);
+    }
+    counts.append(3);
+    for (const int vertex : {1, 0, 3})
+        connects.append(vertex);
+
+    MObject data = MFnMeshData().create();
+    MFnMesh().create(static_cast<int>(points.length()), static_cast<int>(counts.length()), points, counts, connects,
+                     data);
+    return data;
+}
+
+bool foldIsSmooth(MObject mesh)
+{
+    for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next()) {
+        MIntArray faces;
+        if (edge.getConnectedFaces(faces) == 2)
+            return edge.isSmooth();
+    }
+    ADD_FAILURE() << "no edge has two faces";
+    return false;
+}
+
+// The faces' normals are worked out as the edges need them, so a fold must read the same whichever faces it joins.
+TEST_F(MeshFinishTest, AFoldIsHardExactlyWhenSteeperThanTheCreaseAngleWhateverItsFacesNumbers)
+{
+    MeshFinish finish;
+    finish.creaseAngle = 30 * std::numbers::pi / 180;
+    for (const int otherFace : {1, 2, 1024, 2048, 1500})
+        for (const auto& [fold, smooth] : {std::pair{90.0, false}, {10.0, true}}) {
+            SCOPED_TRACE(testing::Message() << "face " << otherFace << ", fold " << fold);
+            MObject mesh = foldedPair(otherFace, fold);
+            for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
+                edge.setSmoothing(true);
+            finish.smoothEdges(mesh);
+            EXPECT_EQ(foldIsSmooth(mesh), smooth);
+        }
+}
+
+} // namespace
