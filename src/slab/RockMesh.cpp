@@ -47,6 +47,10 @@ void RockMesh::beginStep()
     std::size_t vertices = 0;
     for (const SlabPiece& piece : livePieces(pieces))
         vertices += piece.vertexCount();
+    // Kept from one step to the next, for its pages would be faulted in afresh every frame; made again once the slab
+    // has lost more than half of what it held.
+    if (vertices < m_stepPoints.capacity() / 2)
+        giveBack(m_stepPoints, m_stepNormals);
     m_stepPoints.resize(vertices);
     m_stepNormals.resize(vertices);
 
@@ -88,7 +92,6 @@ void RockMesh::joinPieces(const SlabTexture& texture, bool weld, BakeData& bake)
         piece.points = {};
         piece.normals = {};
     }
-    giveBack(m_stepPoints, m_stepNormals);
     // Apart from the loop above: a filtered range must not see its own elements change whether they pass.
     for (SlabPiece& piece : pieces) {
         if (piece.releasedNow && !piece.removed) {
