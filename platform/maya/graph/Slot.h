@@ -92,6 +92,9 @@ public:
     Value value;
     const int logicalIndex = noIndex;
     bool locked = false;
+    /// Copies of the value for the data handle calls that return references, kept in bytes the slot has spare.
+    bool flagCopy = false;
+    short shortCopy = 0;
 
     std::uint64_t stamp = 0;
 
@@ -112,14 +115,12 @@ public:
     std::uint64_t connectionOrder() const { return m_links ? m_links->connectionOrder : 0; }
     std::uint32_t connectedElements() const { return m_links ? m_links->connectedElements : 0; }
 
-    /// Copies of the value, and of three children side by side, for the data handle calls that return references.
+    /// Copies of three children side by side, and of a text, for the data handle calls that return references.
     struct Copies {
         double doubles[3] = {};
         float floats[3] = {};
         MVector vector;
         MFloatVector floatVector;
-        bool flag = false;
-        short shortNumber = 0;
         MString text;
     };
     std::unique_ptr<Copies> copies;

@@ -87,9 +87,12 @@ TEST_F(DataTest, ValuesReturnedByReferenceAreCopiedApartForEachValue)
     Probe& a = probe("a");
     mel("setAttr a.in 10; setAttr a.plain 20");
     a.script = [](const MPlug&, MDataBlock& data) {
-        const short& ten = data.inputValue(Probe::in).asShort();
+        const MDataHandle in = data.inputValue(Probe::in);
+        const short& ten = in.asShort();
         const short& twenty = data.inputValue(Probe::plain).asShort();
+        const bool& on = in.asBool();
         EXPECT_EQ(ten + twenty, 30);
+        EXPECT_TRUE(on);
     };
     get("a.out");
 }
