@@ -8,7 +8,7 @@ namespace host {
 inline Slot* liveSlot(const MObject& reference)
 {
     Slot* slot = static_cast<Slot*>(Object::of(reference));
-    return slot && slot->node ? slot : nullptr;
+    return slot && slot->node() ? slot : nullptr;
 }
 
 } // namespace host

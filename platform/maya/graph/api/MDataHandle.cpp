@@ -29,9 +29,7 @@ Slot::Copies& copiesOf(const MObject& reference)
     Slot* slot = liveSlot(reference);
     if (!slot)
         return scratch = {};
-    if (!slot->copies)
-        slot->copies = std::make_unique<Slot::Copies>();
-    return *slot->copies;
+    return slot->copies();
 }
 
 Slot::Copies& tripleOf(const MObject& reference)
