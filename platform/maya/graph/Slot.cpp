@@ -121,14 +121,6 @@ Slot::Links& Slot::links()
     return *m_links;
 }
 
-Slot::Copies& Slot::copies()
-{
-    std::unique_ptr<Copies>& copies = links().copies;
-    if (!copies)
-        copies = std::make_unique<Copies>();
-    return *copies;
-}
-
 void Slot::setSource(Slot* source)
 {
     links().source = source;

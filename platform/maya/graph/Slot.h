@@ -100,14 +100,14 @@ public:
         std::uint32_t inputPosition = 0;
         /// Of an array: how many elements are connected themselves.
         std::uint32_t connectedElements = 0;
-        std::unique_ptr<Copies> copies;
+        /// In the same block, so that a triple read through a handle is one pointer away from its slot.
+        Copies copies;
     };
     /// Made on first use, and kept.
     Links& links();
     std::uint64_t connectionOrder() const { return m_links ? m_links->connectionOrder : 0; }
     std::uint32_t connectedElements() const { return m_links ? m_links->connectedElements : 0; }
-    /// Made on first use, and kept.
-    Copies& copies();
+    Copies& copies() { return links().copies; }
 
     const int logicalIndex = noIndex;
     /// Children by position, or elements by ascending logical index.
