@@ -12,8 +12,9 @@ class Node;
 /// among other nodes' cost one or two each. A node fills one page at a time, in the order its slots are made.
 /// A slot keeps its own count: it may outlive its node in a data handle, and a page stays until its last slot goes.
 ///
-/// A page is aligned to its size, so that a slot finds its page from its own address, and each slot starts a cache
-/// line: a slot of two lines then costs two wherever it lies, where one that straddled a line would cost three.
+/// A page is aligned to its size, so that a slot finds its page, and through it its node, from its own address. Each
+/// slot starts a cache line: a slot of one line then costs one wherever it lies, where one that straddled would cost
+/// two.
 class alignas(64) SlotPage {
 public:
     static constexpr std::size_t LineBytes = 64;
