@@ -47,33 +47,34 @@ private:
     bool m_wasConnected = false;
 };
 
-auto placeAmongDestinations(Slot& source, std::uint64_t order)
+std::size_t placeAmongDestinations(const Slot& source, std::uint64_t order)
 {
-    std::vector<Slot*>& destinations = source.links().destinations;
-    return std::ranges::lower_bound(destinations, order, {}, &Slot::connectionOrder);
+    const std::vector<Slot*>& destinations = source.destinations();
+    return static_cast<std::size_t>(std::ranges::lower_bound(destinations, order, {}, &Slot::connectionOrder) -
+                                    destinations.begin());
 }
 
 void link(Slot& source, Slot& destination, std::uint64_t order)
 {
     const ConnectionCount counts[] = {ConnectionCount(source), ConnectionCount(destination)};
-    source.links().destinations.insert(placeAmongDestinations(source, order), &destination);
-    destination.source = &source;
+    source.insertDestination(placeAmongDestinations(source, order), destination);
+    destination.setSource(&source);
     Slot::Links& links = destination.links();
     links.connectionOrder = order;
 
-    std::vector<Node::Evaluation::Input>& inputs = destination.node->evaluation.inputs;
+    std::vector<Node::Evaluation::Input>& inputs = destination.node()->evaluation.inputs;
     links.inputPosition = static_cast<std::uint32_t>(inputs.size());
-    inputs.push_back({&destination, source.node});
+    inputs.push_back({&destination, source.node()});
 }
 
 void unlink(Slot& destination)
 {
-    Slot& source = *destination.source;
+    Slot& source = *destination.source();
     const ConnectionCount counts[] = {ConnectionCount(source), ConnectionCount(destination)};
-    source.links().destinations.erase(placeAmongDestinations(source, destination.connectionOrder()));
-    destination.source = nullptr;
+    source.eraseDestination(placeAmongDestinations(source, destination.connectionOrder()));
+    destination.setSource(nullptr);
 
-    std::vector<Node::Evaluation::Input>& inputs = destination.node->evaluation.inputs;
+    std::vector<Node::Evaluation::Input>& inputs = destination.node()->evaluation.inputs;
     const std::uint32_t position = destination.links().inputPosition;
     inputs[position] = inputs.back();
     inputs.back().slot->links().inputPosition = position;
@@ -83,7 +84,7 @@ void unlink(Slot& destination)
 /// Unlinks the input, which keeps the last value that its source had. Nothing is evaluated for that.
 void release(Slot& input)
 {
-    Slot& source = *input.source;
+    Slot& source = *input.source();
     if (input.dirty && !source.dirty && input.attribute->kind != AttributeKind::Message)
         copyValues(source, input);
     unlink(input);
@@ -107,10 +108,10 @@ void removeIfAbandoned(Slot& slot)
 /// The elements of `spared` stay, whatever their disconnect behaviour.
 void breakConnection(Slot& input, const Node* spared = nullptr)
 {
-    const Ref<Slot> ends[] = {input.source, &input};
+    const Ref<Slot> ends[] = {input.source(), &input};
     release(input);
     for (const Ref<Slot>& end : ends)
-        if (end->node != spared)
+        if (end->node() != spared)
             removeIfAbandoned(*end);
 }
 
@@ -119,7 +120,7 @@ std::vector<Ref<Slot>> connectedInputs(const Node& node)
 {
     std::vector<Ref<Slot>> inputs;
     node.visitSlots([&](Slot& slot) {
-        if (slot.source && slot.source->node != &node)
+        if (slot.source() && slot.source()->node() != &node)
             inputs.emplace_back(&slot);
         inputs.insert(inputs.end(), slot.destinations().begin(), slot.destinations().end());
     });
@@ -148,7 +149,7 @@ void putToSleep(const Connection& connection, std::uint64_t order, Node& keeper)
 Slot* connectedInput(const Plug& source, const Plug& destination)
 {
     Slot* input = destination.find();
-    return input && input->source && input->source == source.find() ? input : nullptr;
+    return input && input->source() && input->source() == source.find() ? input : nullptr;
 }
 
 } // namespace
@@ -202,7 +203,7 @@ void restoreConnection(const Connection& connection, std::uint64_t order)
     if (connectedInput(source, destination))
         return;
 
-    if (Slot* input = destination.find(); input && input->source)
+    if (Slot* input = destination.find(); input && input->source())
         breakConnection(*input);
     Slot& input = destination.slot();
     link(source.slot(), input, order);
@@ -232,7 +233,7 @@ void severConnections(Node& node)
 void suspendConnections(Node& node)
 {
     for (const Ref<Slot>& input : connectedInputs(node)) {
-        putToSleep({Plug(*input->source), Plug(*input)}, input->connectionOrder(), node);
+        putToSleep({Plug(*input->source()), Plug(*input)}, input->connectionOrder(), node);
         breakConnection(*input, &node);
     }
 }

@@ -32,7 +32,7 @@ public:
 
     void arriveAt(Slot& input)
     {
-        if (m_isChange && !stamp(*input.node, input.stamp))
+        if (m_isChange && !stamp(*input.node(), input.links().stamp))
             return;
         if (input.markDirty() || m_isChange)
             leave(input);
@@ -41,7 +41,7 @@ public:
     /// Goes on from a slot whose value is, or will be, another.
     void leave(Slot& slot)
     {
-        Node& node = *slot.node;
+        Node& node = *slot.node();
         if (m_isChange && node.behaviour())
             node.behaviour()->dirtied(*slot.attribute);
         reachDestinations(slot);
@@ -163,7 +163,7 @@ void dirtyDependents(Slot& changed)
 
 void dirtyInput(Slot& input)
 {
-    input.stamp = 0;
+    input.links().stamp = 0;
     Spread spread(Spread::Cause::Change);
     spread.arriveAt(input);
     spread.finish();
@@ -198,7 +198,7 @@ void markClean(Slot& slot)
     for (Slot* above = slot.parent; above && !above->isArray(); above = above->parent)
         if (std::ranges::none_of(above->members, isDirty))
             above->dirty = false;
-    voidStamps(*slot.node);
+    voidStamps(*slot.node());
 }
 
 void voidStamps(Node& node)

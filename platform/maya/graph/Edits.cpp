@@ -267,8 +267,8 @@ void removeElement(const Plug& element, bool breakConnections)
     const Snapshot before(element, Snapshot::Content::Values);
     std::vector<Connection> connections;
     element.slot().visit([&](const Slot& slot) {
-        if (slot.source)
-            connections.push_back({Plug(*slot.source), Plug(slot)});
+        if (Slot* source = slot.source())
+            connections.push_back({Plug(*source), Plug(slot)});
         for (const Slot* destination : slot.destinations())
             connections.push_back({Plug(slot), Plug(*destination)});
     });

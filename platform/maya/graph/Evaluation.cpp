@@ -21,9 +21,9 @@ std::uint64_t computeCount = 0;
 /// The cycle guard. It also holds the slot and its node, which a compute might delete.
 class UnderEvaluation {
 public:
-    explicit UnderEvaluation(Slot& slot)
-        : m_node(slot.node), m_slot(&slot), m_wasEvaluating(std::exchange(slot.evaluating, true))
+    explicit UnderEvaluation(Slot& slot) : m_node(slot.node()), m_slot(&slot), m_wasEvaluating(slot.evaluating)
     {
+        slot.evaluating = true;
     }
     ~UnderEvaluation() { m_slot->evaluating = m_wasEvaluating; }
 
@@ -80,7 +80,7 @@ bool isUnderEvaluation(const Slot& slot)
 
 void compute(Slot& slot)
 {
-    Node& node = *slot.node;
+    Node& node = *slot.node();
     if ((isUnderEvaluation(slot) && !computesOnEveryRead(slot)) || isBlocked(node))
         return;
 
@@ -96,13 +96,13 @@ void cleanFetched(Slot& slot)
 {
     slot.dirty = false;
     for (const Ref<Slot>& member : slot.members)
-        if (!member->source)
+        if (!member->source())
             cleanFetched(*member);
 }
 
 void fetch(Slot& input)
 {
-    const Ref<Slot> source = input.source;
+    const Ref<Slot> source = input.source();
     const bool staysDirty = computesOnEveryRead(*source);
     if (input.evaluating && !staysDirty)
         return;
@@ -118,7 +118,7 @@ void fetch(Slot& input)
         const UnderEvaluation guard(input);
         evaluate(*source);
     }
-    if (input.source != source.get()) {
+    if (input.source() != source.get()) {
         // Cut loose meanwhile: it keeps the last value that its source had, as any input does.
         if (dropsStale)
             copyValues(*source, input);
@@ -127,12 +127,12 @@ void fetch(Slot& input)
 
     if (!staysDirty)
         cleanFetched(input);
-    voidStamps(*input.node);
+    voidStamps(*input.node());
     if (carriesData) {
         copyValues(*source, input);
         publish(input);
     }
-    if (input.node->type().affectsItself(*input.attribute))
+    if (input.node()->type().affectsItself(*input.attribute))
         compute(input);
 }
 
@@ -150,9 +150,9 @@ void evaluate(Slot& slot, bool mayCompute)
 {
     if (!isDirty(slot) && !computesOnEveryRead(slot))
         return;
-    if (!slot.node)
+    const Ref<Node> node = slot.node();
+    if (!node)
         return;
-    const Ref<Node> node = slot.node;
     const Ref<Slot> held = &slot;
 
     if (const Ref<Slot> input = slot.driven()) {
@@ -206,7 +206,7 @@ void copyValues(Slot& source, Slot& destination)
     for (std::size_t position = 0; position < source.members.size(); ++position) {
         Slot& from = *source.members[position];
         Slot& to = destination.isArray() ? destination.element(from.logicalIndex) : *destination.members[position];
-        if (!to.source)
+        if (!to.source())
             copyValues(from, to);
     }
 }
@@ -223,7 +223,7 @@ void writeValue(Slot& slot, const Value& value)
 
 void assignValue(Slot& slot, const Value& value)
 {
-    Node& node = *slot.node;
+    Node& node = *slot.node();
     slot.value = slot.attribute->convert(value);
     markClean(slot);
     if (node.evaluation.depth == 0 || hasCleanDestination(slot))

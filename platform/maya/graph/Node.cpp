@@ -147,8 +147,8 @@ std::vector<Connection> Node::incoming() const
 {
     std::vector<Connection> connections;
     visitSlots([&](const Slot& slot) {
-        if (slot.source)
-            connections.push_back({Plug(*slot.source), Plug(slot)});
+        if (Slot* source = slot.source())
+            connections.push_back({Plug(*source), Plug(slot)});
     });
     return connections;
 }

@@ -24,7 +24,7 @@ struct Connection {
 };
 
 /// A node of the dependency graph, and its place in the DAG. There is no instancing: a node is its own path.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     Node(const NodeType& type, std::uint64_t serial);
     ~Node() override;
@@ -95,9 +95,9 @@ public:
     struct Evaluation {
         /// How many computes of this node are running.
         int depth = 0;
+        bool stampInUse = false;
         /// A slot or an attribute stamped with this is known to have dirtied all that is downstream of it.
         std::uint64_t stamp = 1;
-        bool stampInUse = false;
         std::vector<std::uint64_t> attributeStamps;
         struct Input {
             Slot* slot = nullptr;
@@ -106,7 +106,7 @@ public:
         };
         /// The slots that have a source, in no order.
         std::vector<Input> inputs;
-    } evaluation;
+    };
 
     /// A connection that comes back when this deleted node does. A null node stands for this one.
     struct DormantConnection {
@@ -118,7 +118,6 @@ public:
         } source, destination;
         std::uint64_t order = 0;
     };
-    std::vector<DormantConnection> dormantConnections;
 
 private:
     friend class Scene;
@@ -126,23 +125,35 @@ private:
     /// Lets go of everything that refers to other nodes or to a plug-in's code.
     void dismantle();
 
-    const NodeType* m_type = nullptr;
-    std::uint64_t m_serial = 0;
-    std::string m_name;
+    // What a frame's walks read of every node they pass comes first, on the node's first two cache lines.
+
     NodeState m_state = NodeState::Pending;
-    std::unique_ptr<AttributeSet> m_dynamicAttributes;
+    const NodeType* m_type = nullptr;
     /// By attribute position; made on first use.
     std::vector<Ref<Slot>> m_slots;
+    std::unique_ptr<Behaviour> m_behaviour;
+    Node* m_parent = nullptr;
+
+public:
+    Evaluation evaluation;
+
+private:
+    std::vector<Ref<Node>> m_children;
+
+public:
+    std::vector<DormantConnection> dormantConnections;
+
+private:
+    std::unique_ptr<AttributeSet> m_dynamicAttributes;
+    std::uint64_t m_serial = 0;
+    std::string m_name;
     /// The page that new slots go to; null until the first.
     SlotPage* m_slotPage = nullptr;
-    std::unique_ptr<Behaviour> m_behaviour;
 
-    Node* m_parent = nullptr;
     /// Holds the parent for as long as the parent does not hold this node.
     Ref<Node> m_awaitedParent;
     /// Children are sorted by this.
     std::uint64_t m_siblingOrder = 0;
-    std::vector<Ref<Node>> m_children;
     Ref<Node> m_underworld;
 };
 

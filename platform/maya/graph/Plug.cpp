@@ -75,7 +75,7 @@ Plug::Plug(const MPlug& plug)
     std::ranges::copy(plug.m_indices, m_indices.begin());
 }
 
-Plug::Plug(const Slot& slot) : m_node(slot.node), m_attribute(slot.attribute)
+Plug::Plug(const Slot& slot) : m_node(slot.node()), m_attribute(slot.attribute)
 {
     for (const Slot* level = &slot; level; level = level->parent)
         if (level->logicalIndex != noIndex)
@@ -195,7 +195,7 @@ Plug Plug::nextElement() const
 Plug Plug::source() const
 {
     const Slot* slot = find();
-    return slot && slot->source ? Plug(*slot->source) : Plug();
+    return slot && slot->source() ? Plug(*slot->source()) : Plug();
 }
 
 std::vector<Plug> Plug::destinations() const

@@ -6,19 +6,24 @@
 
 namespace host {
 
-// Two cache lines: each of a frame's walks reads most slots of a node, and every line more is paid at every slot.
-static_assert(sizeof(Slot) <= 2 * SlotPage::LineBytes);
+// Each of a frame's walks reads most slots of a node, and every line more is paid at every slot.
+static_assert(sizeof(Slot) <= SlotPage::LineBytes);
 
-const std::vector<Slot*> Slot::noDestinations;
+const std::vector<Slot*> Slot::none;
 
 Ref<Slot> Slot::make(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
 {
-    return Ref<Slot>(new (node ? node->slotPages() : nullptr) Slot(node, attribute, parent, logicalIndex, startsDirty));
+    return Ref<Slot>(new (node) Slot(node, attribute, parent, logicalIndex, startsDirty));
+}
+
+void* Slot::operator new(std::size_t size, Node* node)
+{
+    return node ? SlotPage::allocate(node->slotPages(), node, size) : SlotPage::allocate(nullptr, nullptr, size);
 }
 
 Slot::Slot(Node* node, const Attribute& attribute, Slot* parent, int logicalIndex, bool startsDirty)
-    : computed(node && node->type().isComputed(attribute)), dirty(computed && startsDirty), node(node),
-      attribute(&attribute), parent(parent), logicalIndex(logicalIndex)
+    : logicalIndex(logicalIndex), attribute(&attribute), parent(parent),
+      computed(node && node->type().isComputed(attribute)), dirty(computed && startsDirty)
 {
     if (isLeaf())
         value = attribute.defaultValue;
@@ -65,8 +70,9 @@ Slot& Slot::element(int index)
 Ref<Slot> Slot::makeElement(int index)
 {
     // What a compute adds to an array that it has cleaned is its own work; any other new element is still to compute.
-    const bool startsDirty = dirty || !node || node->evaluation.depth == 0;
-    const Ref<Slot> made = make(node, *attribute, this, index, startsDirty);
+    Node* owner = node();
+    const bool startsDirty = dirty || !owner || owner->evaluation.depth == 0;
+    const Ref<Slot> made = make(owner, *attribute, this, index, startsDirty);
     if (made->dirty)
         made->warnParents();
     if (const Slot* fed = driven(); fed && fed->dirty)
@@ -101,7 +107,7 @@ void Slot::orphan()
 {
     parent = nullptr;
     visit([](Slot& slot) {
-        slot.node = nullptr;
+        slot.m_orphaned = true;
         slot.dirty = slot.dirtyWithin = slot.computed = false;
         // A handle may hold the slot for longer than the code of its data stays loaded.
         slot.value = {};
@@ -115,6 +121,26 @@ Slot::Links& Slot::links()
     return *m_links;
 }
 
+void Slot::setSource(Slot* source)
+{
+    links().source = source;
+    m_hasSource = source != nullptr;
+}
+
+void Slot::insertDestination(std::size_t position, Slot& destination)
+{
+    std::vector<Slot*>& destinations = links().destinations;
+    destinations.insert(destinations.begin() + static_cast<std::ptrdiff_t>(position), &destination);
+    m_hasDestinations = true;
+}
+
+void Slot::eraseDestination(std::size_t position)
+{
+    std::vector<Slot*>& destinations = links().destinations;
+    destinations.erase(destinations.begin() + static_cast<std::ptrdiff_t>(position));
+    m_hasDestinations = !destinations.empty();
+}
+
 bool Slot::hasConnectionsWithin() const
 {
     return isConnected() ||
@@ -124,7 +150,7 @@ bool Slot::hasConnectionsWithin() const
 Slot* Slot::driven()
 {
     Slot* slot = this;
-    while (slot && !slot->source)
+    while (slot && !slot->m_hasSource)
         slot = slot->parent;
     return slot;
 }

@@ -1,6 +1,5 @@
 #include "graph/SlotPage.h"
 
-#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -17,17 +16,14 @@ SlotPage* nodelessPage = nullptr;
 
 } // namespace
 
-SlotPage* SlotPage::make()
+SlotPage* SlotPage::make(Node* owner)
 {
-    return new (::operator new(PageBytes, std::align_val_t(PageBytes))) SlotPage();
+    SlotPage* page = new (::operator new(PageBytes, std::align_val_t(PageBytes))) SlotPage();
+    page->m_owner = owner;
+    return page;
 }
 
-SlotPage* SlotPage::of(void* slot) noexcept
-{
-    return reinterpret_cast<SlotPage*>(reinterpret_cast<std::uintptr_t>(slot) & ~(PageBytes - 1));
-}
-
-void* SlotPage::allocate(SlotPage** current, std::size_t size)
+void* SlotPage::allocate(SlotPage** current, Node* owner, std::size_t size)
 {
     constexpr std::size_t capacity = PageBytes - sizeof(SlotPage);
     const std::size_t space = spaceFor(size);
@@ -39,7 +35,7 @@ void* SlotPage::allocate(SlotPage** current, std::size_t size)
     if (*current && capacity - (*current)->m_used < space)
         std::exchange(*current, nullptr)->abandon();
     if (!*current)
-        *current = make();
+        *current = make(owner);
     SlotPage& page = **current;
     std::byte* slot = page.storage() + page.m_used;
     page.m_used += space;

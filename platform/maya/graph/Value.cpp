@@ -6,12 +6,97 @@
 
 namespace host {
 
+static_assert(MTime::kLast < 16, "a unit must fit its four bits");
+
+Value::Value(Data* data) : m_data(data), m_kind(DataKind)
+{
+    retain();
+}
+
+Value::Value(const Value& other) : m_kind(other.m_kind), m_unit(other.m_unit)
+{
+    if (m_kind == DataKind)
+        m_data = other.m_data;
+    else
+        m_number = other.m_number;
+    retain();
+}
+
+Value::Value(Value&& other) noexcept : Value()
+{
+    *this = std::move(other);
+}
+
+Value& Value::operator=(const Value& other)
+{
+    // Retained first, as the other may be held only by this.
+    other.retain();
+    release();
+    m_kind = other.m_kind;
+    m_unit = other.m_unit;
+    if (m_kind == DataKind)
+        m_data = other.m_data;
+    else
+        m_number = other.m_number;
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    release();
+    m_kind = other.m_kind;
+    m_unit = other.m_unit;
+    if (m_kind == DataKind)
+        m_data = std::exchange(other.m_data, nullptr);
+    else
+        m_number = other.m_number;
+    return *this;
+}
+
+Value::~Value()
+{
+    release();
+}
+
+void Value::retain() const
+{
+    if (m_kind == DataKind && m_data)
+        m_data->retain();
+}
+
+void Value::release() const
+{
+    if (m_kind == DataKind && m_data)
+        m_data->release();
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    switch (m_kind) {
+    case DataKind:
+        return m_data == other.m_data;
+    case Number:
+        return m_number == other.m_number;
+    case Time:
+        return heldTime() == other.heldTime();
+    }
+    return false;
+}
+
 double Value::number() const
 {
-    if (const double* number = std::get_if<double>(&m_content))
-        return *number;
-    if (const MTime* time = std::get_if<MTime>(&m_content))
-        return time->as(MTime::uiUnit());
+    switch (m_kind) {
+    case Number:
+        return m_number;
+    case Time:
+        return heldTime().as(MTime::uiUnit());
+    case DataKind:
+        break;
+    }
     return 0;
 }
 
@@ -36,12 +121,6 @@ const MMatrix& Value::matrix() const
 {
     const MatrixData* matrix = as<MatrixData>();
     return matrix ? matrix->content : MMatrix::identity;
-}
-
-Data* Value::data() const
-{
-    const Ref<Data>* data = std::get_if<Ref<Data>>(&m_content);
-    return data ? data->get() : nullptr;
 }
 
 } // namespace host

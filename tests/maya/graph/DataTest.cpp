@@ -7,6 +7,9 @@
 #include <maya/MFnPluginData.h>
 #include <maya/MFnVectorArrayData.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 using DataTest = GraphTest;
@@ -87,9 +90,12 @@ TEST_F(DataTest, ValuesReturnedByReferenceAreCopiedApartForEachValue)
     Probe& a = probe("a");
     mel("setAttr a.in 10; setAttr a.plain 20");
     a.script = [](const MPlug&, MDataBlock& data) {
-        const short& ten = data.inputValue(Probe::in).asShort();
+        const MDataHandle in = data.inputValue(Probe::in);
+        const short& ten = in.asShort();
         const short& twenty = data.inputValue(Probe::plain).asShort();
+        const bool& on = in.asBool();
         EXPECT_EQ(ten + twenty, 30);
+        EXPECT_TRUE(on);
     };
     get("a.out");
 }
@@ -163,13 +169,27 @@ TEST_F(DataTest, PluginDataIsAdoptedSharedAndFreedWithItsLastHolder)
 TEST_F(DataTest, AHandleIsHarmlessAfterItsNodeIsGone)
 {
     MDataHandle kept;
-    probe("a").script = [&](const MPlug& plug, MDataBlock& data) { kept = data.outputValue(plug); };
+    // An element that a builder made and never handed over is not among its array's elements.
+    std::optional<MArrayDataBuilder> builder;
+    MDataHandle pending;
+    probe("a").script = [&](const MPlug& plug, MDataBlock& data) {
+        kept = data.outputValue(plug);
+        MArrayDataHandle list = data.outputArrayValue(Probe::outVector);
+        builder.emplace(list.builder());
+        pending = builder->addElement(3);
+    };
     get("a.out");
     mel("file -f -new");
     EXPECT_EQ(Probe::alive, 0);
-    kept.set(1.0);
-    kept.setClean();
-    EXPECT_EQ(kept.child(Probe::in).asVector().x, 0);
+    for (MDataHandle& handle : {std::ref(kept), std::ref(pending)}) {
+        handle.set(1.0);
+        handle.set(1.0, 2.0, 3.0);
+        handle.setClean();
+        EXPECT_EQ(handle.asDouble(), 0);
+        EXPECT_EQ(handle.asDouble3()[1], 0);
+        EXPECT_EQ(handle.child(Probe::in).asVector().x, 0);
+    }
+    EXPECT_FALSE(builder->addElement(4).isNumeric());
 }
 
 TEST_F(DataTest, ArraysAliasTheirDataAndKeepItAlive)

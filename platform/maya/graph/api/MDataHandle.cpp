@@ -29,9 +29,7 @@ Slot::Copies& copiesOf(const MObject& reference)
     Slot* slot = liveSlot(reference);
     if (!slot)
         return scratch = {};
-    if (!slot->copies)
-        slot->copies = std::make_unique<Slot::Copies>();
-    return *slot->copies;
+    return slot->copies();
 }
 
 Slot::Copies& tripleOf(const MObject& reference)
@@ -94,13 +92,17 @@ MTypeId MDataHandle::typeId() const
 
 bool& MDataHandle::asBool() const
 {
-    bool& copy = copiesOf(m_slot).flag;
+    static bool scratch = false;
+    Slot* slot = liveSlot(m_slot);
+    bool& copy = slot ? slot->flagCopy : scratch;
     return copy = valueOf(m_slot).flag();
 }
 
 short& MDataHandle::asShort() const
 {
-    short& copy = copiesOf(m_slot).shortNumber;
+    static short scratch = 0;
+    Slot* slot = liveSlot(m_slot);
+    short& copy = slot ? slot->shortCopy : scratch;
     return copy = static_cast<short>(asInt());
 }
 

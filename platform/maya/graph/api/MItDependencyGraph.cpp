@@ -42,9 +42,9 @@ private:
         const auto collect = [&](const Slot& slot) {
             if (m_direction == kDownstream)
                 for (const Slot* destination : slot.destinations())
-                    neighbours.emplace_back(destination->node);
-            else if (slot.source)
-                neighbours.emplace_back(slot.source->node);
+                    neighbours.emplace_back(destination->node());
+            else if (const Slot* source = slot.source())
+                neighbours.emplace_back(source->node());
         };
         const Plug start = std::exchange(m_rootPlug, {});
         if (!start)
