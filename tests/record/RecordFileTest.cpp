@@ -38,6 +38,15 @@ protected:
     }
 };
 
+/// Writes zeros up to that many bytes short of 2 GiB, the edge of what a take can hold.
+void writeAllBut(RecordWriter& out, std::size_t shortBy)
+{
+    const std::vector<std::uint8_t> megabyte(1 << 20);
+    for (int i = 0; i < 2047; ++i)
+        out.bytes(megabyte);
+    out.bytes(std::span(megabyte).subspan(shortBy));
+}
+
 TEST_F(RecordFileTest, ATakeHasTheBytesLaidOutByHand)
 {
     const auto file = create();
@@ -140,10 +149,7 @@ TEST_F(RecordFileTest, ALargeArrayIsWrittenAndReadAsAWholeOrNotAtAll)
     // With room for a part of it, none of it is written.
     const auto file = RecordFile::open("/dev/null", RecordFile::Access::Write);
     RecordWriter out(*file);
-    const std::vector<std::uint8_t> megabyte(1 << 20);
-    for (int i = 0; i < 2047; ++i)
-        out.bytes(megabyte);
-    out.bytes(std::span(megabyte).subspan(200000));
+    writeAllBut(out, 200000);
     const int end = out.position();
     out.int32s(ints);
     EXPECT_EQ(out.position(), end);
@@ -269,10 +275,7 @@ TEST_F(RecordFileTest, ATakeStopsBeforeItsPositionsWouldWrap)
 {
     const auto file = RecordFile::open("/dev/null", RecordFile::Access::Write);
     RecordWriter out(*file);
-    const std::vector<std::uint8_t> megabyte(1 << 20);
-    for (int i = 0; i < 2047; ++i)
-        out.bytes(megabyte);
-    out.bytes(std::span(megabyte).subspan(2));
+    writeAllBut(out, 2);
     EXPECT_TRUE(out.flush());
 
     out.int16(0);
