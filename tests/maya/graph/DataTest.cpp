@@ -192,6 +192,32 @@ TEST_F(DataTest, AHandleIsHarmlessAfterItsNodeIsGone)
     EXPECT_FALSE(builder->addElement(4).isNumeric());
 }
 
+TEST_F(DataTest, APlugKeptPastTheUndoOfItsAttributeFailsUntilTheAttributeComesBack)
+{
+    probe("a");
+    probe("b");
+    mel("addAttr -ln extra -at double a; setAttr a.extra 4; connectAttr a.extra b.in");
+    MPlug kept = plug("a.extra");
+    mel("undo; undo; undo");
+    double value = -1;
+    MStatus status;
+    EXPECT_FALSE(kept.getValue(value));
+    EXPECT_FALSE(kept.setValue(2.0));
+    EXPECT_FALSE(kept.isConnected(&status));
+    EXPECT_FALSE(status);
+    EXPECT_EQ(kept.name(), "");
+
+    mel("redo; redo; redo");
+    EXPECT_EQ(kept.asDouble(), 4);
+    EXPECT_EQ(get("b.in"), 4);
+
+    // Another attribute of that name is not the one the plug names.
+    mel("undo; undo; undo; addAttr -ln extra -at double a; setAttr a.extra 6");
+    EXPECT_FALSE(kept.getValue(value));
+    EXPECT_FALSE(kept.setValue(2.0));
+    EXPECT_EQ(get("a.extra"), 6);
+}
+
 TEST_F(DataTest, ArraysAliasTheirDataAndKeepItAlive)
 {
     MFnVectorArrayData vectors;
