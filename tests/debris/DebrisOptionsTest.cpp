@@ -110,6 +110,26 @@ TEST_F(DebrisOptions, FacesAreGroupedListedAndCreasedByTheirKind)
     }
 }
 
+// The reference mesh is kept while the same pieces are in view, but not past a change of its finish.
+TEST_F(DebrisOptions, AKeptReferenceMeshTakesANewCreaseAngle)
+{
+    const auto hardEdges = [&] {
+        MObject mesh = data("wall_debEmit1.RefMesh[0]");
+        int hard = 0;
+        for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
+            hard += !edge.isSmooth();
+        return hard;
+    };
+    play(1, lastFrame);
+    const int faces = faceCount("wall_debEmit1.RefMesh[0]");
+    ASSERT_GT(hardEdges(), 0);
+
+    set("wall_debEmit1.SmoothAngle", 180);
+    goTo(lastFrame + 1);
+    ASSERT_EQ(faceCount("wall_debEmit1.RefMesh[0]"), faces) << "no piece may come into view meanwhile";
+    EXPECT_EQ(hardEdges(), 0);
+}
+
 TEST_F(DebrisOptions, RigidPiecesOfATurnedWallKeepTheirPoseAtTheHandOver)
 {
     mel("rotate 15 25 10 wall; setAttr wall_slab1.SecDebrisSnapAmt 0; setAttr wall_slab1.RBSolverDelay 2");
