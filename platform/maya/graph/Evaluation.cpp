@@ -175,6 +175,18 @@ Value convertedFor(const Slot& destination, const Slot& source)
     return destination.attribute->convert(source.value);
 }
 
+/// An array fed as a whole holds its source's elements and no others: those that its source lost, or that it had of
+/// its own before, go. An element with a connection of its own stays.
+void dropElementsMissingFrom(const Slot& source, Slot& destination)
+{
+    std::vector<int> missing;
+    for (const Ref<Slot>& element : destination.members)
+        if (!source.findElement(element->logicalIndex) && !element->hasConnectionsWithin())
+            missing.push_back(element->logicalIndex);
+    for (const int index : missing)
+        destination.removeElement(index);
+}
+
 /// What was dirty while the node was blocked handed out its old value, and must now be fetched again.
 void unblock(Node& node)
 {
@@ -203,6 +215,8 @@ void copyValues(Slot& source, Slot& destination)
         destination.value = convertedFor(destination, source);
         return;
     }
+    if (destination.isArray())
+        dropElementsMissingFrom(source, destination);
     for (std::size_t position = 0; position < source.members.size(); ++position) {
         Slot& from = *source.members[position];
         Slot& to = destination.isArray() ? destination.element(from.logicalIndex) : *destination.members[position];

@@ -48,7 +48,7 @@ Node::~Node()
     scene().forget(*this);
     dismantle();
     if (m_slotPage)
-        m_slotPage->abandon();
+        m_slotPage->abandon(this);
 }
 
 void Node::dismantle()

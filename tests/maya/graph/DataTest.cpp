@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -190,6 +191,62 @@ TEST_F(DataTest, AHandleIsHarmlessAfterItsNodeIsGone)
         EXPECT_EQ(handle.child(Probe::in).asVector().x, 0);
     }
     EXPECT_FALSE(builder->addElement(4).isNumeric());
+}
+
+TEST_F(DataTest, APlugKeptPastTheUndoOfItsAttributeFailsUntilTheAttributeComesBack)
+{
+    probe("a");
+    probe("b");
+    mel("addAttr -ln extra -at double a; setAttr a.extra 4; connectAttr a.extra b.in");
+    MPlug kept = plug("a.extra");
+    mel("undo; undo; undo");
+    double value = -1;
+    MStatus status;
+    EXPECT_FALSE(kept.getValue(value));
+    EXPECT_FALSE(kept.setValue(2.0));
+    EXPECT_FALSE(kept.isConnected(&status));
+    EXPECT_FALSE(status);
+    EXPECT_EQ(kept.name(), "");
+
+    mel("redo; redo; redo");
+    EXPECT_EQ(kept.asDouble(), 4);
+    EXPECT_EQ(get("b.in"), 4);
+
+    // Another attribute of that name is not the one the plug names.
+    mel("undo; undo; undo; addAttr -ln extra -at double a; setAttr a.extra 6");
+    EXPECT_FALSE(kept.getValue(value));
+    EXPECT_FALSE(kept.setValue(2.0));
+    EXPECT_EQ(get("a.extra"), 6);
+}
+
+TEST_F(DataTest, NodesOfFewSlotsShareAPageAndEachSlotKnowsItsNode)
+{
+    const auto slotOf = [&](const std::string& name) { return host::Plug(plug(name)).find(); };
+    const auto pageOf = [](const host::Slot* slot) { return reinterpret_cast<std::uintptr_t>(slot) >> 12; };
+    std::set<std::uintptr_t> pages;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = 0; index < 30; ++index) {
+            const std::string name = "small" + std::to_string(index);
+            probe(name);
+            set(name + ".in", index);
+            const host::Slot* slot = slotOf(name + ".in");
+            ASSERT_TRUE(slot);
+            EXPECT_EQ(slot->node(), &host::Plug(plug(name + ".in")).node());
+            pages.insert(pageOf(slot));
+        }
+        // Nodes made where others were get cells of their own.
+        if (round == 0)
+            mel("file -f -new");
+    }
+    EXPECT_LE(pages.size(), 6u) << "sixty nodes of a slot each";
+
+    probe("large");
+    for (int index = 0; index < 200; ++index)
+        set("large.inList[" + std::to_string(index) + "]", index);
+    for (const std::string name : {"large.inList", "large.inList[0]", "large.inList[150]", "small3.in"})
+        EXPECT_EQ(slotOf(name)->node(), &host::Plug(plug(name)).node()) << name;
+    EXPECT_EQ(get("large.inList[150]"), 150);
+    EXPECT_EQ(get("small29.in"), 29);
 }
 
 TEST_F(DataTest, ArraysAliasTheirDataAndKeepItAlive)

@@ -123,6 +123,27 @@ TEST_F(EvaluationTest, InputArraysPullEverySourceAndOutputAccessorsNone)
     EXPECT_EQ(taken(a), Names{"out"});
 }
 
+TEST_F(EvaluationTest, AnArrayFedAsAWholeHoldsTheElementsOfItsSourceAndNoOthers)
+{
+    Probe& b = probe("b");
+    probe("a");
+    b.script = [](const MPlug& plug, MDataBlock& data) {
+        MArrayDataHandle list = data.inputArrayValue(Probe::inList);
+        double sum = 0;
+        for (unsigned i = 0; i < list.elementCount(); ++i, list.next())
+            sum += list.inputValue().asDouble();
+        data.outputValue(Probe::out).set(sum);
+        data.setClean(plug);
+    };
+    mel("setAttr a.inList[0] 1; setAttr a.inList[1] 2; setAttr a.inList[2] 4; setAttr b.inList[5] 8");
+    connect("a.inList", "b.inList");
+    EXPECT_EQ(get("b.out"), 7);
+    mel("removeMultiInstance a.inList[1]; setAttr a.inList[6] 16");
+    EXPECT_EQ(get("b.out"), 21);
+    EXPECT_EQ(integer("getAttr -size b.inList"), 3);
+    EXPECT_EQ(get("b.inList[6]"), 16);
+}
+
 TEST_F(EvaluationTest, ADrivenPlugIsFetchedAndComputesOnlyIfItAffectsItself)
 {
     Probe& a = probe("a");

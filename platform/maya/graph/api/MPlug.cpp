@@ -7,12 +7,20 @@ using namespace host;
 
 namespace {
 
+/// Null also for a plug kept from before its dynamic attribute was taken away, which names nothing the node has: not
+/// even once an attribute of the same name is added again.
+Plug usable(const MPlug& subject)
+{
+    const Plug plug(subject);
+    return plug && plug.node().has(plug.attribute()) ? plug : Plug();
+}
+
 /// As `ask`, for a plug.
 template <class Query>
 auto askPlug(const MPlug& subject, MStatus* status, Query&& query)
 {
     std::invoke_result_t<Query, const Plug&> answer{};
-    const Plug plug(subject);
+    const Plug plug = usable(subject);
     report(status, plug ? attempt([&] { answer = query(plug); }) : MS::kFailure);
     return answer;
 }
@@ -20,7 +28,7 @@ auto askPlug(const MPlug& subject, MStatus* status, Query&& query)
 template <class Action>
 MStatus tellPlug(const MPlug& subject, Action&& action)
 {
-    const Plug plug(subject);
+    const Plug plug = usable(subject);
     return plug ? attempt([&] { action(plug); }) : MS::kFailure;
 }
 
@@ -216,7 +224,7 @@ bool MPlug::isConnected(MStatus* status) const
 bool MPlug::connectedTo(MPlugArray& plugs, bool asDestination, bool asSource, MStatus* status) const
 {
     // This plug may be an element of the array that is about to be cleared.
-    const Plug plug(*this);
+    const Plug plug = usable(*this);
     plugs.clear();
     if (!report(status, !plug.isNull()))
         return false;
