@@ -121,7 +121,8 @@ const mel::Command emit("emit",
 mel::Value createParticles(const Arguments& arguments)
 {
     arguments.expectOperands(0);
-    Node& transform = edit::createNode("transform", arguments.text("name", "particle#"));
+    const std::string name = arguments.text("name");
+    Node& transform = edit::createNode("transform", name.empty() ? "particle#" : name);
     Node& shape = edit::createNode("particle", shapeNameFor(transform.name()), &transform);
 
     edit::setValue(shape.plug(*particleAttributes().position0),

@@ -62,6 +62,11 @@ TEST_F(ParticleTest, StepsOncePerAdvanceOfTimeAndOnlyWhenPulled)
     EXPECT_TRUE(isNear(of("velocity", 0), {0, 0, 0}));
 }
 
+TEST_F(ParticleTest, AnEmptyNameGivesTheDefaultOne)
+{
+    EXPECT_THAT(texts("particle -n \"\""), ElementsAre("particle1", "particleShape1"));
+}
+
 TEST_F(ParticleTest, StartsWhereTheAnimationDid)
 {
     mel("playbackOptions -ast 10 -min 10; particle -n late; currentTime 10; emit -o late -pos 0 0 0");
