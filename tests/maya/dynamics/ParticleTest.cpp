@@ -1,5 +1,7 @@
 #include "support/SceneTest.h"
 
+#include <maya/MFnVectorArrayData.h>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -60,6 +62,25 @@ TEST_F(ParticleTest, StepsOncePerAdvanceOfTimeAndOnlyWhenPulled)
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(isNear(of("position", 0), {0, 10, 0}));
     EXPECT_TRUE(isNear(of("velocity", 0), {0, 0, 0}));
+}
+
+// The shape moves and grows its arrays in place; what it handed out before must not change with them.
+TEST_F(ParticleTest, FetchedArraysKeepWhatTheyWereGiven)
+{
+    mel("gravity -n down; connectDynamic -f down dust");
+    goTo(2);
+    const MObject kept = data("dustShape.position");
+    goTo(3);
+    mel("emit -o dust -pos 1 1 1");
+    MFnVectorArrayData fetched(kept);
+    ASSERT_EQ(fetched.length(), 1u);
+    EXPECT_TRUE(isNear(fetched.array()[0], {0, 10, 0}));
+
+    const MVector moved = of("position", 0);
+    EXPECT_LT(moved.y, 10);
+    fetched.array()[0] = MVector(5, 5, 5);
+    EXPECT_TRUE(isNear(of("position", 0), moved));
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(ParticleTest, AnEmptyNameGivesTheDefaultOne)
