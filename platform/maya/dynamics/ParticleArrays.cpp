@@ -7,11 +7,16 @@
 namespace host {
 namespace {
 
+/// The shape changes its arrays in place, so they must be its own: whoever else holds the data (a caller that
+/// fetched it, an undo step, a consumer, the attribute's default) keeps what it was given.
 template <class ArrayData>
 auto& heldItems(const Plug& plug)
 {
-    if (!plug.heldValue().as<ArrayData>())
+    const ArrayData* held = plug.heldValue().as<ArrayData>();
+    if (!held)
         plug.write(makeRef<ArrayData>());
+    else if (held->isShared() || held == plug.attribute().defaultValue.as<ArrayData>())
+        plug.write(makeRef<ArrayData>(held->content));
     return itemsOf(plug.heldValue().as<ArrayData>()->content);
 }
 

@@ -7,6 +7,7 @@
 #include "mel/Command.h"
 #include "mel/Objects.h"
 
+#include <map>
 #include <numeric>
 
 namespace host {
@@ -52,26 +53,36 @@ struct Assignment {
     const FlagUse* value = nullptr;
     std::size_t ordinal = 0; ///< Among the values of that attribute.
 
+    /// A number given to a vector sets all three components; a vector given to a number gives its length.
+    MVector vector() const { return value->is("vectorValue") ? vectorOf(*value) : MVector(1, 1, 1) * value->number(); }
+    double number() const { return value->is("vectorValue") ? vectorOf(*value).length() : value->number(); }
+
     void applyTo(std::size_t particle) const
     {
         if (array->vectors)
-            (*array->vectors)[particle] = vectorOf(*value);
+            (*array->vectors)[particle] = vector();
         else
-            (*array->numbers)[particle] = value->number();
+            (*array->numbers)[particle] = number();
     }
 };
 
-std::vector<Assignment> assignmentsGiven(const Arguments& arguments, const ParticleArrays& particles)
+/// `emit` takes either kind of value for either kind of attribute; `particle -e` only the attribute's own.
+enum class ValueKinds { Either, Matching };
+
+/// Values count per attribute, also when the attribute is named again.
+std::vector<Assignment> assignmentsGiven(const Arguments& arguments, const ParticleArrays& particles, ValueKinds kinds)
 {
     std::vector<Assignment> assignments;
-    Assignment next;
+    std::map<const ParticleArray*, std::size_t> valuesSoFar;
+    const ParticleArray* current = nullptr;
     for (const FlagUse& use : arguments.uses()) {
         if (use.is("attribute")) {
-            next = {&arrayNamed(particles, use.text())};
+            current = &arrayNamed(particles, use.text());
         } else if (use.is("vectorValue") || use.is("floatValue")) {
-            if (!next.array || use.is("vectorValue") != (next.array->vectors != nullptr))
+            const bool matches = current && use.is("vectorValue") == (current->vectors != nullptr);
+            if (!current || (kinds == ValueKinds::Matching && !matches))
                 fail("-" + std::string(use.flag->longName) + " must follow an -attribute of that type.");
-            assignments.push_back({next.array, &use, next.ordinal++});
+            assignments.push_back({current, &use, valuesSoFar[current]++});
         }
     }
     return assignments;
@@ -84,7 +95,7 @@ mel::Value runEmit(const Arguments& arguments)
     if (!arguments.has("object"))
         fail("-object must name the particle object.");
     ParticleArrays particles = currentParticles(particlesNamed(arguments.text("object")));
-    const std::vector<Assignment> assignments = assignmentsGiven(arguments, particles);
+    const std::vector<Assignment> assignments = assignmentsGiven(arguments, particles, ValueKinds::Either);
     const std::vector<MVector> positions = positionsGiven(arguments);
 
     const std::size_t first = particles.count();
@@ -110,7 +121,8 @@ const mel::Command emit("emit",
 mel::Value createParticles(const Arguments& arguments)
 {
     arguments.expectOperands(0);
-    Node& transform = edit::createNode("transform", arguments.text("name", "particle#"));
+    const std::string name = arguments.text("name");
+    Node& transform = edit::createNode("transform", name.empty() ? "particle#" : name);
     Node& shape = edit::createNode("particle", shapeNameFor(transform.name()), &transform);
 
     edit::setValue(shape.plug(*particleAttributes().position0),
@@ -143,17 +155,55 @@ mel::Value queryParticles(const Arguments& arguments, const ParticleArrays& part
     return mel::Floats{vector.x, vector.y, vector.z};
 }
 
+/// One per-particle value, as it can be put back by undo or redo.
+struct ParticleValue {
+    std::string attribute;
+    std::size_t particle = 0;
+    MVector value; ///< A number is held in x.
+
+    static ParticleValue of(const ParticleArray& array, std::size_t particle)
+    {
+        const MVector value = array.vectors ? (*array.vectors)[particle] : MVector((*array.numbers)[particle], 0, 0);
+        return {array.attribute->name, particle, value};
+    }
+
+    /// Does nothing to a particle or an attribute that is gone.
+    void storeIn(Node& shape) const
+    {
+        const ParticleArrays particles(shape);
+        const ParticleArray* array = particles.find(attribute);
+        if (!array || particle >= particles.count())
+            return;
+        if (array->vectors)
+            (*array->vectors)[particle] = value;
+        else
+            (*array->numbers)[particle] = value.x;
+    }
+};
+
+/// Undo gives the particle back the values it had before, one by one in reverse.
+void editParticle(Node& shape, std::size_t particle, const std::vector<Assignment>& assignments)
+{
+    for (const Assignment& assignment : assignments) {
+        const ParticleValue before = ParticleValue::of(*assignment.array, particle);
+        assignment.applyTo(particle);
+        record(
+            [shape = Ref(&shape), before] { before.storeIn(*shape); },
+            [shape = Ref(&shape), after = ParticleValue::of(*assignment.array, particle)] { after.storeIn(*shape); });
+    }
+}
+
 mel::Value runParticle(const Arguments& arguments)
 {
     if (!arguments.isQuery() && !arguments.has("edit"))
         return createParticles(arguments);
 
-    const ParticleArrays particles = currentParticles(particlesNamed(mel::targetNames(arguments).front()));
+    Node& shape = particlesNamed(mel::targetNames(arguments).front());
+    const ParticleArrays particles = currentParticles(shape);
     if (arguments.isQuery())
         return queryParticles(arguments, particles);
-    const std::size_t index = particleAskedFor(arguments, particles);
-    for (const Assignment& assignment : assignmentsGiven(arguments, particles))
-        assignment.applyTo(index);
+    editParticle(shape, particleAskedFor(arguments, particles),
+                 assignmentsGiven(arguments, particles, ValueKinds::Matching));
     return {};
 }
 

@@ -24,6 +24,8 @@ public:
 
     void retain() const { ++m_references; }
     void release() const;
+    /// Whether more than one Ref or MObject holds it.
+    bool isShared() const { return m_references > 1; }
 
 private:
     mutable unsigned m_references = 0;

@@ -1,5 +1,7 @@
 #include "support/SceneTest.h"
 
+#include <maya/MFnVectorArrayData.h>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -62,6 +64,30 @@ TEST_F(ParticleTest, StepsOncePerAdvanceOfTimeAndOnlyWhenPulled)
     EXPECT_TRUE(isNear(of("velocity", 0), {0, 0, 0}));
 }
 
+// The shape moves and grows its arrays in place; what it handed out before must not change with them.
+TEST_F(ParticleTest, FetchedArraysKeepWhatTheyWereGiven)
+{
+    mel("gravity -n down; connectDynamic -f down dust");
+    goTo(2);
+    const MObject kept = data("dustShape.position");
+    goTo(3);
+    mel("emit -o dust -pos 1 1 1");
+    MFnVectorArrayData fetched(kept);
+    ASSERT_EQ(fetched.length(), 1u);
+    EXPECT_TRUE(isNear(fetched.array()[0], {0, 10, 0}));
+
+    const MVector moved = of("position", 0);
+    EXPECT_LT(moved.y, 10);
+    fetched.array()[0] = MVector(5, 5, 5);
+    EXPECT_TRUE(isNear(of("position", 0), moved));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(ParticleTest, AnEmptyNameGivesTheDefaultOne)
+{
+    EXPECT_THAT(texts("particle -n \"\""), ElementsAre("particle1", "particleShape1"));
+}
+
 TEST_F(ParticleTest, StartsWhereTheAnimationDid)
 {
     mel("playbackOptions -ast 10 -min 10; particle -n late; currentTime 10; emit -o late -pos 0 0 0");
@@ -79,14 +105,36 @@ TEST_F(ParticleTest, EmitFillsDynamicArraysAndABadCallAddsNothing)
     mel("particle -e -order 1 -at event -fv 2 dust");
     EXPECT_THAT(numbers("getAttr dustShape.event"), ElementsAre(0, 2, 0));
 
-    for (const char* command : {"emit -o dust -pos 0 0 0 -at nothing -fv 1",
-                                "emit -o dust -pos 0 0 0 -at kind -vv 1 1 1", "emit -o time1 -pos 0 0 0",
+    for (const char* command : {"emit -o dust -pos 0 0 0 -at nothing -fv 1", "emit -o dust -pos 0 0 0 -vv 1 1 1",
+                                "emit -o time1 -pos 0 0 0", "particle -e -order 1 -at kind -vv 1 1 1 dust",
                                 "emit -pos 0 0 0", "particle -at mass -order 3 -q dust", "connectDynamic -f dust dust"})
         EXPECT_NE(melError(command), "") << command;
     EXPECT_EQ(count(), 3);
 
     mel("currentTime 1");
     EXPECT_THAT(numbers("getAttr dustShape.kind"), ElementsAre(0));
+}
+
+// A number given to a vector fills it, a vector given to a number gives its length, and each attribute counts its
+// values on when it is named again.
+TEST_F(ParticleTest, EmitTakesEitherKindOfValueForEachAttribute)
+{
+    mel("addAttr -ln kind -dt doubleArray dustShape");
+    mel("emit -o dust -pos 0 0 0 -pos 1 1 1 -pos 2 2 2 -at velocity -vv 1 1 1 -at kind -vv 3 4 0 -at velocity -fv 2");
+    EXPECT_THAT(numbers("getAttr dustShape.velocity"), ElementsAre(0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2));
+    EXPECT_THAT(numbers("getAttr dustShape.kind"), ElementsAre(0, 5, 5, 5));
+}
+
+TEST_F(ParticleTest, UndoOfAnEditGivesTheParticleItsValuesBack)
+{
+    mel("emit -o dust -pos 1 1 1; particle -e -order 1 -at position -vv 4 5 6 -at velocity -vv 7 8 9 dust");
+    mel("undo");
+    EXPECT_TRUE(isNear(of("position", 1), {1, 1, 1}));
+    EXPECT_TRUE(isNear(of("velocity", 1), {0, 0, 0}));
+    EXPECT_EQ(count(), 2);
+    mel("redo");
+    EXPECT_TRUE(isNear(of("position", 1), {4, 5, 6}));
+    EXPECT_TRUE(isNear(of("velocity", 1), {7, 8, 9}));
 }
 
 } // namespace
