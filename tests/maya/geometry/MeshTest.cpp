@@ -195,6 +195,17 @@ TEST_F(MeshTest, FacesMayLackUVsAndUnusedOnesAreKept)
     EXPECT_EQ(uv[0], .3f);
 }
 
+TEST_F(MeshTest, TheUVListGrowsButNeverShrinksEvenWhereNoFaceUsesTheRest)
+{
+    createFold();
+    ASSERT_TRUE(m_mesh.setUVs(MFloatArray(3, .5f), MFloatArray(3, .5f)));
+    EXPECT_FALSE(m_mesh.setUVs(MFloatArray(2), MFloatArray(2)));
+    EXPECT_FALSE(m_mesh.setUVs(MFloatArray(4), MFloatArray(3)));
+    EXPECT_EQ(m_mesh.numUVs(), 3);
+    ASSERT_TRUE(m_mesh.setUVs(MFloatArray(4, .25f), MFloatArray(4, .25f)));
+    EXPECT_EQ(m_mesh.numUVs(), 4);
+}
+
 TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
 {
     createFold();
