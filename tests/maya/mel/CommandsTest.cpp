@@ -211,6 +211,18 @@ TEST_F(Commands, SelectingAndListing)
         EXPECT_EQ(texts(script), names) << script;
 }
 
+TEST_F(Commands, ConnectingWhatIsAlreadyConnectedOnlyWarns)
+{
+    mel("createNode transform -n a; createNode transform -n b; connectAttr a.tx b.tx");
+    takeErrors();
+    for (const char* again : {"connectAttr a.tx b.tx", "connectAttr -f a.translateX b.tx"}) {
+        mel(again);
+        EXPECT_EQ(takeErrors(), "Warning: 'a.translateX' is already connected to 'b.translateX'.\n") << again;
+    }
+    EXPECT_EQ(sourceOf("b.tx"), "a.translateX");
+    EXPECT_EQ(integer("undo; size(`listConnections b`)"), 0) << "the repeats made no undo step";
+}
+
 TEST_F(Commands, EachChangeIsOneUndoStep)
 {
     const std::string state = R"($state = ""; for ($node in `ls -l -type transform`)
