@@ -133,7 +133,10 @@ TEST_F(Language, Functions)
                    {"seed 7; $a = rand(2, 3); seed 7; $a == rand(2, 3) && $a >= 2 && $a < 3", 1},
                    {R"(substring("abcdef", 2, 4) + substring("ab", 2, 9))", "bcdb"},
                    {R"(string $t[]; tokenize "|a||b" "|" $t; $t)", Strings{"a", "b"}},
-                   {R"(gmatch("wall_lyr12", "w*l*?2") * 10 + gmatch("wall", "*x*"))", 10}});
+                   {R"(gmatch("wall_lyr12", "w*l*?2") * 10 + gmatch("wall", "*x*"))", 10},
+                   {R"($m = ""; for ($p in {"*lyr[0-9]", "*[xyr]1", "[w-z]a*", "*[3-9]", "\\[*\\]", "[ab*"})
+                         $m += gmatch("wall_lyr1", $p) + "" + gmatch("[ab]", $p); $m)",
+                    "101010000101"}});
 }
 
 TEST_F(Language, NoiseIsSmoothBoundedAndAFunctionOfItsArgument)
