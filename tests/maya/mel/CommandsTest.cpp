@@ -132,6 +132,10 @@ TEST_F(Commands, ScriptsSpeakInUiUnits)
     EXPECT_EQ(number("playbackOptions -q -min"), 15);
     EXPECT_EQ(number("playbackOptions -q -aet"), 120);
 
+    mel("playbackOptions -e -by 2 -max 60; currentTime -edit 45");
+    EXPECT_EQ(text("`playbackOptions -q -by` + \" \" + `playbackOptions -q -max` + \" \" + `currentTime -q`"),
+              "2 60 45");
+
     mel("file -f -new");
     EXPECT_EQ(text("`currentUnit -q -l` + `currentUnit -q -t` + `playbackOptions -q -max`"), "cmfilm24");
     EXPECT_EQ(number("currentTime -q"), 1);
