@@ -136,9 +136,9 @@ void addNode(Node& node)
 
 void deleteNodes(const std::vector<Ref<Node>>& nodes)
 {
+    // All are checked first, so that a refused one leaves the others too.
     for (const Ref<Node>& node : nodes)
-        if (node->hasFn(MFn::kWorld) || node.get() == &scene().timePlug().node())
-            throw Error("The node '" + node->name() + "' cannot be deleted.");
+        scene().expectDeletable(*node);
 
     std::vector<Ref<Node>> removed;
     for (const Ref<Node>& node : nodes) {

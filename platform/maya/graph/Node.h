@@ -39,6 +39,8 @@ public:
     bool isDeleted() const { return m_state >= NodeState::Deleted; }
     /// Rises in creation order.
     std::uint64_t serial() const { return m_serial; }
+    /// One of the nodes that every scene is made with, which can be neither deleted nor renamed.
+    bool isDefault() const { return m_isDefault; }
 
     Behaviour* behaviour() const { return m_behaviour.get(); }
     /// The behaviour, or null when it is no B.
@@ -155,6 +157,7 @@ private:
     /// Children are sorted by this.
     std::uint64_t m_siblingOrder = 0;
     Ref<Node> m_underworld;
+    bool m_isDefault = false;
 };
 
 } // namespace host

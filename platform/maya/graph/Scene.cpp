@@ -68,6 +68,14 @@ bool liesAt(const Node& node, std::string_view path)
     return takeLastName(path) == parent->name() && liesAt(*parent, path);
 }
 
+/// The one refusal of every change that would take a default node away from the name that scripts and the host itself
+/// look it up by.
+void expectNotDefault(const Node& node, std::string_view change)
+{
+    if (node.isDefault())
+        throw Error("Cannot " + std::string(change) + " the default node '" + node.name() + "'.");
+}
+
 } // namespace
 
 Node& Scene::createNode(const NodeType& type, std::string_view name, Node* parent)
@@ -114,6 +122,7 @@ Ref<Node> Scene::construct(const NodeType& type, std::string_view name, Node* pa
     node->m_parent = parent;
     node->m_awaitedParent = parent;
     node->m_siblingOrder = node->serial();
+    node->m_isDefault = m_makingDefaults;
     return node;
 }
 
@@ -166,10 +175,14 @@ void Scene::enter(Node& node)
     m_nodes.emplace_hint(m_nodes.end(), node.serial(), &node);
 }
 
+void Scene::expectDeletable(const Node& node) const
+{
+    expectNotDefault(node, "delete");
+}
+
 void Scene::remove(Node& node)
 {
-    if (isDagRoot(node) || &node == m_timeNode.get())
-        throw Error("The node '" + node.name() + "' cannot be deleted.");
+    expectDeletable(node);
 
     const std::vector<Ref<Node>> nodes = subtree(node);
     for (const Ref<Node>& each : nodes) {
@@ -215,7 +228,8 @@ void Scene::detach(Node& node)
 
 void Scene::rename(Node& node, std::string_view name)
 {
-    if (name.empty() || isDagRoot(node))
+    expectNotDefault(node, "rename");
+    if (name.empty())
         throw Error("The node '" + node.name() + "' cannot be given this name.");
     if (node.isDeleted()) {
         node.m_name = name;
@@ -346,6 +360,7 @@ void Scene::reset()
     dismantle(nodes);
 
     const Recording unrecorded(nullptr);
+    const MakingDefaults making(*this);
     m_world = construct(nodeTypes().get("world"), {}, nullptr);
     m_world->m_name = "world";
     m_world->m_state = NodeState::Alive;
@@ -357,8 +372,10 @@ void Scene::reset()
 void Scene::onReset(std::function<void()> action)
 {
     m_resetActions.push_back(std::move(action));
-    if (m_world)
+    if (m_world) {
+        const MakingDefaults making(*this);
         m_resetActions.back()();
+    }
 }
 
 void Scene::purge(const NodeType& type)

@@ -4,6 +4,7 @@
 #include "graph/Node.h"
 
 #include <map>
+#include <utility>
 
 namespace host {
 
@@ -30,6 +31,8 @@ public:
 
     /// Puts a pending or deleted node into the scene, with its descendants and its former connections.
     void add(Node& node);
+    /// Throws for a default node, which neither `remove` nor `rename` accepts.
+    void expectDeletable(const Node& node) const;
     /// Takes the node and its descendants out, without telling the "delete" condition.
     void remove(Node& node);
     /// The same, for good: their behaviours and values are freed, and `add` cannot bring them back.
@@ -77,7 +80,8 @@ public:
 
     /// Destroys all nodes and the undo history, and makes the default nodes anew. Sends no scene message.
     void reset();
-    /// For default nodes and per-scene settings: the action runs for the first scene and at every reset.
+    /// For default nodes and per-scene settings: the action runs for the first scene and at every reset. The nodes that
+    /// it makes are default nodes.
     void onReset(std::function<void()> action);
     /// Destroys what is left of the type's deleted and pending nodes, before its code is unloaded.
     void purge(const NodeType& type);
@@ -86,6 +90,19 @@ public:
 
 private:
     friend class Node;
+
+    /// While it lives, the nodes made are default nodes.
+    class MakingDefaults {
+    public:
+        explicit MakingDefaults(Scene& scene) : m_scene(scene), m_before(std::exchange(scene.m_makingDefaults, true)) {}
+        ~MakingDefaults() { m_scene.m_makingDefaults = m_before; }
+        MakingDefaults(const MakingDefaults&) = delete;
+        MakingDefaults& operator=(const MakingDefaults&) = delete;
+
+    private:
+        Scene& m_scene;
+        bool m_before = false;
+    };
 
     Ref<Node> construct(const NodeType& type, std::string_view name, Node* parent);
     Node& parentFor(const NodeType& type, Node* wanted);
@@ -106,6 +123,7 @@ private:
     Ref<Node> m_timeNode;
     Selection m_selection;
     std::vector<std::function<void()>> m_resetActions;
+    bool m_makingDefaults = false;
 };
 
 /// The one scene. The first call installs the built-in types and commands.

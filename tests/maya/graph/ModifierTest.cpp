@@ -8,8 +8,11 @@
 #include <maya/MPlugArray.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
+
+using support::contains;
 
 class ModifierTest : public GraphTest {
 protected:
@@ -162,6 +165,53 @@ TEST_F(ModifierTest, TheDeleteConditionFiresAfterTheConnectionsAreGoneAndNests)
     mel("createNode probe -n c; delete c");
     EXPECT_EQ(log, "+-+-");
     EXPECT_FALSE(exists("b"));
+}
+
+TEST_F(ModifierTest, DefaultNodesCanBeNeitherDeletedNorRenamed)
+{
+    using Attempt = std::function<bool(const MObject&)>;
+    const auto byScript = [](std::string before, std::string after) -> Attempt {
+        return [=](const MObject& node) { return MGlobal::executeCommand((before + nameOf(node) + after).c_str()); };
+    };
+    const auto modified = [](auto& modifier) -> Attempt {
+        return [&](const MObject& node) { return modifier.deleteNode(node) && modifier.doIt(); };
+    };
+    MDGModifier dependencyModifier;
+    MDagModifier dagModifier;
+    const std::vector<std::pair<std::string, Attempt>> attempts = {
+        {"delete", byScript("delete ", "")},
+        {"delete with another", byScript("delete a ", "")},
+        {"rename", byScript("rename ", " other")},
+        {"rename by MEL in two steps", byScript("select -r ", "; rename other")},
+        {"MDGModifier::deleteNode", modified(dependencyModifier)},
+        {"MDagModifier::deleteNode", modified(dagModifier)},
+        {"MFnDependencyNode::setName",
+         [](const MObject& node) {
+             MStatus status;
+             MFnDependencyNode(node).setName("other", &status);
+             return status == MS::kSuccess;
+         }},
+    };
+
+    mel("createNode transform -n a");
+    for (const std::string name : {"time1", "lambert1", "initialShadingGroup", "initialParticleSE"}) {
+        const MObject defaultNode = node(name);
+        for (const auto& [way, attempt] : attempts) {
+            EXPECT_FALSE(attempt(defaultNode)) << way << " " << name;
+            EXPECT_EQ(nameOf(node(name)), name) << way;
+            EXPECT_TRUE(exists("a") && !exists("other")) << way << " " << name;
+        }
+    }
+    EXPECT_TRUE(contains(melError("delete lambert1"), "Cannot delete the default node 'lambert1'."));
+    EXPECT_TRUE(
+        contains(melError("rename initialParticleSE x"), "Cannot rename the default node 'initialParticleSE'."));
+
+    // The refusals left no step behind: the last one undone is still the node's creation.
+    mel("undo");
+    EXPECT_FALSE(exists("a"));
+    mel("redo; sets -renderable true -empty -name shaded");
+    EXPECT_EQ(sourceOf("shaded.surfaceShader"), "lambert1.outColor");
+    EXPECT_TRUE(exists("a"));
 }
 
 } // namespace
