@@ -5,6 +5,7 @@
 #include "graph/StackGuard.h"
 #include "graph/Undo.h"
 
+#include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
 #include <algorithm>
@@ -168,11 +169,53 @@ void evaluate(Slot& slot, bool mayCompute)
         evaluateMembers(slot, mayCompute);
 }
 
+bool isLengthOrPlainNumber(const Attribute& attribute)
+{
+    return attribute.isNumeric() && attribute.kind != AttributeKind::Angle && attribute.kind != AttributeKind::Time;
+}
+
+/// Between an angle and a length or a plain number, a connection passes the number that the user sees, as Maya's
+/// unit conversion on such a connection does: 10 cm drive an angle of 10 degrees, and 90 degrees give 90.
+bool passesUiNumber(const Attribute& source, const Attribute& destination)
+{
+    const bool fromAngle = source.kind == AttributeKind::Angle;
+    const bool toAngle = destination.kind == AttributeKind::Angle;
+    return (fromAngle && isLengthOrPlainNumber(destination)) || (toAngle && isLengthOrPlainNumber(source));
+}
+
+double internalToUi(const Attribute& attribute, double internal)
+{
+    switch (attribute.kind) {
+    case AttributeKind::Distance:
+        return MDistance::internalToUI(internal);
+    case AttributeKind::Angle:
+        return MAngle::internalToUI(internal);
+    default:
+        return internal;
+    }
+}
+
+double uiToInternal(const Attribute& attribute, double ui)
+{
+    switch (attribute.kind) {
+    case AttributeKind::Distance:
+        return MDistance::uiToInternal(ui);
+    case AttributeKind::Angle:
+        return MAngle::uiToInternal(ui);
+    default:
+        return ui;
+    }
+}
+
 Value convertedFor(const Slot& destination, const Slot& source)
 {
-    if (source.attribute->givesUiDistance && destination.attribute->kind == AttributeKind::Distance)
+    const Attribute& to = *destination.attribute;
+    const Attribute& from = *source.attribute;
+    if (from.givesUiDistance && to.kind == AttributeKind::Distance)
         return MDistance::uiToInternal(source.value.number());
-    return destination.attribute->convert(source.value);
+    if (passesUiNumber(from, to))
+        return to.convert(uiToInternal(to, internalToUi(from, source.value.number())));
+    return to.convert(source.value);
 }
 
 /// An array fed as a whole holds its source's elements and no others: those that its source lost, or that it had of

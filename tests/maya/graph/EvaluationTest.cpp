@@ -280,4 +280,38 @@ TEST_F(EvaluationTest, ADisconnectedInputKeepsItsLastValueAndALockedOneStaysDriv
     EXPECT_EQ(taken(a), Names());
 }
 
+TEST_F(EvaluationTest, AConnectionBetweenUnitsPassesTheNumberThatTheUserSees)
+{
+    struct Case {
+        const char* linearUnit;
+        const char* source;
+        const char* destination;
+        double set;
+        double expected;
+    };
+    // "plain" is a double without a unit, "turn" an angle; the numbers are in the UI units, centimetres or metres and
+    // degrees.
+    for (const Case& each :
+         {Case{"cm", "a.tx", "b.rx", 10, 10}, Case{"cm", "a.rx", "b.tx", 90, 90}, Case{"cm", "a.rx", "b.plain", 90, 90},
+          Case{"cm", "a.plain", "b.rx", 45, 45}, Case{"cm", "a.turn", "b.rx", 30, 30},
+          Case{"cm", "a.plain", "b.tx", 5, 5}, Case{"m", "a.tx", "b.rx", 2, 2}, Case{"m", "a.rx", "b.tx", 90, 90},
+          Case{"m", "a.tx", "b.ty", 2, 2}}) {
+        mel(std::string("file -f -new; currentUnit -linear ") + each.linearUnit + ";" +
+            R"(for ($name in {"a", "b"}) { createNode transform -n $name;
+                   addAttr -ln plain -at double $name; addAttr -ln turn -at doubleAngle $name; })" +
+            "connectAttr " + each.source + " " + each.destination + "; setAttr " + each.source + " " +
+            std::to_string(each.set));
+        EXPECT_NEAR(number(std::string("getAttr ") + each.destination), each.expected, 1e-9)
+            << each.source << " -> " << each.destination << " in " << each.linearUnit;
+    }
+    mel("currentUnit -linear cm");
+}
+
+TEST_F(EvaluationTest, ACompoundOfLengthsDrivesACompoundOfAngles)
+{
+    mel("createNode transform -n a; createNode transform -n b; connectAttr a.translate b.rotate; setAttr a.t 10 -20 "
+        "30");
+    EXPECT_EQ(numbers("getAttr b.r"), (std::vector<double>{10, -20, 30}));
+}
+
 } // namespace
