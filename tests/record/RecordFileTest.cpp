@@ -271,6 +271,27 @@ TEST_F(RecordFileTest, ABlockNeedsAnEmptySlotOfTheCurrentTake)
     EXPECT_EQ(content.substr(0, takeByHand().size()), takeByHand());
 }
 
+TEST_F(RecordFileTest, AFileTakesOneTakeAtATimeUnderAnyOfItsNames)
+{
+    const auto first = create();
+    RecordHeader::write(*first, handFileId, {0, 3});
+    EXPECT_TRUE(first->flush());
+    const std::string header = contentOf(take());
+
+    std::filesystem::create_directory(workspace() / "sub");
+    std::filesystem::create_symlink(take(), workspace() / "link.vrk");
+    for (const std::filesystem::path& name : {take(), workspace() / "sub/../take.vrk", workspace() / "link.vrk"}) {
+        EXPECT_EQ(RecordFile::open(name.c_str(), RecordFile::Access::Write), nullptr) << name;
+        EXPECT_EQ(takeOutput(),
+                  "OPEN FOR WRITE: " + name.string() + " -- FAILED (another take is being recorded into it) \n");
+    }
+    EXPECT_EQ(contentOf(take()), header);
+    EXPECT_NE(reopen(), nullptr) << "a take being written can be read";
+
+    first->close();
+    EXPECT_NE(create(), nullptr);
+}
+
 TEST_F(RecordFileTest, ATakeStopsBeforeItsPositionsWouldWrap)
 {
     const auto file = RecordFile::open("/dev/null", RecordFile::Access::Write);

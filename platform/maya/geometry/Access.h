@@ -40,12 +40,22 @@ const DataOf<Geometry>* dataOf(const MObject& object, MSpace::Space space = MSpa
     return input && input->isPlaced() ? pull(shapeAttributes<Geometry>.local) : input;
 }
 
+/// Whether a query in world space must be refused: a shape is placed in the world only by a path to it, while data
+/// carries the matrix of the place that it comes from.
+template <class Geometry>
+bool lacksPathFor(const MObject& object, MSpace::Space space, bool hasPath)
+{
+    return space == MSpace::kWorld && !hasPath && shapeFrom<Geometry>(object);
+}
+
 /// Object-space geometry, and the way from there to the space that a caller asked for.
 template <class Geometry>
 class View {
 public:
-    explicit View(const MObject& object, MSpace::Space space = MSpace::kObject)
-        : m_data(dataOf<Geometry>(object, space))
+    /// `hasPath` says whether the function set or iterator was given a path; without one a shape has no world space.
+    explicit View(const MObject& object, MSpace::Space space = MSpace::kObject, bool hasPath = true)
+        : m_lacksPath(lacksPathFor<Geometry>(object, space, hasPath)),
+          m_data(m_lacksPath ? nullptr : dataOf<Geometry>(object, space))
     {
         if (!m_data)
             return;
@@ -54,6 +64,10 @@ public:
     }
 
     explicit operator bool() const { return m_geometry != nullptr; }
+    /// Whether world space was asked of a shape without a path, which leaves the view empty.
+    bool lacksPath() const { return m_lacksPath; }
+    /// What a query that finds nothing to answer fails with: world space without a path is a bad argument.
+    MStatus failure() const { return m_lacksPath ? MS::kInvalidParameter : MS::kFailure; }
     const Geometry* get() const { return m_geometry; }
     const Geometry* operator->() const { return m_geometry; }
     const Geometry& operator*() const { return *m_geometry; }
@@ -71,6 +85,7 @@ public:
     }
 
 private:
+    bool m_lacksPath = false;
     const DataOf<Geometry>* m_data = nullptr;
     const Geometry* m_geometry = nullptr;
     const MMatrix* m_matrix = nullptr;

@@ -5,7 +5,33 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
+#include <vector>
+
+namespace {
+
+/// The files of this process that are open for writing. Two takes written into one file at once would leave neither:
+/// each writes its header over the other's, and the blocks of both land in it.
+std::vector<const RecordFile*>& writers()
+{
+    static std::vector<const RecordFile*> files;
+    return files;
+}
+
+/// Whether a take is being written into that file, under any of its names. A device such as /dev/null keeps nothing
+/// that two takes could spoil.
+bool isBeingWritten(const MString& path)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path.asChar(), ignored))
+        return false;
+    return std::ranges::any_of(writers(), [&](const RecordFile* writer) {
+        return std::filesystem::equivalent(writer->path().asChar(), path.asChar(), ignored);
+    });
+}
+
+} // namespace
 
 std::shared_ptr<RecordFile> RecordFile::open(const MString& path, Access access)
 {
@@ -21,6 +47,11 @@ bool RecordFile::openStream()
 {
     const bool reading = m_mode == Access::Read;
     const char* purpose = reading ? "READ: " : "WRITE: ";
+    // Checked before opening, as opening for writing empties the file.
+    if (!reading && isBeingWritten(m_filePath)) {
+        printMessage("OPEN FOR WRITE: ", m_filePath, " -- FAILED (another take is being recorded into it) \n");
+        return false;
+    }
     m_stream = std::fopen(m_filePath.asChar(), reading ? "rb" : "wb");
     if (!m_stream) {
         printMessage("OPEN FOR ", purpose, m_filePath, " -- FAILED \n");
@@ -30,6 +61,8 @@ bool RecordFile::openStream()
         printMessage("BUFFER FOR ", purpose, m_filePath, " -- FAILED \n");
         return false;
     }
+    if (!reading)
+        writers().push_back(this);
     return true;
 }
 
@@ -41,6 +74,7 @@ void RecordFile::measure()
 
 bool RecordFile::close()
 {
+    std::erase(writers(), this);
     if (!m_stream || std::fclose(std::exchange(m_stream, nullptr)) == 0)
         return true;
     printMessage("CLOSE: ", m_filePath, " -- FAILED \n");

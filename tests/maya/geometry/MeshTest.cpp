@@ -2,6 +2,7 @@
 #include "support/SceneTest.h"
 
 #include <maya/MFloatArray.h>
+#include <maya/MFloatPointArray.h>
 #include <maya/MFloatVectorArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
@@ -195,6 +196,17 @@ TEST_F(MeshTest, FacesMayLackUVsAndUnusedOnesAreKept)
     EXPECT_EQ(uv[0], .3f);
 }
 
+TEST_F(MeshTest, TheUVListGrowsButNeverShrinksEvenWhereNoFaceUsesTheRest)
+{
+    createFold();
+    ASSERT_TRUE(m_mesh.setUVs(MFloatArray(3, .5f), MFloatArray(3, .5f)));
+    EXPECT_FALSE(m_mesh.setUVs(MFloatArray(2), MFloatArray(2)));
+    EXPECT_FALSE(m_mesh.setUVs(MFloatArray(4), MFloatArray(3)));
+    EXPECT_EQ(m_mesh.numUVs(), 3);
+    ASSERT_TRUE(m_mesh.setUVs(MFloatArray(4, .25f), MFloatArray(4, .25f)));
+    EXPECT_EQ(m_mesh.numUVs(), 4);
+}
+
 TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
 {
     createFold();
@@ -296,6 +308,32 @@ TEST_F(MeshTest, AMeshMadeUnderATransformCanBeEditedAndFollowsIt)
 
     EXPECT_TRUE(MItMeshEdge(shape).setSmoothing(false));
     EXPECT_FALSE(MFnMesh(data(m_mesh.name().asChar() + std::string(".worldMesh[0]"))).isEdgeSmooth(0));
+}
+
+TEST_F(MeshTest, WorldSpaceOfAShapeNeedsAPathToItWhileWorldDataCarriesItsMatrix)
+{
+    mel("createNode transform -n holder; move 0 5 0 holder");
+    MObject shape = m_mesh.create(3, 1, MPointArray(std::vector<MPoint>{{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3),
+                                  MIntArray(Ids{0, 1, 2}), node("holder"));
+    MFloatPointArray points(1);
+    MFloatVectorArray normals(1);
+    MVector normal;
+    MStatus pointStatus, edgeStatus;
+    MItMeshPolygon(shape).point(0, MSpace::kWorld, &pointStatus);
+    MItMeshEdge(shape).point(0, MSpace::kWorld, &edgeStatus);
+    for (const MStatus status :
+         {MFnMesh(shape).getPoints(points, MSpace::kWorld), MFnMesh(shape).getNormals(normals, MSpace::kWorld),
+          MFnMesh(shape).getPolygonNormal(0, normal, MSpace::kWorld),
+          MItMeshPolygon(shape).getNormal(normal, MSpace::kWorld), pointStatus, edgeStatus})
+        EXPECT_EQ(status, MS::kInvalidParameter);
+    EXPECT_EQ(points.length() + normals.length(), 0u);
+    EXPECT_TRUE(MFnMesh(shape).getPoints(points, MSpace::kObject));
+
+    for (const MFnMesh& placed : {MFnMesh(path("holder")), MFnMesh(data("holder|polySurfaceShape1.worldMesh[0]"))}) {
+        EXPECT_TRUE(placed.getPoints(points, MSpace::kWorld));
+        EXPECT_TRUE(isNear(points[2], {0, 6, 0}));
+    }
+    EXPECT_TRUE(isNear(MItMeshPolygon(path("holder")).point(2, MSpace::kWorld), {0, 6, 0}));
 }
 
 TEST_F(MeshTest, EditingEveryEdgeOfALargeShapeDoesNotCopyItEachTime)

@@ -170,6 +170,28 @@ TEST_F(NurbsTest, WorldDataKeepsLocalPointsAndAMatrix)
         EXPECT_TRUE(isNear(pointAt(MFnNurbsSurface(path(name)), 0.5, 0.5, MSpace::kWorld), {20, 0, 0})) << name;
 }
 
+TEST_F(NurbsTest, WorldSpaceOfAShapeNeedsAPathToIt)
+{
+    mel("nurbsPlane -n wall -ax 0 0 1; move 10 0 0 wall; circle -n ring; move 0 7 0 ring");
+    const MObject wall = node("wallShape");
+    const MObject ring = node("ringShape");
+    MPointArray cvs;
+    MPoint point;
+    MStatus closest;
+    MFnNurbsSurface(wall).closestPoint({}, nullptr, nullptr, false, 1e-3, MSpace::kWorld, &closest);
+    for (const MStatus status :
+         {MFnNurbsSurface(wall).getCVs(cvs, MSpace::kWorld), MFnNurbsSurface(wall).getCV(0, 0, point, MSpace::kWorld),
+          MFnNurbsSurface(wall).getPointAtParam(0.5, 0.5, point, MSpace::kWorld), closest,
+          MFnNurbsSurface(wall).setCVs(MPointArray(16), MSpace::kWorld),
+          MFnNurbsCurve(ring).getPointAtParam(0, point, MSpace::kWorld)})
+        EXPECT_EQ(status, MS::kInvalidParameter);
+    EXPECT_TRUE(isNear(pointAt(MFnNurbsSurface(wall), 0.5, 0.5), {0, 0, 0})) << "the refused CVs were not set";
+
+    EXPECT_TRUE(isNear(pointAt(MFnNurbsSurface(path("wall")), 0.5, 0.5, MSpace::kWorld), {10, 0, 0}));
+    EXPECT_TRUE(MFnNurbsCurve(path("ring")).getPointAtParam(0, point, MSpace::kWorld));
+    EXPECT_NEAR(point.y, 7, 1.5);
+}
+
 TEST_F(NurbsTest, EditingACopyLeavesTheOriginalAlone)
 {
     const MObject original = makeOctant();

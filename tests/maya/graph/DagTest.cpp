@@ -39,6 +39,21 @@ TEST_F(DagTest, NamesAreLegalUniqueAndTakeTheLowestFreeNumber)
     EXPECT_EQ(named("rock#"), "rock2");
 }
 
+TEST_F(DagTest, ATransformIsPlacedInTheWorldOnlyByAPath)
+{
+    mel("createNode transform -n top; createNode transform -n mid -p top; move -r 0 0 5 top; move -r 1 0 0 mid");
+    MObject mid = node("mid");
+    MStatus translated, pivot;
+    EXPECT_TRUE(isNear(MFnTransform(mid).translation(MSpace::kWorld, &translated), {}));
+    EXPECT_TRUE(isNear(MFnTransform(mid).rotatePivot(MSpace::kWorld, &pivot), {}));
+    EXPECT_EQ(translated, MS::kInvalidParameter);
+    EXPECT_EQ(pivot, MS::kInvalidParameter);
+
+    EXPECT_TRUE(isNear(MFnTransform(mid).translation(MSpace::kTransform), {1, 0, 0}));
+    EXPECT_TRUE(isNear(MFnTransform(path("mid")).translation(MSpace::kWorld, &translated), {1, 0, 5}));
+    EXPECT_TRUE(translated);
+}
+
 TEST_F(DagTest, WorldMatricesFollowPivotsParentsAndReparenting)
 {
     mel("createNode transform -n top; createNode transform -n mid -p top; createNode mesh -n leaf -p mid;"

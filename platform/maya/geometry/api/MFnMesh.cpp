@@ -59,17 +59,18 @@ bool replaceUVs(Mesh& mesh, const MFloatArray& uArray, const MFloatArray& vArray
 }
 
 template <class Point>
-MStatus copyPoints(const MObject& object, MSpace::Space space, std::vector<Point>& points)
+MStatus copyPoints(const MObject& object, MSpace::Space space, bool hasPath, std::vector<Point>& points)
 {
     points.clear();
-    if (const MeshView mesh{object, space}) {
+    const MeshView mesh{object, space, hasPath};
+    if (mesh) {
         points.assign(mesh->points().begin(), mesh->points().end());
         if (mesh.matrix()) {
             for (Point& point : points)
                 point = MVector(MPoint(point) * *mesh.matrix());
         }
     }
-    return statusOf(!object.isNull());
+    return mesh.lacksPath() ? MS::kInvalidParameter : statusOf(!object.isNull());
 }
 
 } // namespace
@@ -133,12 +134,12 @@ int MFnMesh::numUVs(MStatus* status) const
 
 MStatus MFnMesh::getPoints(MFloatPointArray& points, MSpace::Space space) const
 {
-    return copyPoints(m_object, space, itemsOf(points));
+    return copyPoints(m_object, space, m_fromPath, itemsOf(points));
 }
 
 MStatus MFnMesh::getPoints(MPointArray& points, MSpace::Space space) const
 {
-    return copyPoints(m_object, space, itemsOf(points));
+    return copyPoints(m_object, space, m_fromPath, itemsOf(points));
 }
 
 MStatus MFnMesh::getVertices(MIntArray& vertexCounts, MIntArray& vertexList) const
@@ -171,9 +172,9 @@ MStatus MFnMesh::getTriangles(MIntArray& triangleCounts, MIntArray& triangleVert
 
 MStatus MFnMesh::getNormals(MFloatVectorArray& normals, MSpace::Space space) const
 {
-    const MeshView mesh(m_object, space);
+    const MeshView mesh(m_object, space, m_fromPath);
     itemsOf(normals) = mesh ? normalList(mesh.inSpace()).normals : std::vector<MFloatVector>();
-    return statusOf(!m_object.isNull());
+    return mesh.lacksPath() ? MS::kInvalidParameter : statusOf(!m_object.isNull());
 }
 
 MStatus MFnMesh::getNormalIds(MIntArray& normalIdCounts, MIntArray& normalIds) const
@@ -187,19 +188,19 @@ MStatus MFnMesh::getNormalIds(MIntArray& normalIdCounts, MIntArray& normalIds) c
 
 MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space) const
 {
-    const MeshView mesh(m_object, space);
+    const MeshView mesh(m_object, space, m_fromPath);
     if (!mesh || !mesh->hasFace(polygonId))
-        return MS::kFailure;
+        return mesh.failure();
     normal = mesh.inSpace().faceNormal(polygonId);
     return MS::kSuccess;
 }
 
 MStatus MFnMesh::getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& normal, MSpace::Space space) const
 {
-    const MeshView mesh(m_object, space);
+    const MeshView mesh(m_object, space, m_fromPath);
     const std::optional<int> corner = mesh ? mesh->findCorner(faceIndex, vertexIndex) : std::nullopt;
     if (!corner)
-        return MS::kFailure;
+        return mesh.failure();
     normal = mesh.inSpace().cornerNormals()[*corner];
     return MS::kSuccess;
 }
@@ -207,9 +208,9 @@ MStatus MFnMesh::getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& no
 MStatus MFnMesh::setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList, MIntArray& vertexList,
                                       MSpace::Space space)
 {
-    const MeshView view(m_object, space);
+    const MeshView view(m_object, space, m_fromPath);
     if (!view || faceList.length() != normals.length() || vertexList.length() != normals.length())
-        return MS::kFailure;
+        return view.failure();
     std::vector<int> corners(normals.length());
     for (unsigned int i = 0; i < normals.length(); ++i) {
         const std::optional<int> corner = view->findCorner(faceList[i], vertexList[i]);

@@ -71,21 +71,21 @@ int MFnNurbsCurve::numKnots(MStatus* status) const
 
 MStatus MFnNurbsCurve::getCV(unsigned int index, MPoint& point, MSpace::Space space) const
 {
-    const Curve curve(m_object, space);
+    const Curve curve(m_object, space, m_fromPath);
     if (!curve || index >= curve->cvs().size())
-        return MS::kFailure;
+        return curve.failure();
     point = curve.point(curve->cvs()[index]);
     return MS::kSuccess;
 }
 
 MStatus MFnNurbsCurve::getCVs(MPointArray& points, MSpace::Space space) const
 {
-    return copyCVs(Curve(m_object, space), points);
+    return copyCVs(Curve(m_object, space, m_fromPath), points);
 }
 
 MStatus MFnNurbsCurve::setCVs(const MPointArray& points, MSpace::Space space)
 {
-    return replaceCVs<NurbsCurve>(m_object, points, space);
+    return replaceCVs<NurbsCurve>(m_object, points, space, m_fromPath);
 }
 
 double MFnNurbsCurve::knot(unsigned int index, MStatus* status) const
@@ -110,9 +110,9 @@ MStatus MFnNurbsCurve::getKnotDomain(double& start, double& end) const
 
 MStatus MFnNurbsCurve::getPointAtParam(double param, MPoint& point, MSpace::Space space) const
 {
-    const Curve curve(m_object, space);
+    const Curve curve(m_object, space, m_fromPath);
     if (!curve)
-        return MS::kFailure;
+        return curve.failure();
     point = curve.point(curve->point(param));
     return MS::kSuccess;
 }
@@ -121,8 +121,9 @@ MStatus MFnNurbsCurve::getPointAtParam(double param, MPoint& point, MSpace::Spac
 MPoint MFnNurbsCurve::closestPoint(const MPoint& toThisPoint, double* param, double, MSpace::Space space,
                                    MStatus* status) const
 {
-    const Curve curve(m_object, space);
-    if (!report(status, static_cast<bool>(curve)))
+    const Curve curve(m_object, space, m_fromPath);
+    report(status, curve ? MS::kSuccess : curve.failure());
+    if (!curve)
         return {};
     const double closest = curve.inSpace().closestParameter(toThisPoint);
     if (param)

@@ -126,45 +126,46 @@ MStatus MFnNurbsSurface::getKnotDomain(double& startU, double& endU, double& sta
 
 MStatus MFnNurbsSurface::getCV(unsigned int indexU, unsigned int indexV, MPoint& point, MSpace::Space space) const
 {
-    const Surface surface(m_object, space);
+    const Surface surface(m_object, space, m_fromPath);
     if (!surface || std::cmp_greater_equal(indexU, surface->u().cvCount()) ||
         std::cmp_greater_equal(indexV, surface->v().cvCount()))
-        return MS::kFailure;
+        return surface.failure();
     point = surface.point(surface->cvs()[surface->cvIndex(static_cast<int>(indexU), static_cast<int>(indexV))]);
     return MS::kSuccess;
 }
 
 MStatus MFnNurbsSurface::getCVs(MPointArray& points, MSpace::Space space) const
 {
-    return copyCVs(Surface(m_object, space), points);
+    return copyCVs(Surface(m_object, space, m_fromPath), points);
 }
 
 MStatus MFnNurbsSurface::setCVs(const MPointArray& points, MSpace::Space space)
 {
-    return replaceCVs<NurbsSurface>(m_object, points, space);
+    return replaceCVs<NurbsSurface>(m_object, points, space, m_fromPath);
 }
 
 MStatus MFnNurbsSurface::getPointAtParam(double paramU, double paramV, MPoint& point, MSpace::Space space) const
 {
-    const Surface surface(m_object, space);
+    const Surface surface(m_object, space, m_fromPath);
     if (!surface)
-        return MS::kFailure;
+        return surface.failure();
     point = surface.point(surface->point({paramU, paramV}));
     return MS::kSuccess;
 }
 
 MVector MFnNurbsSurface::normal(double paramU, double paramV, MSpace::Space space, MStatus* status) const
 {
-    const Surface surface(m_object, space);
-    return report(status, static_cast<bool>(surface)) ? surface->normal({paramU, paramV}, surface.matrix()) : MVector();
+    const Surface surface(m_object, space, m_fromPath);
+    report(status, surface ? MS::kSuccess : surface.failure());
+    return surface ? surface->normal({paramU, paramV}, surface.matrix()) : MVector();
 }
 
 MStatus MFnNurbsSurface::getTangents(double paramU, double paramV, MVector& tangentU, MVector& tangentV,
                                      MSpace::Space space) const
 {
-    const Surface surface(m_object, space);
+    const Surface surface(m_object, space, m_fromPath);
     if (!surface)
-        return MS::kFailure;
+        return surface.failure();
     const NurbsSurface::Sample sample = surface->sample<1>({paramU, paramV});
     tangentU = surface.vector(sample.du);
     tangentV = surface.vector(sample.dv);
@@ -175,8 +176,9 @@ MStatus MFnNurbsSurface::getTangents(double paramU, double paramV, MVector& tang
 MPoint MFnNurbsSurface::closestPoint(const MPoint& toThisPoint, double* paramU, double* paramV,
                                      bool ignoreTrimBoundaries, double, MSpace::Space space, MStatus* status) const
 {
-    const Surface surface(m_object, space);
-    if (!report(status, static_cast<bool>(surface)))
+    const Surface surface(m_object, space, m_fromPath);
+    report(status, surface ? MS::kSuccess : surface.failure());
+    if (!surface)
         return {};
     const NurbsSurface& searched = surface.inSpace();
     const SurfaceParameter place =

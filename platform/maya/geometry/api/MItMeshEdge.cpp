@@ -29,8 +29,11 @@ MPoint MItMeshEdge::point(int end, MSpace::Space space, MStatus* status) const
 {
     MStatus found;
     const int vertex = vertexAtEnd(end, &found);
+    const MeshView view(m_source, space, m_fromPath);
+    if (found && !view)
+        found = view.failure();
     report(status, found);
-    return found ? vertexPosition(MeshView(m_source, space), vertex) : MPoint();
+    return found ? vertexPosition(view, vertex) : MPoint();
 }
 
 int MItMeshEdge::getConnectedFaces(MIntArray& faces, MStatus* status) const

@@ -47,32 +47,35 @@ MStatus MItMeshPolygon::getVertices(MIntArray& vertices) const
 
 MPoint MItMeshPolygon::point(int vertex, MSpace::Space space, MStatus* status) const
 {
-    const MeshView view(m_source, space);
+    const MeshView view(m_source, space, m_fromPath);
     const std::optional<int> corner = cornerOf(view.get(), m_element, vertex);
-    return report(status, corner.has_value()) ? vertexPosition(view, view->cornerVertices()[*corner]) : MPoint();
+    report(status, corner ? MS::kSuccess : view.failure());
+    return corner ? vertexPosition(view, view->cornerVertices()[*corner]) : MPoint();
 }
 
 void MItMeshPolygon::getPoints(MPointArray& points, MSpace::Space space, MStatus* status) const
 {
-    const MeshView view(m_source, space);
-    if (report(status, view && view->hasFace(m_element)))
+    const MeshView view(m_source, space, m_fromPath);
+    const bool found = view && view->hasFace(m_element);
+    report(status, found ? MS::kSuccess : view.failure());
+    if (found)
         copyPositions(view, view->faceVertices(m_element), points);
 }
 
 MStatus MItMeshPolygon::getNormal(MVector& normal, MSpace::Space space) const
 {
-    const MeshView view(m_source, space);
+    const MeshView view(m_source, space, m_fromPath);
     if (!view || !view->hasFace(m_element))
-        return MS::kFailure;
+        return view.failure();
     normal = view.inSpace().faceNormal(m_element);
     return MS::kSuccess;
 }
 
 MStatus MItMeshPolygon::getArea(double& area, MSpace::Space space)
 {
-    const MeshView view(m_source, space);
+    const MeshView view(m_source, space, m_fromPath);
     if (!view || !view->hasFace(m_element))
-        return MS::kFailure;
+        return view.failure();
     area = faceArea(view.inSpace(), m_element);
     return MS::kSuccess;
 }
@@ -86,9 +89,9 @@ MStatus MItMeshPolygon::numTriangles(int& count) const
 
 MStatus MItMeshPolygon::getTriangles(MPointArray& points, MIntArray& vertexList, MSpace::Space space) const
 {
-    const MeshView view(m_source, space);
+    const MeshView view(m_source, space, m_fromPath);
     if (!view || !view->hasFace(m_element))
-        return MS::kFailure;
+        return view.failure();
     std::vector<int>& ids = itemsOf(vertexList);
     ids.clear();
     triangulateFace(*view, m_element, ids);

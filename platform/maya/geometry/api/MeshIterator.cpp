@@ -15,6 +15,7 @@ MeshIterator::MeshIterator(MFn::Type kind, const MObject& mesh, MStatus* status)
 MeshIterator::MeshIterator(MFn::Type kind, const MDagPath& path, MStatus* status)
     : MeshIterator(kind, extendedToShape(path).node(), status)
 {
+    m_fromPath = true;
 }
 
 int MeshIterator::elementsIn(const Mesh* mesh) const

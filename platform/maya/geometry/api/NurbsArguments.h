@@ -29,16 +29,19 @@ MStatus copyCVs(const View<Nurbs>& nurbs, MPointArray& points)
 {
     if (!nurbs) {
         points.clear();
-        return MS::kFailure;
+        return nurbs.failure();
     }
     itemsOf(points) = nurbs.matrix() ? transformedCVs(nurbs->cvs(), *nurbs.matrix()) : nurbs->cvs();
     return MS::kSuccess;
 }
 
 template <class Nurbs>
-MStatus replaceCVs(const MObject& object, const MPointArray& points, MSpace::Space space)
+MStatus replaceCVs(const MObject& object, const MPointArray& points, MSpace::Space space, bool hasPath)
 {
-    std::vector<MPoint> cvs = View<Nurbs>(object, space).toObjectSpace(itemsOf(points));
+    const View<Nurbs> view(object, space, hasPath);
+    if (view.lacksPath())
+        return MS::kInvalidParameter;
+    std::vector<MPoint> cvs = view.toObjectSpace(itemsOf(points));
     Nurbs* nurbs = editable<Nurbs>(object);
     return statusOf(nurbs && nurbs->setCVs(std::move(cvs)));
 }

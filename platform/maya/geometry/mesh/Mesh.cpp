@@ -128,8 +128,8 @@ const std::vector<MFloatVector>& Mesh::cornerNormals() const
 
 bool Mesh::setUVs(std::vector<UV> uvs)
 {
-    const int count = static_cast<int>(uvs.size());
-    if (std::ranges::any_of(*m_cornerUVs, [&](int id) { return id >= count; }))
+    // Ids stay assigned, so a shorter list would leave some of them without a UV.
+    if (uvs.size() < m_uvs.size())
         return false;
     m_uvs = SharedArray<UV>(std::move(uvs));
     return true;

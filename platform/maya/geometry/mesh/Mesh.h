@@ -74,7 +74,7 @@ public:
     const std::vector<MFloatVector>& cornerNormals() const;
 
     const std::vector<UV>& uvs() const { return *m_uvs; }
-    /// Fails if that would leave an assigned id without its UV.
+    /// Replaces the UVs and keeps their assignment. The list can grow but never shrink.
     bool setUVs(std::vector<UV> uvs);
     /// Fails, and changes nothing, unless every face gets no ids or one valid id for each corner.
     bool assignUVs(std::span<const int> counts, std::span<const int> ids);

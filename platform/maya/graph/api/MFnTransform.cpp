@@ -12,6 +12,15 @@ MVector vectorOf(Node& node, const Attribute* attribute)
     return node.plug(*attribute).vector();
 }
 
+/// A transform is placed in the world only by a path to it.
+bool lacksPathFor(MSpace::Space space, bool fromPath, MStatus* status)
+{
+    const bool lacks = space == MSpace::kWorld && !fromPath;
+    if (lacks)
+        report(status, MS::kInvalidParameter);
+    return lacks;
+}
+
 } // namespace
 
 MFnTransform::MFnTransform(const MDagPath& path, MStatus* status)
@@ -37,6 +46,8 @@ MTransformationMatrix MFnTransform::transformation(MStatus* status) const
 
 MVector MFnTransform::translation(MSpace::Space space, MStatus* status) const
 {
+    if (lacksPathFor(space, m_fromPath, status))
+        return {};
     return ask<Node>(m_object, status, [&](Node& node) {
         const MVector local = vectorOf(node, baseAttributes().translate);
         return space == MSpace::kWorld ? MVector(MPoint(local) * parentMatrix(node)) : local;
@@ -61,6 +72,8 @@ MStatus MFnTransform::getScale(double scale[3]) const
 
 MPoint MFnTransform::rotatePivot(MSpace::Space space, MStatus* status) const
 {
+    if (lacksPathFor(space, m_fromPath, status))
+        return {};
     return ask<Node>(m_object, status, [&](Node& node) {
         const MPoint pivot(vectorOf(node, baseAttributes().rotatePivot));
         if (space != MSpace::kWorld)

@@ -39,5 +39,5 @@ public:
     MStatus setUseObjectColor(bool use);
 
 protected:
-    bool m_fromPath = false;
+    bool m_fromPath = false; ///< Bound through a path, which alone places a shape or transform in the world.
 };

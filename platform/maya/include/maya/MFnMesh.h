@@ -12,6 +12,7 @@ class MPointArray;
 class MVectorArray;
 
 /// Works on a mesh shape or on mesh data. There is one UV set, "map1"; naming another fails.
+/// World space needs a path to the shape, or data that carries its matrix; a shape alone refuses it.
 class MFnMesh : public MFnDagNode {
 public:
     MFnMesh() = default;

@@ -11,6 +11,7 @@ class MPointArray;
 #endif
 
 /// Works on a curve shape or on curve data. Parameters outside the knot domain are clamped to it.
+/// World space needs a path to the shape, or data that carries its matrix.
 class MFnNurbsCurve : public MFnDagNode {
 public:
     enum Form { kInvalid = 0, kOpen, kClosed, kPeriodic, kLast };

@@ -12,7 +12,8 @@ class MPointArray;
 #endif
 
 /// Works on a surface shape or on surface data. CV (u, v) has the index u * numCVsInV() + v.
-/// Parameters outside the knot domain are clamped to it.
+/// Parameters outside the knot domain are clamped to it. World space needs a path to the shape, or data that carries
+/// its matrix.
 class MFnNurbsSurface : public MFnDagNode {
 public:
     enum Form { kInvalid = 0, kOpen, kClosed, kPeriodic, kLast };

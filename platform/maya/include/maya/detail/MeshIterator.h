@@ -32,6 +32,7 @@ protected:
 
     MObject m_source; ///< A shape or mesh data.
     int m_element = 0;
+    bool m_fromPath = false; ///< Without a path, a shape has no world space.
 
 private:
     int elementsIn(const Mesh* mesh) const;
