@@ -108,7 +108,8 @@ void DebrisEmission::appendBirths(std::vector<Birth>& born, DebrisEmitGroup& gro
         const DebrisEmitPiece& piece = group.pieces()[index];
         const int count = countFor(piece, rate);
         WeightedChoice<Facet, double> facets;
-        for (unsigned i = 0, count = piece.sizes().polygons; i < count && !polygon.isDone(); ++i, polygon.next()) {
+        for (unsigned i = 0, polygons = piece.sizes().polygons; i < polygons && !polygon.isDone();
+             ++i, polygon.next()) {
             if (count <= 0)
                 continue;
             MVector normal;
