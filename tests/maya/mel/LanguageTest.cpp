@@ -183,6 +183,7 @@ TEST_F(Language, BadScriptsFailWithLineAndReason)
                  {"proc int g() {} g;", 1, "must return int"},
                  {"source missing", 1, "Cannot find file"},
                  {"if (0) ;\nelse if (1 / 0) ;", 2, "Divide by zero"},
+                 {"if\n(1 / 0) ;", 1, "Divide by zero"},
                  {"\nerror \"mine\"", 2, "mine"},
                  {"proc h() { h; } h;", 1, "recursion"},
                  {"string $again = \"eval $again\"; eval $again", 1, "recursion"}};
