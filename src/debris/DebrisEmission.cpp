@@ -32,9 +32,11 @@ double areaOf(const DebrisEmitPiece& piece)
     return total;
 }
 
+/// What is left of a piece's emission once `spent` of its `lifetime` is gone; a lifetime of 0 never runs out. The share
+/// never exceeds the whole, so that a lifetime drawn below 0 cannot make a piece emit more the older it gets.
 double shareLeft(double spent, double lifetime)
 {
-    return lifetime == 0 ? 1 : std::max(1 - spent / lifetime, 0.0);
+    return lifetime == 0 ? 1 : std::clamp(1 - spent / lifetime, 0.0, 1.0);
 }
 
 } // namespace
@@ -106,7 +108,8 @@ void DebrisEmission::appendBirths(std::vector<Birth>& born, DebrisEmitGroup& gro
         const DebrisEmitPiece& piece = group.pieces()[index];
         const int count = countFor(piece, rate);
         WeightedChoice<Facet, double> facets;
-        for (unsigned i = 0, count = piece.sizes().polygons; i < count && !polygon.isDone(); ++i, polygon.next()) {
+        for (unsigned i = 0, polygons = piece.sizes().polygons; i < polygons && !polygon.isDone();
+             ++i, polygon.next()) {
             if (count <= 0)
                 continue;
             MVector normal;

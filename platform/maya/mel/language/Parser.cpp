@@ -148,7 +148,7 @@ StatementParser::Form StatementParser::form()
         return Block{};
     if (takes("{"))
         return Block{block()};
-    if (takes("if"))
+    if (first.is("if"))
         return ifStatement();
     if (takes("while"))
         return whileLoop();
@@ -230,10 +230,16 @@ Statements StatementParser::block()
 If StatementParser::ifStatement()
 {
     If result;
-    result.condition = condition();
-    result.whenTrue = std::make_unique<Statement>(statement());
-    if (m_lexer.accept("else"))
-        result.whenFalse = std::make_unique<Statement>(statement());
+    do {
+        // Each branch is placed at its own `if`, as a statement is at its first word.
+        const int line = m_lexer.nextLine();
+        m_lexer.expect("if");
+        ExpressionPtr test = condition();
+        result.branches.push_back({line, std::move(test), std::make_unique<Statement>(statement())});
+        if (!m_lexer.accept("else"))
+            return result;
+    } while (m_lexer.peek().is("if"));
+    result.otherwise = std::make_unique<Statement>(statement());
     return result;
 }
 
