@@ -186,8 +186,10 @@ TEST_P(DamageHookTest, SubMeshesComeInPairsAndAlwaysHoldAllFaces)
     goTo(2);
     EXPECT_EQ(facesOf("SubShape1") + facesOf("SubShape2") + facesOf("SubShape3"), faces);
 
+    takeErrors();
     run("damagehook -adjustsub 5; undo");
     EXPECT_THAT(elementsOf("wall_dmgObj1.OutSubMesh"), ElementsAre(0, 1, 2));
+    EXPECT_EQ(takeErrors(), "");
     run("damagehook -adjustsub 1");
     EXPECT_THAT(elementsOf("wall_dmgObj1.RefSubMesh"), ElementsAre(0));
     goTo(3);

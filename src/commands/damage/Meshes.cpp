@@ -43,6 +43,14 @@ SceneNode groupOf(const SceneNode& generator)
     return firstDestination(generator["OutTranslation"]);
 }
 
+bool hasElement(const MPlug& array, unsigned index)
+{
+    for (unsigned physical = 0; physical < array.numElements(); ++physical)
+        if (array.elementByPhysicalIndex(physical).logicalIndex() == index)
+            return true;
+    return false;
+}
+
 void appendTransformsFedBy(SceneNodes& transforms, std::initializer_list<MPlug> outputs)
 {
     for (const MPlug& output : outputs)
@@ -131,12 +139,13 @@ void VoDamageHook::addSubMesh(const SceneNode& generator, const SceneNode& paren
 }
 
 /// A generator shares its faces among all the elements that exist, so one that feeds nothing would swallow some.
+/// Undoing the connections may already have taken the element away, and removing it again would be an error.
 void VoDamageHook::dropSubMeshElements(const SceneNode& generator, unsigned index)
 {
     if (!MObjectHandle(generator.object()).isValid())
         return;
     for (const MString array : {"OutSubMesh", "RefSubMesh"})
-        if (!generator(array, index).isConnected())
+        if (hasElement(generator[array], index) && !generator(array, index).isConnected())
             MGlobal::executeCommand("removeMultiInstance " + melPlug(generator, melElement(array, index)));
 }
 
