@@ -32,9 +32,11 @@ double areaOf(const DebrisEmitPiece& piece)
     return total;
 }
 
+/// What is left of a piece's emission once `spent` of its `lifetime` is gone; a lifetime of 0 never runs out. The share
+/// never exceeds the whole, so that a lifetime drawn below 0 cannot make a piece emit more the older it gets.
 double shareLeft(double spent, double lifetime)
 {
-    return lifetime == 0 ? 1 : std::max(1 - spent / lifetime, 0.0);
+    return lifetime == 0 ? 1 : std::clamp(1 - spent / lifetime, 0.0, 1.0);
 }
 
 } // namespace

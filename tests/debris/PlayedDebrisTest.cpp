@@ -126,6 +126,20 @@ TEST_F(PlayedDebris, DustDecaysWithAgeAndCanBeSwitchedOnLate)
     EXPECT_EQ(birthsAt(13), 0);
 }
 
+TEST_F(PlayedDebris, ALifetimeDrawnBelowZeroEmitsNoMoreThanNoDecay)
+{
+    addDust(240);
+    record(debris);
+    play(1, 12);
+    const int undecayed = birthsAt(13);
+    ASSERT_GT(undecayed, 20);
+
+    // Lifetimes within a two-thousandth of a second of 0, about half of them below it.
+    set("wall_debEmit1.DynamicDecayRandom", 0.001);
+    play(1, 12);
+    EXPECT_LE(birthsAt(13), undecayed);
+}
+
 TEST_F(PlayedDebris, AFluidGainsDensityWhereDustIsBorn)
 {
     addDust(240);

@@ -16,6 +16,41 @@ bool readsWhole(std::string_view text, Number& number, Base... base)
     return error == std::errc() && stop == end;
 }
 
+/// The end of the set that opens at `open`, or npos when no bracket closes it. A `]` first in the set is a member.
+std::size_t setEnd(std::string_view pattern, std::size_t open)
+{
+    return pattern.find(']', open + 2);
+}
+
+bool inSet(std::string_view members, char c)
+{
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i + 2 < members.size() && members[i + 1] == '-') {
+            if (members[i] <= c && c <= members[i + 2])
+                return true;
+            i += 2;
+        } else if (members[i] == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How many characters of the pattern, from `p`, stand for `c`; 0 when they do not match it.
+std::size_t matchOne(std::string_view pattern, std::size_t p, char c, Wildcards wildcards)
+{
+    if (pattern[p] == '?')
+        return 1;
+    if (wildcards == Wildcards::WithSets) {
+        if (pattern[p] == '\\' && p + 1 < pattern.size())
+            return pattern[p + 1] == c ? 2 : 0;
+        if (const std::size_t end = pattern[p] == '[' ? setEnd(pattern, p) : std::string_view::npos;
+            end != std::string_view::npos)
+            return inSet(pattern.substr(p + 1, end - p - 1), c) ? end + 1 - p : 0;
+    }
+    return pattern[p] == c ? 1 : 0;
+}
+
 } // namespace
 
 std::optional<Value> parseNumber(std::string_view text)
@@ -58,18 +93,20 @@ int truncateToInt(double number)
     return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
 }
 
-bool matchesPattern(std::string_view text, std::string_view pattern)
+bool matchesPattern(std::string_view text, std::string_view pattern, Wildcards wildcards)
 {
     // Only the latest star ever needs to take more of the text.
     std::size_t star = std::string_view::npos;
     std::size_t afterStar = 0;
     std::size_t p = 0;
     for (std::size_t t = 0; t < text.size();) {
-        if (p < pattern.size() && pattern[p] == '*') {
+        const bool isStar = p < pattern.size() && pattern[p] == '*';
+        const std::size_t taken = p < pattern.size() && !isStar ? matchOne(pattern, p, text[t], wildcards) : 0;
+        if (isStar) {
             star = p++;
             afterStar = t;
-        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
-            ++p;
+        } else if (taken > 0) {
+            p += taken;
             ++t;
         } else if (star != std::string_view::npos) {
             p = star + 1;

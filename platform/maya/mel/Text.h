@@ -16,8 +16,14 @@ std::optional<Value> parseNumberOrTruth(std::string_view text);
 /// Towards zero, saturating; NaN gives 0.
 int truncateToInt(double number);
 
-/// `*` stands for any run of characters and `?` for any one.
-bool matchesPattern(std::string_view text, std::string_view pattern);
+enum class Wildcards {
+    /// As in object names: `*` stands for any run of characters and `?` for any one.
+    StarAndQuestion,
+    /// Also `[a-cx]` for any one of a set, and `\\` to take the next character as it stands.
+    WithSets,
+};
+
+bool matchesPattern(std::string_view text, std::string_view pattern, Wildcards wildcards = Wildcards::StarAndQuestion);
 bool isPattern(std::string_view text);
 /// The non-empty runs between separators.
 Strings split(std::string_view text, std::string_view separators);

@@ -76,6 +76,9 @@ TEST_F(Commands, RefusalsChangeNothing)
                                "getAttr a.message",
                                "addAttr -ln limited a",
                                "addAttr -ln odd -dt odd a",
+                               "addAttr -ln \"two words\" a",
+                               "addAttr -ln part -sn \"p.q\" a",
+                               "addAttr -ln \"1st\" a",
                                "connectAttr a.ty b.tx",
                                "disconnectAttr a.ty b.ty",
                                "createNode odd",
@@ -128,6 +131,10 @@ TEST_F(Commands, ScriptsSpeakInUiUnits)
     EXPECT_EQ(number("playbackOptions -q -ast"), 1.25);
     EXPECT_EQ(number("playbackOptions -q -min"), 15);
     EXPECT_EQ(number("playbackOptions -q -aet"), 120);
+
+    mel("playbackOptions -e -by 2 -max 60; currentTime -edit 45");
+    EXPECT_EQ(text("`playbackOptions -q -by` + \" \" + `playbackOptions -q -max` + \" \" + `currentTime -q`"),
+              "2 60 45");
 
     mel("file -f -new");
     EXPECT_EQ(text("`currentUnit -q -l` + `currentUnit -q -t` + `playbackOptions -q -max`"), "cmfilm24");
@@ -209,6 +216,18 @@ TEST_F(Commands, SelectingAndListing)
         {"$found = {`objExists a3.inMesh`, `objExists a3.odd`, `objExists box`}", {"1", "0", "0"}}};
     for (const auto& [script, names] : cases)
         EXPECT_EQ(texts(script), names) << script;
+}
+
+TEST_F(Commands, ConnectingWhatIsAlreadyConnectedOnlyWarns)
+{
+    mel("createNode transform -n a; createNode transform -n b; connectAttr a.tx b.tx");
+    takeErrors();
+    for (const char* again : {"connectAttr a.tx b.tx", "connectAttr -f a.translateX b.tx"}) {
+        mel(again);
+        EXPECT_EQ(takeErrors(), "Warning: 'a.translateX' is already connected to 'b.translateX'.\n") << again;
+    }
+    EXPECT_EQ(sourceOf("b.tx"), "a.translateX");
+    EXPECT_EQ(integer("undo; size(`listConnections b`)"), 0) << "the repeats made no undo step";
 }
 
 TEST_F(Commands, EachChangeIsOneUndoStep)

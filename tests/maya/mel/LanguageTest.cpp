@@ -133,7 +133,10 @@ TEST_F(Language, Functions)
                    {"seed 7; $a = rand(2, 3); seed 7; $a == rand(2, 3) && $a >= 2 && $a < 3", 1},
                    {R"(substring("abcdef", 2, 4) + substring("ab", 2, 9))", "bcdb"},
                    {R"(string $t[]; tokenize "|a||b" "|" $t; $t)", Strings{"a", "b"}},
-                   {R"(gmatch("wall_lyr12", "w*l*?2") * 10 + gmatch("wall", "*x*"))", 10}});
+                   {R"(gmatch("wall_lyr12", "w*l*?2") * 10 + gmatch("wall", "*x*"))", 10},
+                   {R"($m = ""; for ($p in {"*lyr[0-9]", "*[xyr]1", "[w-z]a*", "*[3-9]", "\\[*\\]", "[ab*"})
+                         $m += gmatch("wall_lyr1", $p) + "" + gmatch("[ab]", $p); $m)",
+                    "101010000101"}});
 }
 
 TEST_F(Language, NoiseIsSmoothBoundedAndAFunctionOfItsArgument)
@@ -179,6 +182,7 @@ TEST_F(Language, BadScriptsFailWithLineAndReason)
                  {"sqrt(-1)", 1, "domain"},
                  {"proc int g() {} g;", 1, "must return int"},
                  {"source missing", 1, "Cannot find file"},
+                 {"if (0) ;\nelse if (1 / 0) ;", 2, "Divide by zero"},
                  {"\nerror \"mine\"", 2, "mine"},
                  {"proc h() { h; } h;", 1, "recursion"},
                  {"string $again = \"eval $again\"; eval $again", 1, "recursion"}};
@@ -239,6 +243,7 @@ TEST(Parser, RefusesDeepNestingButNotLongChains)
     for (const char* opening : {"(", "{", "-", "!", "if (1) ", "$a[", "`f (", "$a = ", "1 ? 1 : ", "(int)", "f({"})
         EXPECT_THROW(parse(repeated(opening, 100'000)), Error) << opening;
     EXPECT_EQ(execute("0" + repeated("+1", 50'000)).toInt(), 50'000);
+    EXPECT_EQ(execute("int $n; if (0) ;" + repeated(" else if (0) ;", 50'000) + " else $n = 5; $n").toInt(), 5);
 }
 
 TEST(Parser, GivesAProgramOrAnErrorForAnyText)

@@ -4,6 +4,9 @@
 #include "mel/Text.h"
 #include "mel/commands/AttributeTypes.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace host::mel {
 namespace {
 
@@ -19,6 +22,14 @@ std::vector<EnumField> fieldsOf(const std::string& list)
         fields.push_back({field.substr(0, equals), static_cast<short>(value++)});
     }
     return fields;
+}
+
+/// A plug's name is read at its dots and brackets, so an attribute's names hold only letters, digits and underscores.
+void checkName(const std::string& name)
+{
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, isPlain))
+        fail("Invalid attribute name: " + inQuotes(name) + ".");
 }
 
 Ref<Attribute> ofWantedType(const Arguments& arguments, const std::string& name, const std::string& shortName)
@@ -42,7 +53,10 @@ Ref<Attribute> described(const Arguments& arguments)
     const std::string name = arguments.text("longName", arguments.text("shortName"));
     if (name.empty())
         fail("The attribute needs a name.");
-    const Ref<Attribute> attribute = ofWantedType(arguments, name, arguments.text("shortName", name));
+    const std::string shortName = arguments.text("shortName", name);
+    checkName(name);
+    checkName(shortName);
+    const Ref<Attribute> attribute = ofWantedType(arguments, name, shortName);
     attribute->fields = fieldsOf(arguments.text("enumName"));
     attribute->array = arguments.has("multi");
     attribute->keyable = arguments.boolean("keyable", false);

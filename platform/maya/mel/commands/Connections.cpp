@@ -18,8 +18,9 @@ Connection namedConnection(const Arguments& arguments)
 Value runConnect(const Arguments& arguments)
 {
     const auto [source, destination] = namedConnection(arguments);
-    if (arguments.has("force") && destination.source() == source)
-        printWarning(source.name() + " is already connected to " + destination.name() + ".");
+    // Making a connection that is already there is harmless, with or without -force.
+    if (destination.source() == source)
+        printWarning("'" + source.name() + "' is already connected to '" + destination.name() + "'.");
     else
         edit::connect(source, destination, arguments.has("force"));
     return "Connected " + source.name() + " to " + destination.name() + ".";

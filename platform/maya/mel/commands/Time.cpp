@@ -80,13 +80,14 @@ Value runTimer(const Arguments& arguments)
 
 const Command playbackOptions("playbackOptions",
                               {QueryFlag,
+                               EditFlag,
                                {"ast", "animationStartTime", "f"},
                                {"aet", "animationEndTime", "f"},
                                {"min", "minTime", "f"},
                                {"max", "maxTime", "f"},
                                {"by", "by", "f"}},
                               runPlaybackOptions);
-const Command currentTime("currentTime", {QueryFlag}, runCurrentTime);
+const Command currentTime("currentTime", {QueryFlag, EditFlag}, runCurrentTime);
 const Command timerX("timerX", {{"st", "startTime", "f"}}, runTimer);
 
 } // namespace

@@ -45,7 +45,8 @@ constexpr Function Functions[] = {
     {"clear", 1, 1, clear},
     {"substring", 3, 3, substring},
     {"tokenize", 2, 3, tokenize},
-    {"gmatch", 2, 2, [](Operands x) -> Value { return matchesPattern(x[0].toString(), x[1].toString()); }},
+    {"gmatch", 2, 2,
+     [](Operands x) -> Value { return matchesPattern(x[0].toString(), x[1].toString(), Wildcards::WithSets); }},
 };
 
 } // namespace

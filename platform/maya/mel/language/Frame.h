@@ -24,10 +24,12 @@ private:
 
     Flow runAll(std::span<const syntax::Statement> statements);
     Flow runStatement(const syntax::Statement& statement);
+    /// Inside a handler: throws the error again, with this line of the program unless it has a line that tells more.
+    [[noreturn]] void rethrowAtLine(int line) const;
     Flow run(const syntax::Block& block);
     Flow run(const syntax::Expression& expression);
     Flow run(const syntax::Declaration& declaration);
-    Flow run(const syntax::If& branch);
+    Flow run(const syntax::If& choice);
     Flow run(const syntax::Loop& loop);
     Flow run(const syntax::ForEach& loop);
     Flow run(const syntax::Switch& choice);

@@ -25,13 +25,22 @@ Frame::Flow Frame::runStatement(const Statement& statement)
 {
     try {
         return std::visit([this](const auto& form) { return run(form); }, statement.form);
+    } catch (...) {
+        rethrowAtLine(statement.line);
+    }
+}
+
+void Frame::rethrowAtLine(int line) const
+{
+    try {
+        throw;
     } catch (const Error& error) {
         // A line of some evaluated text tells the user less than the line of the file that evaluated it.
         if (error.line() != 0 && (!error.file().empty() || m_program->file.empty()))
             throw;
-        throw Error(error.what(), m_program->file, statement.line);
+        throw Error(error.what(), m_program->file, line);
     } catch (const std::exception& error) {
-        throw Error(error.what(), m_program->file, statement.line);
+        throw Error(error.what(), m_program->file, line);
     }
 }
 
@@ -62,10 +71,19 @@ Frame::Flow Frame::run(const Declaration& declaration)
     return Flow::Next;
 }
 
-Frame::Flow Frame::run(const If& branch)
+Frame::Flow Frame::run(const If& choice)
 {
-    const StatementPtr& taken = evaluate(*branch.condition).toBool() ? branch.whenTrue : branch.whenFalse;
-    return taken ? runStatement(*taken) : Flow::Next;
+    for (const If::Branch& branch : choice.branches) {
+        bool holds = false;
+        try {
+            holds = evaluate(*branch.condition).toBool();
+        } catch (...) {
+            rethrowAtLine(branch.line);
+        }
+        if (holds)
+            return runStatement(*branch.body);
+    }
+    return choice.otherwise ? runStatement(*choice.otherwise) : Flow::Next;
 }
 
 Frame::Flow Frame::run(const Loop& loop)

@@ -230,10 +230,15 @@ Statements StatementParser::block()
 If StatementParser::ifStatement()
 {
     If result;
-    result.condition = condition();
-    result.whenTrue = std::make_unique<Statement>(statement());
-    if (m_lexer.accept("else"))
-        result.whenFalse = std::make_unique<Statement>(statement());
+    int line = m_lexer.nextLine();
+    do {
+        ExpressionPtr test = condition();
+        result.branches.push_back({line, std::move(test), std::make_unique<Statement>(statement())});
+        if (!m_lexer.accept("else"))
+            return result;
+        line = m_lexer.nextLine();
+    } while (m_lexer.accept("if"));
+    result.otherwise = std::make_unique<Statement>(statement());
     return result;
 }
 

@@ -118,10 +118,18 @@ struct Block {
     Statements statements;
 };
 
+/// `if`, with its `else if` branches held side by side, so that a long chain of them nests nothing.
 struct If {
-    ExpressionPtr condition;
-    StatementPtr whenTrue;
-    StatementPtr whenFalse;
+    struct Branch {
+        /// Where its `if` stands.
+        int line = 0;
+        ExpressionPtr condition;
+        StatementPtr body;
+    };
+
+    std::vector<Branch> branches;
+    /// The final `else`; null without one.
+    StatementPtr otherwise;
 };
 
 /// `for`, `while` and `do`. Without a condition it runs until it is left.
