@@ -207,6 +207,21 @@ TEST_F(MeshTest, TheUVListGrowsButNeverShrinksEvenWhereNoFaceUsesTheRest)
     EXPECT_EQ(m_mesh.numUVs(), 4);
 }
 
+TEST_F(MeshTest, ARefusedUVListLeavesTheShapesMeshInPlace)
+{
+    mel("polyPlane -n ground -sx 2 -sy 2 -ch 0");
+    const auto held = [&] { return host::View<host::Mesh>(data("groundShape.inMesh")).get(); };
+    const host::Mesh* before = held();
+    MFnMesh shape(path("ground"));
+    const unsigned int count = shape.numUVs();
+    ASSERT_GT(count, 0u);
+    EXPECT_FALSE(shape.setUVs(MFloatArray(count - 1), MFloatArray(count - 1)));
+    EXPECT_FALSE(shape.setUVs(MFloatArray(count), MFloatArray(count + 1)));
+    EXPECT_EQ(held(), before) << "a refused list must not replace the shape's mesh with a copy";
+    EXPECT_TRUE(shape.setUVs(MFloatArray(count + 1, .5f), MFloatArray(count + 1, .5f)));
+    EXPECT_EQ(shape.numUVs(), static_cast<int>(count) + 1);
+}
+
 TEST_F(MeshTest, SmoothingNormalsAndGroupsSetLateStillReachTheShape)
 {
     createFold();

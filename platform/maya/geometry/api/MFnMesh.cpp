@@ -10,6 +10,8 @@
 #include <maya/MVectorArray.h>
 
 #include <numeric>
+#include <optional>
+#include <vector>
 
 using namespace host;
 
@@ -47,15 +49,16 @@ std::optional<Mesh> meshFrom(int vertexCount, int faceCount, const std::vector<P
     return Mesh::create({points.begin(), points.begin() + vertexCount}, counts, connects);
 }
 
-bool replaceUVs(Mesh& mesh, const MFloatArray& uArray, const MFloatArray& vArray)
+/// The pairs, or nothing when the two lists differ in length.
+std::optional<std::vector<Mesh::UV>> uvsFrom(const MFloatArray& uArray, const MFloatArray& vArray)
 {
     if (uArray.length() != vArray.length())
-        return false;
+        return std::nullopt;
     std::vector<Mesh::UV> uvs;
     uvs.reserve(uArray.length());
     for (unsigned int i = 0; i < uArray.length(); ++i)
         uvs.push_back({uArray[i], vArray[i]});
-    return mesh.setUVs(std::move(uvs));
+    return uvs;
 }
 
 template <class Point>
@@ -260,8 +263,13 @@ MStatus MFnMesh::getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString*
 
 MStatus MFnMesh::setUVs(const MFloatArray& uArray, const MFloatArray& vArray, const MString* uvSet)
 {
-    Mesh* mesh = isKnownUVSet(uvSet) ? editable<Mesh>(m_object) : nullptr;
-    return statusOf(mesh && replaceUVs(*mesh, uArray, vArray));
+    // Refused before the mesh is taken for editing, which would give a shape a fresh copy of it and dirty it.
+    std::optional<std::vector<Mesh::UV>> uvs = uvsFrom(uArray, vArray);
+    const MeshView current(m_object);
+    if (!isKnownUVSet(uvSet) || !uvs || !current || !current->acceptsUVCount(uvs->size()))
+        return MS::kFailure;
+    Mesh* mesh = editable<Mesh>(m_object);
+    return statusOf(mesh && mesh->setUVs(std::move(*uvs)));
 }
 
 MStatus MFnMesh::getPolygonUV(int polygonId, int vertexIndex, float& u, float& v, const MString* uvSet) const

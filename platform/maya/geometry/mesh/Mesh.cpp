@@ -128,8 +128,7 @@ const std::vector<MFloatVector>& Mesh::cornerNormals() const
 
 bool Mesh::setUVs(std::vector<UV> uvs)
 {
-    // Ids stay assigned, so a shorter list would leave some of them without a UV.
-    if (uvs.size() < m_uvs.size())
+    if (!acceptsUVCount(uvs.size()))
         return false;
     m_uvs = SharedArray<UV>(std::move(uvs));
     return true;

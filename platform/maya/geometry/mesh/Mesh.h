@@ -74,7 +74,10 @@ public:
     const std::vector<MFloatVector>& cornerNormals() const;
 
     const std::vector<UV>& uvs() const { return *m_uvs; }
-    /// Replaces the UVs and keeps their assignment. The list can grow but never shrink.
+    /// Whether a list of that many UVs may replace the current one: ids stay assigned, so it can grow but never
+    /// shrink.
+    bool acceptsUVCount(std::size_t count) const { return count >= uvs().size(); }
+    /// Replaces the UVs and keeps their assignment. Fails, and changes nothing, unless the count is accepted.
     bool setUVs(std::vector<UV> uvs);
     /// Fails, and changes nothing, unless every face gets no ids or one valid id for each corner.
     bool assignUVs(std::span<const int> counts, std::span<const int> ids);
