@@ -7,10 +7,29 @@
 #include <algorithm>
 
 namespace physx {
+namespace {
+
+/// The ranges that the SDK accepts in a body's description.
+bool isValid(const NxBodyDesc& body)
+{
+    return body.linearDamping >= 0 && body.angularDamping >= 0 && body.solverIterationCount >= 1 &&
+           body.solverIterationCount <= 255;
+}
+
+/// A plane is endless, so it can only belong to a static actor.
+bool canMove(const NxActorDesc& desc)
+{
+    return std::ranges::none_of(desc.shapes,
+                                [](const NxShapeDesc* shape) { return shape->getType() == NX_SHAPE_PLANE; });
+}
+
+} // namespace
 
 std::unique_ptr<Actor> Actor::create(const NxActorDesc& desc, const Material& material, NxScene& scene,
                                      btDynamicsWorld& world)
 {
+    if (desc.body && (!isValid(*desc.body) || !canMove(desc)))
+        return nullptr;
     std::unique_ptr<Actor> actor(new Actor(desc, material, scene, world));
     if (!desc.globalPose.isFinite() || !actor->addShapes(desc) || (desc.body && !actor->weigh(desc.density)))
         return nullptr;

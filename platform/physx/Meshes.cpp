@@ -5,6 +5,8 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace physx {
 namespace {
@@ -16,10 +18,14 @@ void writeArray(const std::vector<Element>& elements, NxStream& stream)
     stream.storeBuffer(elements.data(), static_cast<NxU32>(elements.size() * sizeof(Element)));
 }
 
+/// Empty for a count whose bytes are more than one read can carry, which only a damaged stream holds.
 template <class Element>
 std::vector<Element> readArray(const NxStream& stream)
 {
-    std::vector<Element> elements(stream.readDword());
+    const NxU32 count = stream.readDword();
+    if (count > std::numeric_limits<NxU32>::max() / sizeof(Element))
+        return {};
+    std::vector<Element> elements(count);
     stream.readBuffer(elements.data(), static_cast<NxU32>(elements.size() * sizeof(Element)));
     return elements;
 }
@@ -57,16 +63,22 @@ void CookedMesh::write(Kind kind, NxStream& stream) const
     stream.storeDword(static_cast<NxU32>(kind));
     writeArray(points, stream);
     writeArray(triangles, stream);
-    stream.storeByte(verticalAxis).storeFloat(verticalExtent);
+    stream.storeByte(verticalAxis).storeFloat(verticalExtent).storeDword(endMark);
 }
 
 std::optional<CookedMesh> CookedMesh::read(Kind kind, const NxStream& stream)
 {
     if (stream.readDword() != static_cast<NxU32>(kind))
         return std::nullopt;
-    CookedMesh mesh{readArray<NxVec3>(stream), readArray<std::array<NxU32, 3>>(stream),
-                    static_cast<NxHeightFieldAxis>(stream.readByte()), stream.readFloat()};
-    return mesh.isValid() ? std::optional(std::move(mesh)) : std::nullopt;
+    try {
+        CookedMesh mesh{readArray<NxVec3>(stream), readArray<std::array<NxU32, 3>>(stream),
+                        static_cast<NxHeightFieldAxis>(stream.readByte()), stream.readFloat()};
+        // A stream cut short reads as whatever its reader gives past the end, which the mark then fails to match.
+        const bool whole = stream.readDword() == endMark;
+        return whole && mesh.isValid() ? std::optional(std::move(mesh)) : std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 ConvexMesh::ConvexMesh(CookedMesh mesh) : cooked(std::move(mesh))

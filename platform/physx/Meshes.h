@@ -16,6 +16,7 @@ namespace physx {
 /// What the cooking library writes and the SDK reads.
 struct CookedMesh {
     enum class Kind : NxU32 { Convex = 0x4c4c5548, Triangles = 0x4853454d };
+    static constexpr NxU32 endMark = 0x444e4521; ///< Follows the mesh, so that a stream cut short is refused.
 
     std::vector<NxVec3> points;
     std::vector<std::array<NxU32, 3>> triangles; ///< A convex mesh's are wound outward.

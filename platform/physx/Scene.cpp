@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace physx {
 
@@ -34,7 +35,8 @@ bool Scene::saveToDesc(NxSceneDesc& copy) const
 
 NxActor* Scene::createActor(const NxActorDesc& actorDesc)
 {
-    if (faults().actor || actorDesc.shapes.size() == 0)
+    const auto missing = [](const NxShapeDesc* shape) { return shape == nullptr; };
+    if (faults().actor || actorDesc.shapes.size() == 0 || std::ranges::any_of(actorDesc.shapes, missing))
         return nullptr;
     const NxMaterialIndex material = (*actorDesc.shapes.begin())->materialIndex;
     if (std::ranges::any_of(actorDesc.shapes, [&](const auto* shape) { return shape->materialIndex != material; }))
@@ -102,6 +104,9 @@ int Scene::takeSubSteps(NxReal elapsedTime)
 
 void Scene::simulate(NxReal elapsedTime)
 {
+    // The results of one call must be fetched before the next begins.
+    if (std::exchange(simulating, true))
+        return;
     const NxReal linearSleep = std::sqrt(sdk.getParameter(NX_DEFAULT_SLEEP_LIN_VEL_SQUARED));
     const NxReal angularSleep = std::sqrt(sdk.getParameter(NX_DEFAULT_SLEEP_ANG_VEL_SQUARED));
     for (const auto& actor : actors)
@@ -137,6 +142,7 @@ void Scene::noteNewTouches()
 
 bool Scene::fetchResults(NxSimulationStatus, bool, NxU32* errorState)
 {
+    simulating = false;
     while (!unreported.empty()) {
         NxContactPair pair{{unreported.front().first, unreported.front().second}};
         unreported.pop_front();

@@ -65,6 +65,7 @@ private:
     std::deque<Material> materials;
     std::vector<std::unique_ptr<Actor>> actors;
     double unsimulatedTime = 0; ///< Less than a sub-step, carried to the next call.
+    bool simulating = false;    ///< Between simulate and fetchResults.
 
     std::map<std::pair<NxActorGroup, NxActorGroup>, NxU32> groupPairFlags;
     std::set<ActorPair> touching;

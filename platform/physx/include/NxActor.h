@@ -35,7 +35,8 @@ private:
 };
 
 /// Mass, centre of mass and inertia come from the actor's shapes and density. No mass is given here, so a dynamic actor
-/// needs a density above 0: one of density 0 and mass 0 is invalid, and is not made.
+/// needs a density above 0: one of density 0 and mass 0 is invalid, and is not made. So is one with a negative damping
+/// or with a solver iteration count outside 1 to 255.
 struct NxBodyDesc {
     NxVec3 linearVelocity;
     NxVec3 angularVelocity;
@@ -46,7 +47,7 @@ struct NxBodyDesc {
     NxU32 solverIterationCount = 4;
 };
 
-/// Borrows its body and shapes; NxScene::createActor copies them.
+/// Borrows its body and shapes; NxScene::createActor copies them. A plane can only be a static actor's.
 struct NxActorDesc {
     NxMat34 globalPose;
     const NxBodyDesc* body = nullptr; ///< None makes the actor static.

@@ -73,6 +73,7 @@ public:
 
     virtual void setGravity(const NxVec3& gravity) = 0;
     virtual void setTiming(NxReal maxTimestep, NxU32 maxIter, NxTimeStepMethod method) = 0;
+    /// Ignored until the results of the previous call were fetched.
     virtual void simulate(NxReal elapsedTime) = 0;
     virtual void flushStream() = 0;
     virtual bool fetchResults(NxSimulationStatus status, bool block, NxU32* errorState = nullptr) = 0;
