@@ -15,6 +15,23 @@ bool isKnown(NxParameter parameter)
     return (parameter >= NX_SKIN_WIDTH && parameter <= NX_VISUALIZE_COLLISION_FREE) || parameter == NX_ADAPTIVE_FORCE;
 }
 
+/// A width, a speed, a scale: a negative one would turn spins round and leave sleeping thresholds undefined.
+bool isNeverNegative(NxParameter parameter)
+{
+    switch (parameter) {
+    case NX_SKIN_WIDTH:
+    case NX_DEFAULT_SLEEP_LIN_VEL_SQUARED:
+    case NX_DEFAULT_SLEEP_ANG_VEL_SQUARED:
+    case NX_DYN_FRICT_SCALING:
+    case NX_STA_FRICT_SCALING:
+    case NX_MAX_ANGULAR_VELOCITY:
+    case NX_VISUALIZATION_SCALE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 template <class Public, class Mesh>
 Public* createMesh(CookedMesh::Kind kind, const NxStream& stream,
                    std::unordered_map<Public*, std::shared_ptr<Mesh>>& meshes)
@@ -54,7 +71,7 @@ void Sdk::release()
 
 bool Sdk::setParameter(NxParameter parameter, NxReal value)
 {
-    if (!isKnown(parameter) || !std::isfinite(value))
+    if (!isKnown(parameter) || !std::isfinite(value) || (value < 0 && isNeverNegative(parameter)))
         return false;
     parameters[parameter] = value;
     return true;

@@ -109,6 +109,19 @@ TEST_F(Misuse, ADescriptionOutsideItsRangesMakesNoActor)
     EXPECT_NE(create({&box, &plane}, nullptr), nullptr) << "a static actor may have a plane";
 }
 
+TEST_F(Misuse, AParameterOutOfItsRangeIsRefusedAndKeepsItsValue)
+{
+    for (const NxParameter parameter :
+         {NX_SKIN_WIDTH, NX_DEFAULT_SLEEP_LIN_VEL_SQUARED, NX_DEFAULT_SLEEP_ANG_VEL_SQUARED, NX_DYN_FRICT_SCALING,
+          NX_STA_FRICT_SCALING, NX_MAX_ANGULAR_VELOCITY, NX_VISUALIZATION_SCALE}) {
+        const NxReal before = sdk->getParameter(parameter);
+        EXPECT_FALSE(sdk->setParameter(parameter, -1)) << parameter;
+        EXPECT_EQ(sdk->getParameter(parameter), before) << parameter;
+        EXPECT_TRUE(sdk->setParameter(parameter, 0)) << parameter;
+    }
+    EXPECT_TRUE(sdk->setParameter(NX_BOUNCE_THRESHOLD, -1));
+}
+
 TEST_F(Misuse, ASimulationWaitsForItsResultsToBeFetched)
 {
     NxBoxShapeDesc box;

@@ -43,6 +43,8 @@ class NxPhysicsSDK {
 public:
     virtual void release() = 0;
 
+    /// False, and the value stays, for an unknown parameter or one out of its range: skin width, sleep speeds, friction
+    /// scalings, the largest spin and the visualisation scale are never negative.
     virtual bool setParameter(NxParameter parameter, NxReal value) = 0;
     virtual NxReal getParameter(NxParameter parameter) const = 0;
 
