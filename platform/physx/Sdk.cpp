@@ -84,7 +84,7 @@ NxReal Sdk::getParameter(NxParameter parameter) const
 
 NxScene* Sdk::createScene(const NxSceneDesc& sceneDesc)
 {
-    if (faults().scene || !(sceneDesc.maxTimestep > 0) || sceneDesc.maxIter == 0)
+    if (faults().scene || !sceneDesc.gravity.isFinite() || !(sceneDesc.maxTimestep > 0) || sceneDesc.maxIter == 0)
         return nullptr;
     return scenes.emplace_back(std::make_unique<Scene>(*this, sceneDesc)).get();
 }

@@ -2,6 +2,7 @@
 #include <NxPhysics.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,14 @@ TEST_F(Misuse, ADescriptionOutsideItsRangesMakesNoActor)
         EXPECT_EQ(create(shapes, body), nullptr) << what;
     EXPECT_EQ(scene->getNbActors(), 0u);
     EXPECT_NE(create({&box, &plane}, nullptr), nullptr) << "a static actor may have a plane";
+}
+
+// The scene would fall by a gravity that nobody gave it.
+TEST_F(Misuse, ASceneWithoutAFiniteGravityIsNotMade)
+{
+    for (const float gravity : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(sdk->createScene({.gravity = {0, gravity, 0}, .userContactReport = nullptr}), nullptr) << gravity;
+    EXPECT_EQ(sdk->getNbScenes(), 1u);
 }
 
 TEST_F(Misuse, AParameterOutOfItsRangeIsRefusedAndKeepsItsValue)

@@ -48,6 +48,7 @@ public:
     virtual bool setParameter(NxParameter parameter, NxReal value) = 0;
     virtual NxReal getParameter(NxParameter parameter) const = 0;
 
+    /// Null for a gravity that is not finite, a maximum time step that is not above 0 or no sub-steps.
     virtual NxScene* createScene(const NxSceneDesc& desc) = 0;
     virtual void releaseScene(NxScene& scene) = 0;
     virtual NxU32 getNbScenes() const = 0;
