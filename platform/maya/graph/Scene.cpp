@@ -69,10 +69,10 @@ bool liesAt(const Node& node, std::string_view path)
 }
 
 /// The one refusal of every change that would take a default node away from the name that scripts and the host itself
-/// look it up by.
+/// look it up by. The nameless roots of what lies on a shape's surface go only with their shape.
 void expectNotDefault(const Node& node, std::string_view change)
 {
-    if (node.isDefault())
+    if (node.isDefault() || isDagRoot(node))
         throw Error("Cannot " + std::string(change) + " the default node '" + node.name() + "'.");
 }
 

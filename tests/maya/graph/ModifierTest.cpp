@@ -214,4 +214,22 @@ TEST_F(ModifierTest, DefaultNodesCanBeNeitherDeletedNorRenamed)
     EXPECT_TRUE(exists("a"));
 }
 
+TEST_F(ModifierTest, TheRootOfWhatLiesOnAShapeGoesOnlyWithItsShape)
+{
+    mel("nurbsPlane -n plane -ch 0; createNode transform -n onSurface -p planeShape");
+    MObject placed = node("onSurface");
+    MObject root = MFnDagNode(placed).parent(0);
+    ASSERT_FALSE(root.isNull());
+
+    MDGModifier modifier;
+    EXPECT_FALSE(modifier.deleteNode(root) && modifier.doIt());
+    MStatus status;
+    MFnDependencyNode(root).setName("named", &status);
+    EXPECT_FALSE(status);
+    EXPECT_TRUE(exists("onSurface") && !exists("named"));
+
+    mel("delete plane");
+    EXPECT_FALSE(exists("onSurface"));
+}
+
 } // namespace
