@@ -8,7 +8,7 @@ VoSolver* engineFor(Backend backend)
     case Backend::Bullet:
         return bulletSolverInstance;
     case Backend::Physx:
-        return physxSolverInstance;
+        return &physxSolver();
     }
     return nullptr;
 }

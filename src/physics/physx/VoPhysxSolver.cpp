@@ -7,8 +7,6 @@
 
 namespace {
 
-VoPhysxSolver engine;
-
 NxPhysicsSDKDesc sdkDescription()
 {
     NxPhysicsSDKDesc description;
@@ -24,7 +22,11 @@ NxPhysicsSDKDesc sdkDescription()
 
 } // namespace
 
-VoPhysxSolver* const physxSolverInstance = &engine;
+VoPhysxSolver& physxSolver()
+{
+    static VoPhysxSolver engine;
+    return engine;
+}
 
 void VoPhysxSolver::startUp()
 {
