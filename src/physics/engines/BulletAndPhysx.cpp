@@ -8,7 +8,7 @@ VoSolver* engineFor(Backend backend)
     case Backend::Bullet:
         return bulletSolverInstance;
     case Backend::Physx:
-        return &physxSolver();
+        return physxSolverInstance;
     }
     return nullptr;
 }

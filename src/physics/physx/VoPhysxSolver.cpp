@@ -7,6 +7,8 @@
 
 namespace {
 
+VoPhysxSolver engine;
+
 NxPhysicsSDKDesc sdkDescription()
 {
     NxPhysicsSDKDesc description;
@@ -22,11 +24,7 @@ NxPhysicsSDKDesc sdkDescription()
 
 } // namespace
 
-VoPhysxSolver& physxSolver()
-{
-    static VoPhysxSolver engine;
-    return engine;
-}
+VoPhysxSolver* const physxSolverInstance = &engine;
 
 void VoPhysxSolver::startUp()
 {

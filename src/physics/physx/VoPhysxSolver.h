@@ -18,6 +18,5 @@ public:
     NxPhysicsSDK* sdk = nullptr; ///< null when the SDK could not be created
 };
 
-/// The process's PhysX engine, made at the first call, which comes while the module registers its nodes. Not while
-/// the module is loaded: the SDK loads libraries of its own, which a library must not do while it is being loaded.
-VoPhysxSolver& physxSolver();
+/// Made while the module loads.
+extern VoPhysxSolver* const physxSolverInstance;

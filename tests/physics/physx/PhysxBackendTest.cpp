@@ -60,30 +60,30 @@ protected:
 
     ActorDescription described(float density, const Matrix& pose = {}) { return {&scene, pose, density, 0, 1, 1}; }
 
-    VoPhysxScene scene{&physxSolver()};
+    VoPhysxScene scene{physxSolverInstance};
     const Vector unitBox{0.5f, 0.5f, 0.5f};
 };
 
 TEST_F(PhysxBackend, StartsTheSdkAndSurvivesItsAbsence)
 {
     scene.release();
-    EXPECT_EQ(static_cast<physx::Sdk*>(physxSolver().sdk)->desc.gpuHeapSize, 128u);
+    EXPECT_EQ(static_cast<physx::Sdk*>(physxSolverInstance->sdk)->desc.gpuHeapSize, 128u);
 
     physx::faults().sdk = true;
     testing::internal::CaptureStdout();
-    physxSolver().restart();
+    physxSolverInstance->restart();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "PHYSX SETUP ERROR \n");
-    physxSolver().setParameter(9, 2);
-    EXPECT_EQ(physxSolver().getParameter(9), 0);
+    physxSolverInstance->setParameter(9, 2);
+    EXPECT_EQ(physxSolverInstance->getParameter(9), 0);
     scene.create();
     EXPECT_FALSE(scene.hasWorld());
     EXPECT_FALSE(VoPhysxBoxActor().create(described(1), unitBox));
 
     physx::faults().sdk = false;
-    physxSolver().restart();
-    EXPECT_EQ(physxSolver().getParameter(9), 0.5f);
+    physxSolverInstance->restart();
+    EXPECT_EQ(physxSolverInstance->getParameter(9), 0.5f);
     for (const int shown : {27, 28, 29, 39})
-        EXPECT_EQ(physxSolver().getParameter(shown), 1);
+        EXPECT_EQ(physxSolverInstance->getParameter(shown), 1);
 }
 
 TEST_F(PhysxBackend, APosePlacesTheShapeAndAPositionTheActor)
@@ -176,7 +176,7 @@ TEST_F(PhysxBackend, ContinuousDetectionStopsAFastBodyAtAHeightField)
     field.makeKinematic();
 
     for (const bool continuous : {true, false}) {
-        physxSolver().setParameter(NX_CONTINUOUS_CD, continuous);
+        physxSolverInstance->setParameter(NX_CONTINUOUS_CD, continuous);
         VoPhysxBoxActor box;
         ASSERT_TRUE(box.createMoving(&scene, {3, 5, -1}, unitBox, 1, {0, -120, 0}, {}));
         box.setRestitution(0);
@@ -208,7 +208,7 @@ TEST_F(PhysxBackend, RefusalsAreReportedAndLeaveNoMeshBehind)
     EXPECT_FALSE(VoPhysxHullActor().create(&scene, cubeModel(), 1, 0, 0, 0));
     EXPECT_EQ(scene.getActorCount(), 0);
 
-    const NxPhysicsSDK& sdk = *physxSolver().sdk;
+    const NxPhysicsSDK& sdk = *physxSolverInstance->sdk;
     EXPECT_EQ(sdk.getNbConvexMeshes() + sdk.getNbTriangleMeshes(), 4u);
     scene.create();
     EXPECT_EQ(sdk.getNbConvexMeshes() + sdk.getNbTriangleMeshes(), 0u);
