@@ -38,7 +38,7 @@ MStatus initialize()
 
 } // namespace
 
-MStatus initializePlugin(MObject object)
+extern "C" MStatus initializePlugin(MObject object)
 {
     MFnPlugin plugin(object);
     for (const auto& [name, id] : types)
@@ -46,7 +46,7 @@ MStatus initializePlugin(MObject object)
     return MS::kSuccess;
 }
 
-MStatus uninitializePlugin(MObject object)
+extern "C" MStatus uninitializePlugin(MObject object)
 {
     MFnPlugin plugin(object);
     for (const auto& [name, id] : types)
