@@ -2,6 +2,7 @@
 
 #include "commands/kit/Network.h"
 #include "commands/kit/SceneNode.h"
+#include "core/node/Playback.h"
 #include "record/RecordLink.h"
 
 #include <maya/MEulerRotation.h>
@@ -16,8 +17,8 @@ struct RecordedTake {
 
     /// Null unless the node's handler is playing.
     RecordFile* file() const { return link.fileForPlayback(); }
-    /// Where a recorded frame falls in the scene.
-    MTime timeOf(double frame) const { return start + frame / stretch; }
+    /// Where a recorded frame falls in the scene, counted in the scene's time unit as the start is read.
+    MTime timeOf(double frame) const { return MTime(inSceneUnit(start) + frame / stretch, MTime::uiUnit()); }
 
     MString nodeName;
     RecordLink link;
