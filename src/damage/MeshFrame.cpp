@@ -117,11 +117,7 @@ bool MeshFrame::lend(MeshBuilder& builder, bool withBorder)
         copyVertexData(builder);
         return false;
     }
-    builder.points = std::move(points);
-    builder.refPoints = std::move(refPoints);
-    builder.vertexVectors = std::move(vectors);
-    builder.uValues = std::move(uValues);
-    builder.vValues = std::move(vValues);
+    moveVertexData(builder);
     return true;
 }
 
@@ -132,6 +128,15 @@ void MeshFrame::takeBack(MeshBuilder& builder)
     vectors = std::move(builder.vertexVectors);
     uValues = std::move(builder.uValues);
     vValues = std::move(builder.vValues);
+}
+
+void MeshFrame::moveVertexData(MeshBuilder& builder)
+{
+    builder.points = std::move(points);
+    builder.refPoints = std::move(refPoints);
+    builder.vertexVectors = std::move(vectors);
+    builder.uValues = std::move(uValues);
+    builder.vValues = std::move(vValues);
 }
 
 void MeshFrame::copyVertexData(MeshBuilder& builder) const
@@ -166,11 +171,7 @@ MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
     builder.release();
     builder.usesPlaceholder = false;
     builder.vertexCount = static_cast<int>(points.length());
-    builder.points = std::move(points);
-    builder.refPoints = std::move(refPoints);
-    builder.vertexVectors = std::move(vectors);
-    builder.uValues = std::move(uValues);
-    builder.vValues = std::move(vValues);
+    moveVertexData(builder);
 
     // What the faces shown have moves down over what those left out had, which the walk has passed already.
     // A frame without UVs may have no counts of them either; the builder needs one for each face.

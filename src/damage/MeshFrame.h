@@ -59,5 +59,7 @@ struct MeshFrame {
 private:
     /// Empties the builder and gives it the faces shown.
     MIntArray fillFaces(MeshBuilder& builder, bool withBorder) const;
+    /// The points, reference points, normals and UVs, as `takeBack` returns them.
+    void moveVertexData(MeshBuilder& builder);
     void copyVertexData(MeshBuilder& builder) const;
 };
