@@ -1,6 +1,5 @@
 #include "sweep/debris/SweepMotion.h"
 
-#include "core/geometry/BestFitBox.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/geometry/VoModel.h"
 #include "core/math/ShuffledRandom.h"
@@ -69,9 +68,7 @@ void setParticles(ReleasedPiece& piece, const SweepEnds& ends, const SweepVeloci
 void setRigidBody(ReleasedPiece& piece, const DebrisMeshBuilder& mesh, const SweepBuildSettings& settings)
 {
     piece.rigid = settings.rigid;
-    piece.standInOption = settings.standIn;
-    if (piece.standInOption == PieceStandIn::Box)
-        fitStandInBox(piece, mesh.points);
+    piece.setStandIn(settings.standIn, mesh.points);
 }
 
 } // namespace
