@@ -7,7 +7,6 @@
 #include <maya/MItMeshPolygon.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace support {
 
@@ -58,11 +57,7 @@ protected:
         goTo(1);
     }
 
-    std::string takeBytes() const
-    {
-        std::ifstream file(workspace() / "wall_devudData1.vrk", std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string takeBytes() const { return readFile(workspace() / "wall_devudData1.vrk"); }
 
     int faceCount(const std::string& meshPlug) { return MFnMesh(data(meshPlug)).numPolygons(); }
 
