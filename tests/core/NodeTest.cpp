@@ -222,7 +222,7 @@ using SceneQueries = support::SceneTest;
 TEST_F(SceneQueries, QuotedTextComesBackUnchanged)
 {
     for (const std::string original : {"", "|a|b", "C:\\new\\", "x\"; error \"run", "`error run` $x", "a\n\tb\r"})
-        EXPECT_EQ(text(std::string("print ") + melQuote(original.c_str()).asChar()), original);
+        EXPECT_EQ(text(std::string("$quoted = ") + melQuote(original.c_str()).asChar()), original);
 }
 
 TEST_F(SceneQueries, PlaybackIsInTheScenesTimeUnit)

@@ -65,7 +65,7 @@ TEST_F(MenuTest, WiresRigidBodies)
     choose("Create Solver");
     choose("Create Solver");
     choose("Set Current Solver", "VoSolv1");
-    EXPECT_EQ(text("global string $VR_CURRENTRIGIDSOLVER; print $VR_CURRENTRIGIDSOLVER"), "VoSolver1");
+    EXPECT_EQ(text("global string $VR_CURRENTRIGIDSOLVER; $VR_CURRENTRIGIDSOLVER"), "VoSolver1");
     choose("Attach Networks to Solver");
     EXPECT_TRUE(isConnected("DebrisSolver1.DebrisSolverInfo"));
 

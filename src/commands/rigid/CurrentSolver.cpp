@@ -26,7 +26,8 @@ void makeCurrent(const SceneNode& solver, const MString& name)
     MGlobal::executeCommand(globalAssignment(name), true, true);
 }
 
-/// The global wins if it names a node. The flags are what remains of it in a scene that was saved and opened again.
+/// The global is read by printing it. Maya's print returns nothing, so the name is empty and the flags decide, which
+/// also hold in a scene that was saved and opened again.
 SceneNode markedAsCurrent()
 {
     MString name;

@@ -119,7 +119,8 @@ TEST_F(Language, ProceduresAndTheWaysToCallThem)
 
     mel("global string $name = \"kept\"");
     mel("global string $name");
-    EXPECT_EQ(text("print $name"), "kept");
+    EXPECT_EQ(text("$name"), "kept");
+    EXPECT_ANY_THROW(text("print $name")) << "print returns nothing, as in Maya";
     mel("print {1, 2}");
     EXPECT_EQ(takeOutput(), "kept1\n2\n");
 }

@@ -9,6 +9,7 @@
 namespace host::mel {
 namespace {
 
+/// Returns nothing, as Maya's does: what it prints cannot be read back as a command's result.
 Value print(Operands x)
 {
     if (x[0].isArray())
@@ -16,7 +17,7 @@ Value print(Operands x)
             printOutput(line + '\n');
     else
         printOutput(x[0].toString());
-    return x[0];
+    return {};
 }
 
 Value warning(Operands x)
