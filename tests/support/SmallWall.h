@@ -7,6 +7,7 @@
 #include <maya/MItMeshPolygon.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace support {
 
@@ -58,6 +59,23 @@ protected:
     }
 
     std::string takeBytes() const { return readFile(workspace() / "wall_devudData1.vrk"); }
+
+    /// A number as the take's bytes hold it at that position.
+    template <class Number = int>
+    static Number numberAt(const std::string& bytes, int position)
+    {
+        Number value{};
+        std::memcpy(&value, &bytes.at(position), sizeof value);
+        return value;
+    }
+
+    /// Begins a new scene that plays the take with the whole number at that position replaced.
+    void reopenSpoilt(std::string bytes, int position, int value)
+    {
+        std::memcpy(&bytes[position], &value, sizeof value);
+        writeFile("wall_devudData1.vrk", bytes);
+        reopen();
+    }
 
     int faceCount(const std::string& meshPlug) { return MFnMesh(data(meshPlug)).numPolygons(); }
 
