@@ -148,11 +148,16 @@ void MeshFrame::copyVertexData(MeshBuilder& builder) const
     builder.vValues = vValues;
 }
 
-MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
+void MeshFrame::startBuilder(MeshBuilder& builder) const
 {
     builder.release();
     builder.usesPlaceholder = false;
     builder.vertexCount = static_cast<int>(points.length());
+}
+
+MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
+{
+    startBuilder(builder);
     MIntArray shownIds;
     builder.polygonCount = forShownFaces(
         *this, withBorder, [&](unsigned face, unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
@@ -168,9 +173,7 @@ MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
 
 MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
 {
-    builder.release();
-    builder.usesPlaceholder = false;
-    builder.vertexCount = static_cast<int>(points.length());
+    startBuilder(builder);
     moveVertexData(builder);
 
     // What the faces shown have moves down over what those left out had, which the walk has passed already.
