@@ -1,6 +1,7 @@
 #include "Actor.h"
 
 #include "Conversions.h"
+#include "Scene.h"
 
 #include <NxPhysics.h>
 
@@ -171,9 +172,14 @@ NxMat34 Actor::getGlobalPose() const
     return toNx(pose());
 }
 
+bool Actor::isFrozen() const
+{
+    return static_cast<const Scene&>(scene).isReporting();
+}
+
 void Actor::setGlobalPose(const NxMat34& pose)
 {
-    if (!pose.isFinite())
+    if (isFrozen() || !pose.isFinite())
         return;
     target.reset();
     place(toBullet(pose));
@@ -181,7 +187,7 @@ void Actor::setGlobalPose(const NxMat34& pose)
 
 void Actor::moveGlobalPose(const NxMat34& pose)
 {
-    if (readBodyFlag(NX_BF_KINEMATIC) && pose.isFinite())
+    if (!isFrozen() && readBodyFlag(NX_BF_KINEMATIC) && pose.isFinite())
         target = pose;
 }
 

@@ -102,6 +102,8 @@ private:
     void setActorFlags(NxU32 flags);
     void applyFlags();
 
+    /// Whether the scene is telling of contacts, when nothing may change.
+    bool isFrozen() const;
     btTransform pose() const { return body->getWorldTransform() * massFrame.inverse(); }
     NxMat34 nextPose() const { return target.value_or(getGlobalPose()); }
     void place(const btTransform& pose);

@@ -21,7 +21,7 @@ btScalar keptShare(NxReal damping, btScalar seconds)
 
 void Actor::setLinearVelocity(const NxVec3& velocity)
 {
-    if (!isSimulated() || !velocity.isFinite())
+    if (isFrozen() || !isSimulated() || !velocity.isFinite())
         return;
     body->setLinearVelocity(toBullet(velocity));
     body->activate();
@@ -29,7 +29,7 @@ void Actor::setLinearVelocity(const NxVec3& velocity)
 
 void Actor::setAngularVelocity(const NxVec3& velocity)
 {
-    if (!isSimulated() || !velocity.isFinite())
+    if (isFrozen() || !isSimulated() || !velocity.isFinite())
         return;
     body->setAngularVelocity(toBullet(velocity));
     body->activate();
@@ -121,7 +121,7 @@ void Actor::addLocalTorque(const NxVec3& torque, NxForceMode mode, bool wakeUp)
 
 void Actor::push(const Push& change, NxForceMode mode, bool wakeUp)
 {
-    if (!isSimulated() || !toNx(change.linear + change.angular).isFinite())
+    if (isFrozen() || !isSimulated() || !toNx(change.linear + change.angular).isFinite())
         return;
     if (wakeUp)
         body->activate();

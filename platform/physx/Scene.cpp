@@ -36,7 +36,7 @@ bool Scene::saveToDesc(NxSceneDesc& copy) const
 NxActor* Scene::createActor(const NxActorDesc& actorDesc)
 {
     const auto missing = [](const NxShapeDesc* shape) { return shape == nullptr; };
-    if (faults().actor || actorDesc.shapes.size() == 0 || std::ranges::any_of(actorDesc.shapes, missing))
+    if (reporting || faults().actor || actorDesc.shapes.size() == 0 || std::ranges::any_of(actorDesc.shapes, missing))
         return nullptr;
     const NxMaterialIndex material = (*actorDesc.shapes.begin())->materialIndex;
     if (std::ranges::any_of(actorDesc.shapes, [&](const auto* shape) { return shape->materialIndex != material; }))
@@ -47,6 +47,8 @@ NxActor* Scene::createActor(const NxActorDesc& actorDesc)
 
 void Scene::releaseActor(NxActor& actor)
 {
+    if (reporting)
+        return;
     const auto involvesActor = [&](const ActorPair& pair) { return pair.first == &actor || pair.second == &actor; };
     std::erase_if(touching, involvesActor);
     std::erase_if(unreported, involvesActor);
@@ -143,12 +145,14 @@ void Scene::noteNewTouches()
 bool Scene::fetchResults(NxSimulationStatus, bool, NxU32* errorState)
 {
     simulating = false;
+    reporting = true;
     while (!unreported.empty()) {
         NxContactPair pair{{unreported.front().first, unreported.front().second}};
         unreported.pop_front();
         if (desc.userContactReport)
             desc.userContactReport->onContactNotify(pair, NX_NOTIFY_ON_START_TOUCH);
     }
+    reporting = false;
     if (errorState)
         *errorState = 0;
     return true;

@@ -46,6 +46,10 @@ public:
 
     const NxDebugRenderable* getDebugRenderable() override;
 
+    /// While the contact report is told of contacts, the scene and its actors must not change: the SDK asks that
+    /// changes wait until the results are fetched. No actor is made, released, moved or pushed then.
+    bool isReporting() const { return reporting; }
+
     NxU32 getNbActors() const override { return static_cast<NxU32>(actors.size()); }
     NxU32 getNbStaticShapes() const override { return countShapes(false); }
     NxU32 getNbDynamicShapes() const override { return countShapes(true); }
@@ -66,6 +70,7 @@ private:
     std::vector<std::unique_ptr<Actor>> actors;
     double unsimulatedTime = 0; ///< Less than a sub-step, carried to the next call.
     bool simulating = false;    ///< Between simulate and fetchResults.
+    bool reporting = false;     ///< While the contact report runs.
 
     std::map<std::pair<NxActorGroup, NxActorGroup>, NxU32> groupPairFlags;
     std::set<ActorPair> touching;

@@ -2,6 +2,7 @@
 
 #include "core/node/AttributeTable.h"
 #include "core/node/Inputs.h"
+#include "core/node/Playback.h"
 
 // clang-format off
 MStatus DamageEmit::initialize()
@@ -27,7 +28,7 @@ MStatus DamageEmit::initialize()
 MStatus DamageEmit::compute(const MPlug& plug, MDataBlock& block)
 {
     const Inputs in(block);
-    const double time = in.time(mCurrentTime).value();
+    const double time = inSceneUnit(in.time(mCurrentTime));
     const bool isActive = in.shortInteger(attributes.ActiveFlag) != 0;
     if (!isActive && !m_mesh)
         m_emission.emitNothing(thisMObject(), block);

@@ -33,7 +33,7 @@ MStatus VoDamageBake::compute(const MPlug& plug, MDataBlock& block)
 {
     // Pulled for every plug: only a clean input passes on the next change of time.
     const Inputs in(block);
-    const double time = in.time(currentTime).value();
+    const double time = inSceneUnit(in.time(currentTime));
     if (DamagedMesh::isMeshOutput(plug, attributes) || plug == attributes.OutFaceArray) {
         if (in.shortInteger(attributes.ActiveFlag) == 0)
             m_mesh.reset();

@@ -32,7 +32,7 @@ MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
     const bool isActive = in.shortInteger(ActiveFlag) != 0;
     if (!isActive && !m_state) {
         m_emission.emitNothing(thisMObject(), block);
-    } else if (const double time = in.time(mCurrentTime).value();
+    } else if (const double time = inSceneUnit(in.time(mCurrentTime));
                startsEvaluation(plug) && !(plug == mOutput && time == m_emissionTime)) {
         m_emissionTime = time;
         if (isActive && !m_state) {

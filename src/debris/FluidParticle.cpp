@@ -98,7 +98,8 @@ void FluidParticle::writeParticles(const MObject& particleData, const std::vecto
 
     MObject shape = m_fluid->shape;
     const MFnFluid fluidFn(shape);
-    const MString name = melQuote(fluidFn.name());
+    // By its path, as a shape's name need not be unique.
+    const MString name = melQuote(fluidFn.fullPathName());
     MObject transform = fluidFn.parent(0);
     const MTransformationMatrix placement = MFnTransform(transform).transformation();
     const MMatrix unturn = placement.asRotateMatrix().inverse();

@@ -58,7 +58,7 @@ MStatus VoDebris::setup()
 
 MStatus VoDebris::step(MTime now)
 {
-    m_stepLength = now.value() - time.value();
+    m_stepLength = inSceneUnit(now) - inSceneUnit(time);
     time = now;
     for (unsigned entry = 0; entry < m_flights.size(); ++entry) {
         Flight& flight = m_flights[entry];
@@ -163,7 +163,7 @@ void VoDebris::emitPieces(const DebrisData& released, const MTime& now)
                              .rotationDelta = released.rotationStep[i]});
         if (particles)
             emitParticles(released, i, pairCursor);
-        appendToBake(released, i, now.value() - startTime);
+        appendToBake(released, i, inSceneUnit(now) - startTime);
         ++(released.debrisTypes[i] == DebrisType::Primary ? primaryCount : secondaryCount);
     }
 }

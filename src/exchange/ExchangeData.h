@@ -47,10 +47,12 @@ public:
     /// keeps its content from one evaluation to the next. The output becomes clean.
     static Data& onOutput(MDataHandle output)
     {
+        // A value that the output holds already is refilled where it is; only a new one is handed over.
         Data* value = pluginData<Data>(output);
-        if (!value)
+        if (!value) {
             value = new Data;
-        output.set(value);
+            output.set(value);
+        }
         output.setClean();
         return *value;
     }

@@ -6,6 +6,7 @@
 #include "core/node/AttributeTable.h"
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
+#include "core/node/Playback.h"
 
 #include <maya/MArrayDataBuilder.h>
 #include <maya/MArrayDataHandle.h>
@@ -129,7 +130,8 @@ void VoDevudSurface::writeDeformInfo(MDataBlock& block, const MObject& deformed,
     const Inputs in(block);
     const SampleGrid grid = m_sampler.sampleDeformation(m_source->object, deformed, in.integer(SampleDataSizeU),
                                                         in.integer(SampleDataSizeV));
-    m_sampler.exportTiff(truncateToInt(time.value()), MFnDependencyNode(thisMObject()).name(), in.text(DeformDataPath));
+    m_sampler.exportTiff(truncateToInt(inSceneUnit(time)), MFnDependencyNode(thisMObject()).name(),
+                         in.text(DeformDataPath));
     DeformInfo.write(block.outputValue(DeformInfo), grid);
     block.outputValue(MaxDeform).set(m_sampler.maxDeform());
 }

@@ -11,6 +11,7 @@
 #include <maya/MFnPluginData.h>
 #include <maya/MFnVectorArrayData.h>
 #include <maya/MPlug.h>
+#include <maya/MPoint.h>
 #include <maya/MTransformationMatrix.h>
 #include <maya/MVectorArray.h>
 

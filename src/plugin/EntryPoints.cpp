@@ -19,7 +19,7 @@ void runQuietly(const char* mel)
 } // namespace
 
 /// Always succeeds: without its menu, or without a type that Maya refused, the rest of the module is still of use.
-extern "C" MStatus initializePlugin(MObject object)
+MStatus initializePlugin(MObject object)
 {
     pluginBusy = false;
     runQuietly("global int $VR_RampVersion = 2");
@@ -35,7 +35,7 @@ extern "C" MStatus initializePlugin(MObject object)
     return MS::kSuccess;
 }
 
-extern "C" MStatus uninitializePlugin(MObject object)
+MStatus uninitializePlugin(MObject object)
 {
     MFnPlugin plugin(object, "Unknown", "Unknown", "Any");
     removeCallbacks();

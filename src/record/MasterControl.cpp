@@ -2,6 +2,7 @@
 
 #include "core/node/AttributeTable.h"
 #include "core/node/Inputs.h"
+#include "core/node/Playback.h"
 #include "record/Shutter.h"
 
 #include <maya/MDataHandle.h>
@@ -51,7 +52,7 @@ MStatus MasterControl::compute(const MPlug&, MDataBlock& block)
     const Inputs in(block);
     in.time(Time); // Pulled for no value of its own: only a clean input passes on the next change of time.
 
-    block.outputValue(DevudStartFrame).set(in.time(DevudStartTime).value());
+    block.outputValue(DevudStartFrame).set(inSceneUnit(in.time(DevudStartTime)));
     if (const auto shutter = shutterOf(in.choice<Renderer>(RenderUsing)))
         block.outputValue(ShutterTiming).set(static_cast<short>(*shutter));
 

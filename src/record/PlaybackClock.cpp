@@ -3,6 +3,7 @@
 #include "core/math/Conversions.h"
 #include "core/node/AttributeTable.h"
 #include "core/node/Inputs.h"
+#include "core/node/Playback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ void PlaybackAttributes::declareShutter(AttributeTable& table, const char* motio
 }
 
 PlaybackClock::PlaybackClock(MDataBlock& block, const PlaybackAttributes& attributes, double frame)
-    : m_frame(frame), m_playBackStart(Inputs(block).time(attributes.PlayBackStart).value()),
+    : m_frame(frame), m_playBackStart(inSceneUnit(Inputs(block).time(attributes.PlayBackStart))),
       m_timeStretch(Inputs(block).number(attributes.TimeStretch)),
       m_motionBlur(Inputs(block).flag(attributes.MotionBlurFlag)),
       m_shutter(Inputs(block).choice<Shutter>(attributes.ShutterTiming))

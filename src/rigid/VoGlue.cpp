@@ -122,7 +122,7 @@ bool VoGlue::shouldRelease(const GluedBody& body, const MPoint& tensilePoint) co
     case GlueRule::OffsetTensile:
         return tensilePoint.distanceTo(pointUnder(body, source())) > MDistance::uiToInternal(settings.tensile);
     case GlueRule::Time:
-        return time.value() > settings.snapTime;
+        return inSceneUnit(time) > settings.snapTime;
     case GlueRule::TangentTensile:
         return tangentTensileExceeded(body);
     default:

@@ -114,8 +114,8 @@ void Rock::advanceTime()
 {
     if (!m_previousTime)
         previousTransform = currentTransform;
-    m_timeStep = time.value() - m_previousTime.value_or(time.value());
-    m_previousTime = time.value();
+    m_timeStep = inSceneUnit(time) - m_previousTime.value_or(inSceneUnit(time));
+    m_previousTime = inSceneUnit(time);
 }
 
 SlabFrame Rock::describeFrame() const

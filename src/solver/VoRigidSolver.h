@@ -8,6 +8,7 @@
 
 #include <maya/M3dView.h>
 #include <maya/MBoundingBox.h>
+#include <maya/MPoint.h>
 #include <maya/MPxLocatorNode.h>
 #include <maya/MTime.h>
 

@@ -30,7 +30,8 @@ void VoRigidSolver::draw(M3dView& view, const MDagPath&, M3dView::DisplayStyle, 
     if (!m_simulation)
         return;
     view.beginGL();
-    glPushAttrib(GL_CURRENT_BIT);
+    // The markers set their colour and line width; the viewport gets its own back.
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
     for (const BodyTable::Entry& entry : m_simulation->details)
         if (entry.record.active)
             drawMarker(entry.record, m_simulation->units);
@@ -44,7 +45,7 @@ void VoRigidSolver::drawEngineDebug() const
 {
     M3dView view = M3dView::active3dView();
     view.beginGL();
-    glPushAttrib(GL_CURRENT_BIT);
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
     view.setDrawColor(MColor(0.5f, 0.0f, 0.0f, 1.0f));
     glLineWidth(1.0f);
     glPushMatrix();

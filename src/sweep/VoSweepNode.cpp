@@ -2,6 +2,7 @@
 
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
+#include "core/node/Playback.h"
 #include "core/node/TypeIds.h"
 #include "exchange/BakeData.h"
 #include "exchange/DebrisData.h"
@@ -84,7 +85,7 @@ void VoSweepNode::copyFrameAttributes(MDataBlock& block)
     } else {
         const Inputs in(block);
         m_sweep.recoilFader.setRamp(RecoilFader.read(block), in.single(RecoilFaderInputBias),
-                                    in.time(RecoilFaderTimeSpan).value());
+                                    inSceneUnit(in.time(RecoilFaderTimeSpan)));
     }
 }
 

@@ -69,6 +69,19 @@ TEST_F(Particles, EmitsInCallOrderWithExactNumbers)
     EXPECT_FALSE(exists("injected"));
 }
 
+TEST_F(Particles, EmitsWhereThePieceIsInAnyDistanceUnit)
+{
+    mel("particle -name dust; addAttr -ln debrisType -dt doubleArray dustShape;"
+        "addAttr -ln rigidID -dt doubleArray dustShape; currentUnit -linear mm");
+    bind();
+    particles.emit({1, -2, 30}, {4, -5, 6}, 1, 17);
+    mel("currentUnit -linear cm");
+    const std::vector<double> position = numbers("getAttr dustShape.position");
+    ASSERT_EQ(position.size(), 3u);
+    EXPECT_TRUE(isNear(MVector(position.data()), {1, -2, 30}));
+    EXPECT_EQ(numbers("getAttr dustShape.velocity"), (std::vector<double>{4, -5, 6}));
+}
+
 TEST_F(Particles, ReadsZeroOutsideTheBoundArrays)
 {
     bind();

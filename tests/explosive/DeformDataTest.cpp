@@ -107,7 +107,8 @@ TEST_F(DeformDataRamp, RemapsTheSamplesOfAConnectedGrid)
     takeOutput();
 
     const double samples[] = {0, 1, 2, 4};
-    plug("feeder.InSampleData").setValue(MFnDoubleArrayData().create(MDoubleArray(samples, 4)));
+    MObject sampleData = MFnDoubleArrayData().create(MDoubleArray(samples, 4));
+    plug("feeder.InSampleData").setValue(sampleData);
     EXPECT_EQ(numbers("getAttr ramp.OutSampleData"), (std::vector{0.0, 0.25, 0.5, 1.0}));
     EXPECT_EQ(takeOutput(), "DeformDataMofifier -- START \n0DeformDataMofifier -- END \n");
     EXPECT_EQ(get("ramp.OutSampleSizeU"), 250);

@@ -3,6 +3,7 @@
 #include <NxPhysics.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -54,9 +55,15 @@ protected:
     NxPhysicsSDK* sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION);
     NxScene* scene = nullptr;
     int touches = 0;
+    std::function<void()> duringReport;
 
 private:
-    void onContactNotify(NxContactPair&, NxU32) override { ++touches; }
+    void onContactNotify(NxContactPair&, NxU32) override
+    {
+        ++touches;
+        if (duringReport)
+            duringReport();
+    }
 };
 
 TEST_F(Simulation, SubStepsAreWholeLimitedAndCarryTheirRemainder)
@@ -215,6 +222,50 @@ TEST_F(Simulation, ContactSwitchesAndReports)
     EXPECT_LT(ghost->getGlobalPosition().y, -4);
     EXPECT_LT(sensor->getGlobalPosition().y, -4);
     EXPECT_EQ(touches, 1);
+}
+
+// The report may not change the scene; what it asks for is refused, and the same asks succeed once it has returned.
+TEST_F(Simulation, AContactReportChangesNothing)
+{
+    makeScene(0, false);
+    scene->setActorGroupPairFlags(0, 1, NX_NOTIFY_ON_START_TOUCH);
+    NxActor* struck = addCube({});
+    NxActor* striker = addCube({0.9f, 0, 0});
+    striker->setGroup(1);
+    striker->raiseActorFlag(NX_AF_DISABLE_RESPONSE);
+    NxActor* carried = addCube({5, 0, 0});
+    carried->raiseBodyFlag(NX_BF_KINEMATIC);
+    NxActor* spare = addCube({10, 0, 0});
+    const auto change = [&] {
+        carried->moveGlobalPosition({5, 1, 0});
+        struck->setGlobalPosition({0, 2, 0});
+        struck->setLinearVelocity({0, 3, 0});
+        struck->addForce({0, 600, 0}, NX_IMPULSE, true);
+        NxBoxShapeDesc box;
+        box.dimensions = {1, 1, 1};
+        NxActorDesc desc;
+        desc.shapes.pushBack(&box);
+        const bool made = scene->createActor(desc) != nullptr;
+        scene->releaseActor(*spare);
+        return made;
+    };
+    bool madeDuringReport = true;
+    duringReport = [&] { madeDuringReport = change(); };
+    run(1);
+    duringReport = {};
+    ASSERT_EQ(touches, 1);
+    EXPECT_FALSE(madeDuringReport);
+    EXPECT_EQ(scene->getNbActors(), 4u);
+    run(1);
+    EXPECT_FLOAT_EQ(carried->getGlobalPosition().y, 0);
+    EXPECT_FLOAT_EQ(struck->getGlobalPosition().y, 0);
+    EXPECT_FLOAT_EQ(struck->getLinearVelocity().y, 0);
+
+    EXPECT_TRUE(change());
+    EXPECT_EQ(scene->getNbActors(), 4u) << "one made and one released";
+    run(1);
+    EXPECT_FLOAT_EQ(carried->getGlobalPosition().y, 1);
+    EXPECT_GT(struck->getLinearVelocity().y, 3);
 }
 
 TEST_F(Simulation, WireFramesNeedBothVisualisationParameters)

@@ -32,7 +32,8 @@ TEST_F(ModuleTest, ExportsItsEntryPointsAndVersionAlone)
     for (char symbol[256]; std::fscanf(listing, "%255s", symbol) == 1;)
         symbols.push_back(symbol);
     pclose(listing);
-    EXPECT_THAT(symbols, testing::UnorderedElementsAre("initializePlugin", "uninitializePlugin", "MApiVersion"));
+    EXPECT_THAT(symbols, testing::UnorderedElementsAre("_Z16initializePlugin7MObject", "_Z18uninitializePlugin7MObject",
+                                                       "MApiVersion"));
 }
 
 TEST_F(ModuleTest, LeavesNothingBehindButItsGlobalsAndLoadsAgain)

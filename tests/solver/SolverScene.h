@@ -44,7 +44,8 @@ protected:
     {
         const std::string source = addPartner(Data::id);
         MFnPluginData dataFn;
-        plug(source).setValue(dataFn.create(Data::id));
+        MObject data = dataFn.create(Data::id);
+        plug(source).setValue(data);
         mel("connectAttr " + source + " " + input);
         return *static_cast<Data*>(dataFn.data());
     }

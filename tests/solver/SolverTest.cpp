@@ -176,8 +176,10 @@ TEST_P(Solver, EachFieldPushesItsOwnActors)
     const auto addField = [&](const std::string& index, const MIntArray& ids, const MVectorArray& forces) {
         const std::string idPlug = addPartner(MFnData::kIntArray);
         const std::string forcePlug = addPartner(MFnData::kVectorArray);
-        plug(idPlug).setValue(MFnIntArrayData().create(ids));
-        plug(forcePlug).setValue(MFnVectorArrayData().create(forces));
+        MObject idData = MFnIntArrayData().create(ids);
+        MObject forceData = MFnVectorArrayData().create(forces);
+        plug(idPlug).setValue(idData);
+        plug(forcePlug).setValue(forceData);
         mel("connectAttr " + idPlug + " solver.FieldRigidBodyIDs" + index + "; connectAttr " + forcePlug +
             " solver.FieldInputData" + index + "; connectAttr solver.FieldOutputData" + index +
             " (`createNode uniformField` + \".inputData[0]\")");

@@ -7,6 +7,8 @@
 #include "mel/Command.h"
 #include "mel/Objects.h"
 
+#include <maya/MDistance.h>
+
 #include <map>
 #include <numeric>
 
@@ -22,12 +24,14 @@ MVector vectorOf(const FlagUse& use)
     return {use.number(0), use.number(1), use.number(2)};
 }
 
+/// A position is a length, so a script gives it in the scene's distance unit; particles keep it in centimetres.
 std::vector<MVector> positionsGiven(const Arguments& arguments)
 {
     std::vector<MVector> positions;
     for (const FlagUse& use : arguments.uses())
         if (use.is("position"))
-            positions.push_back(vectorOf(use));
+            positions.push_back({MDistance::uiToInternal(use.number(0)), MDistance::uiToInternal(use.number(1)),
+                                 MDistance::uiToInternal(use.number(2))});
     return positions;
 }
 

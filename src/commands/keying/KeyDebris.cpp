@@ -5,6 +5,7 @@
 #include "core/finish/MeshFinish.h"
 #include "core/math/Conversions.h"
 #include "core/node/Console.h"
+#include "core/node/Playback.h"
 #include "core/node/TypeIds.h"
 #include "debris/DebrisBlock.h"
 #include "record/file/RecordBlock.h"
@@ -92,11 +93,11 @@ void keyPiece(Network& network, const RecordedTake& take, const DebrisTake& debr
 
     const DebrisEmitPiece& piece = debris.block.pieces[entry];
     const int id = piece.id;
-    const double release = take.start.value() + piece.releaseFrame;
+    const double release = inSceneUnit(take.start) + piece.releaseFrame;
     MEulerRotation rotation;
     for (unsigned frame = 0; frame < debris.frames.size(); ++frame) {
         const PiecePoses& poses = debris.frames[frame];
-        const bool isLoose = !(release > take.start.value() + frame) && poses.has(id);
+        const bool isLoose = !(release > inSceneUnit(take.start) + frame) && poses.has(id);
         visibility.addKeyframe(take.timeOf(frame), isLoose && poses.stateIntegers[id] != PiecePoses::hidden);
         if (!isLoose)
             continue;

@@ -49,7 +49,7 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
         return;
     // Worked out as the edges need them rather than kept for every face, as a large mesh has many. An edge's faces
     // are mostly near each other, so the normals of faces met lately are kept in a small table by face number.
-    const MFnMesh meshFn(mesh);
+    MFnMesh meshFn(mesh);
     struct Known {
         int face = -1;
         MVector normal;
@@ -77,6 +77,8 @@ void MeshFinish::smoothEdges(MObject mesh, bool creasesAreSmooth) const
     for (MItMeshEdge edge(mesh); !edge.isDone(); edge.next())
         if (edge.getConnectedFaces(faces) < 2 || isCrease(normalOf(faces[0]), normalOf(faces[1])))
             edge.setSmoothing(creasesAreSmooth);
+    // Maya brings a mesh up to date with the smoothing of its edges once they have all been set, when asked to.
+    meshFn.cleanupEdgeSmoothing();
 }
 
 void MeshFinish::controlNormals(const MObject& mesh, const MeshBuilder& builder, const MVectorArray& normals) const

@@ -2,6 +2,9 @@
 
 #include "core/containers/GiveBack.h"
 
+#include <maya/MFloatPoint.h>
+#include <maya/MVector.h>
+
 MeshBuilder::MeshBuilder(const MDataHandle& handle, bool isOutput) : PolygonBuilder(handle, isOutput) {}
 
 MObject MeshBuilder::createMesh()

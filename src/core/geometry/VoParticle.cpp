@@ -2,6 +2,7 @@
 
 #include "core/node/Mel.h"
 
+#include <maya/MDistance.h>
 #include <maya/MGlobal.h>
 
 #include <algorithm>
@@ -52,7 +53,10 @@ unsigned VoParticle::emit(const MPoint& position, const MVector& velocity, int d
 {
     const unsigned countBefore = count();
     MString command = "emit -object " + melQuote(particleName);
-    appendNumbers(command, " -position", {position.x, position.y, position.z});
+    // A script gives positions in the scene's distance unit; velocities are per-particle values, kept as they are.
+    appendNumbers(command, " -position",
+                  {MDistance::internalToUI(position.x), MDistance::internalToUI(position.y),
+                   MDistance::internalToUI(position.z)});
     appendNumbers(command, " -attribute velocity -vectorValue", {velocity.x, velocity.y, velocity.z});
     appendNumbers(command, " -attribute debrisType -floatValue", {double(debrisType)});
     appendNumbers(command, " -attribute rigidID -floatValue", {double(rigidId)});

@@ -1,6 +1,8 @@
 #include "core/node/MapSampler.h"
 
 #include <maya/MFloatMatrix.h>
+#include <maya/MFloatPoint.h>
+#include <maya/MFloatVector.h>
 #include <maya/MRenderUtil.h>
 
 void MapSampler::add(const MPoint& point, float u, float v)

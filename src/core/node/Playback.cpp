@@ -11,9 +11,14 @@ double animationStartTime()
     return start;
 }
 
+double inSceneUnit(const MTime& time)
+{
+    return time.as(MTime::uiUnit());
+}
+
 bool isAnimationStart(const MTime& time)
 {
-    return isAnimationStart(time.value());
+    return isAnimationStart(inSceneUnit(time));
 }
 
 bool isAnimationStart(double time)

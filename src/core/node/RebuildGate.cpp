@@ -6,7 +6,7 @@ Evaluation RebuildGate::evaluate(const MTime& time, const GateRules& rules) cons
 {
     if (m_pending || (rules.rebuildsAtStart && isAnimationStart(time)))
         return Evaluation::Rebuild;
-    if (rules.blocked || (rules.idleBeforeStart && time.value() < animationStartTime()))
+    if (rules.blocked || (rules.idleBeforeStart && inSceneUnit(time) < animationStartTime()))
         return Evaluation::Hold;
     return Evaluation::Step;
 }

@@ -13,5 +13,12 @@ void VoContactReport::onContactNotify(NxContactPair& pair, NxU32)
     const NxVec3 position = pushed.getGlobalPosition();
     NxVec3 away = position - other.getGlobalPosition();
     away.normalize();
-    pushed.moveGlobalPosition(position + away * std::abs(away.dot(other.getLinearVelocity())));
+    m_shoves.push_back({&pushed, position + away * std::abs(away.dot(other.getLinearVelocity()))});
+}
+
+void VoContactReport::shove()
+{
+    for (const Shove& shove : m_shoves)
+        shove.pushed->moveGlobalPosition(shove.target);
+    m_shoves.clear();
 }

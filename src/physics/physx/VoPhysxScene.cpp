@@ -111,6 +111,7 @@ void VoPhysxScene::step(float dt)
     nxScene->simulate(dt);
     nxScene->flushStream();
     nxScene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+    m_contactReport.shove();
 }
 
 void VoPhysxScene::setGravity(Vo::VoVector<float> gravity)

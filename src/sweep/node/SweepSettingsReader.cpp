@@ -1,6 +1,7 @@
 #include "sweep/node/SweepSettingsReader.h"
 
 #include "core/math/Conversions.h"
+#include "core/node/Playback.h"
 
 #include <maya/MFnIntArrayData.h>
 #include <maya/MIntArray.h>
@@ -126,5 +127,5 @@ SweepReleaseSettings SweepSettingsReader::release() const
 bool SweepSettingsReader::isHeld() const
 {
     return m_in.flag(DebrisDelayFlag) &&
-           truncateToInt(m_in.time(Time).value()) % std::max(m_in.integer(DebrisDelay), 1) != 0;
+           truncateToInt(inSceneUnit(m_in.time(Time))) % std::max(m_in.integer(DebrisDelay), 1) != 0;
 }

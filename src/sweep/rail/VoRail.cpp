@@ -80,15 +80,15 @@ void VoRail::sampleRail()
 
 MStatus VoRail::step(MTime now)
 {
-    const double timeStep = now.value() - time.value();
+    const double timeStep = inSceneUnit(now) - inSceneUnit(time);
     m_inverseTimeStep = timeStep > 0.0 ? 1.0 / timeStep : 1.0;
     time = now;
 
     updateRailPoints();
     m_bend.step(m_railSections, settings.frame, recoilFader,
-                {.time = now.value(), .railCVCount = m_railCurve->numPoints(), .snapped = m_releasedCount > 0});
+                {.time = inSceneUnit(now), .railCVCount = m_railCurve->numPoints(), .snapped = m_releasedCount > 0});
     // Only the rail starts again when time runs back out of a recoil; the pieces stay as they were cut and released.
-    if (m_bend.recoilBeganAfter(now.value()))
+    if (m_bend.recoilBeganAfter(inSceneUnit(now)))
         VoRail::setup();
     computeBaseRotation();
 

@@ -125,6 +125,16 @@ TEST_F(ParticleTest, EmitTakesEitherKindOfValueForEachAttribute)
     EXPECT_THAT(numbers("getAttr dustShape.kind"), ElementsAre(0, 5, 5, 5));
 }
 
+// A position is a length, given in the scene's unit; a per-particle value is stored as it is given.
+TEST_F(ParticleTest, PositionsAreGivenInTheSceneUnit)
+{
+    mel("currentUnit -linear m; emit -o dust -pos 1 2 3 -at velocity -vv 4 5 6; particle -n more -p 0 0 1;"
+        "currentUnit -linear cm");
+    EXPECT_THAT(numbers("getAttr dustShape.position"), ElementsAre(0, 10, 0, 100, 200, 300));
+    EXPECT_THAT(numbers("getAttr dustShape.velocity"), ElementsAre(0, 0, 0, 4, 5, 6));
+    EXPECT_THAT(numbers("getAttr moreShape.position0"), ElementsAre(0, 0, 100));
+}
+
 TEST_F(ParticleTest, UndoOfAnEditGivesTheParticleItsValuesBack)
 {
     mel("emit -o dust -pos 1 1 1; particle -e -order 1 -at position -vv 4 5 6 -at velocity -vv 7 8 9 dust");

@@ -93,6 +93,7 @@ TEST_F(Module, WhatIsNoWorkingPluginIsRefused)
     EXPECT_TRUE(contains(load("missing"), "not found"));
     EXPECT_TRUE(contains(load(writeFile("text.so", "no library")), "Cannot load"));
     EXPECT_TRUE(contains(load(buildFolder() / "lib" / "libmaya.so"), "not a plug-in"));
+    EXPECT_TRUE(contains(load(buildFolder() / "lib" / "c_entry_points.so"), "not a plug-in"));
 
     setenv("PROBE_FAILS_TO_LOAD", "1", 1);
     EXPECT_TRUE(contains(load(m_file), "initializePlugin failed"));

@@ -113,7 +113,8 @@ TEST_F(ViewportTest, AnObjectGroupTakesItsOwnMaterial)
     faces.addElement(1);
     grouped.addObjectGroup(static_cast<unsigned int>(get("id.groupId")));
     grouped.addObjectGroupComponent(static_cast<unsigned int>(get("id.groupId")), component);
-    plug("copy.inMesh").setValue(grouped.object());
+    MObject groupedMesh = grouped.object();
+    plug("copy.inMesh").setValue(groupedMesh);
     mel("setAttr tiles.visibility 0; sets -e -fe redSet copy");
     const double whole = share(draw(), Red);
 

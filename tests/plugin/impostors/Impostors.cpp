@@ -38,7 +38,7 @@ MStatus initialize()
 
 } // namespace
 
-extern "C" MStatus initializePlugin(MObject object)
+MStatus initializePlugin(MObject object)
 {
     MFnPlugin plugin(object);
     for (const auto& [name, id] : types)
@@ -46,7 +46,7 @@ extern "C" MStatus initializePlugin(MObject object)
     return MS::kSuccess;
 }
 
-extern "C" MStatus uninitializePlugin(MObject object)
+MStatus uninitializePlugin(MObject object)
 {
     MFnPlugin plugin(object);
     for (const auto& [name, id] : types)

@@ -236,6 +236,12 @@ bool MFnMesh::isEdgeSmooth(int edgeId, MStatus* status) const
     return report(status, mesh && edgeId >= 0 && edgeId < mesh->edgeCount()) && mesh->isEdgeSmooth(edgeId);
 }
 
+MStatus MFnMesh::cleanupEdgeSmoothing()
+{
+    // Normals follow the edges' smoothing whenever they are asked for, so nothing waits to be brought up to date.
+    return MeshView(m_object) ? MS::kSuccess : MS::kFailure;
+}
+
 MStatus MFnMesh::getCurrentUVSetName(MString& setName, int) const
 {
     if (m_object.isNull())

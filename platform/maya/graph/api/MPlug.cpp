@@ -342,7 +342,7 @@ MStatus MPlug::setValue(double value)
     return assign(*this, value);
 }
 
-MStatus MPlug::setValue(const MTime& value)
+MStatus MPlug::setValue(MTime& value)
 {
     return assign(*this, value);
 }
@@ -357,7 +357,7 @@ MStatus MPlug::setValue(const char* value)
     return setValue(MString(value));
 }
 
-MStatus MPlug::setValue(const MObject& value)
+MStatus MPlug::setValue(MObject& value)
 {
     const Ref<Data> data = objectAs<Data>(value);
     return data || value.isNull() ? assign(*this, data) : MS::kInvalidParameter;

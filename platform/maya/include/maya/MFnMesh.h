@@ -53,6 +53,8 @@ public:
     MStatus setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList, MIntArray& vertexList,
                                  MSpace::Space space = MSpace::kObject);
     bool isEdgeSmooth(int edgeId, MStatus* status = nullptr) const;
+    /// Brings the mesh up to date once the smoothing of its edges has been set.
+    MStatus cleanupEdgeSmoothing();
 
     MStatus getCurrentUVSetName(MString& setName, int instanceNumber = -1) const;
     int numUVs(MStatus* status = nullptr) const;

@@ -14,9 +14,10 @@
 #define MAYA_PLUGIN_EXPORT __attribute__((visibility("default")))
 #endif
 
-/// The entry points that every module defines. Declared here so that they are exported whatever the build's default.
-extern "C" MAYA_PLUGIN_EXPORT MStatus initializePlugin(MObject plugin);
-extern "C" MAYA_PLUGIN_EXPORT MStatus uninitializePlugin(MObject plugin);
+/// The entry points that every module defines, with C++ linkage: Maya looks for them by their C++ names. Declared here
+/// so that they are exported whatever the build's default.
+MAYA_PLUGIN_EXPORT MStatus initializePlugin(MObject plugin);
+MAYA_PLUGIN_EXPORT MStatus uninitializePlugin(MObject plugin);
 
 // Exactly one source of a module includes this header without MNoVersionString, and so stamps the module.
 #ifndef MNoVersionString

@@ -77,10 +77,10 @@ public:
     MStatus setValue(int value);
     MStatus setValue(float value);
     MStatus setValue(double value);
-    MStatus setValue(const MTime& value);
+    MStatus setValue(MTime& value);
     MStatus setValue(const MString& value);
     MStatus setValue(const char* value);
-    MStatus setValue(const MObject& value);
+    MStatus setValue(MObject& value);
     /// Takes ownership. The same pointer may be set again and again.
     MStatus setValue(MPxData* value);
 

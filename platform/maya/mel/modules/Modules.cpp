@@ -43,12 +43,11 @@ fs::path locate(const fs::path& nameOrPath)
     fail("Plug-in " + inQuotes(nameOrPath.string()) + " was not found.");
 }
 
-/// With C++ or with C linkage.
+/// By its C++ name, as Maya looks for it: an entry point with C linkage is not found.
 EntryPoint entryPoint(void* library, const std::string& name)
 {
     const std::string mangled = "_Z" + std::to_string(name.size()) + name + "7MObject";
-    void* symbol = dlsym(library, mangled.c_str());
-    return reinterpret_cast<EntryPoint>(symbol ? symbol : dlsym(library, name.c_str()));
+    return reinterpret_cast<EntryPoint>(dlsym(library, mangled.c_str()));
 }
 
 void* openLibrary(const fs::path& file)
