@@ -1,5 +1,6 @@
 #include "commands/OrphanNodes.h"
 
+#include "core/node/Connections.h"
 #include "core/node/Mel.h"
 #include "core/node/PluginBusy.h"
 #include "core/node/TypeIds.h"
@@ -10,12 +11,10 @@
 #include <maya/MObject.h>
 #include <maya/MObjectHandle.h>
 #include <maya/MPlug.h>
-#include <maya/MPlugArray.h>
 #include <maya/MString.h>
 #include <maya/MTypeId.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -89,13 +88,6 @@ void deleteOrphans(const OrphanPass& pass)
         MGlobal::executeCommand("delete " + melQuote(name), true, false);
 }
 
-std::optional<MPlug> sourceOf(const MPlug& plug)
-{
-    MPlugArray sources;
-    plug.connectedTo(sources, true, false);
-    return sources.length() > 0 ? std::optional(sources[0]) : std::nullopt;
-}
-
 /// Only a DAG node can be an intermediate object.
 bool isIntermediate(const MObject& node)
 {
@@ -107,14 +99,14 @@ bool isIntermediate(const MObject& node)
 
 bool isSoundLink(const MPlug& link)
 {
-    const auto source = sourceOf(link);
-    return source && !isIntermediate(source->node());
+    const MPlug source = sourcePlug(link);
+    return !source.isNull() && !isIntermediate(source.node());
 }
 
 void cutLink(const MPlug& link, MDGModifier& linkCuts)
 {
-    if (const auto source = sourceOf(link))
-        linkCuts.disconnect(*source, link);
+    if (const MPlug source = sourcePlug(link); !source.isNull())
+        linkCuts.disconnect(source, link);
 }
 
 /// A shape reaches a body by two links, and one is of no use without the other.

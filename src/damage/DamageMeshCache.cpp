@@ -1,6 +1,5 @@
 #include "damage/DamageMeshCache.h"
 
-#include "core/node/Console.h"
 #include "record/file/RecordBlock.h"
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
@@ -87,7 +86,7 @@ MeshFrame* DamageMeshCache::loadFrame(RecordFile& file, int index, const MString
     if (readFrame(file, m_frameOffsets[index]))
         return &m_frame;
     buildFrameList();
-    printMessage(nodeName, " - Recorded frame ", index, " is cut off or damaged \n");
+    reportDamagedFrame(nodeName, index);
     return nullptr;
 }
 

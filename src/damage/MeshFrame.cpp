@@ -117,11 +117,7 @@ bool MeshFrame::lend(MeshBuilder& builder, bool withBorder)
         copyVertexData(builder);
         return false;
     }
-    builder.points = std::move(points);
-    builder.refPoints = std::move(refPoints);
-    builder.vertexVectors = std::move(vectors);
-    builder.uValues = std::move(uValues);
-    builder.vValues = std::move(vValues);
+    moveVertexData(builder);
     return true;
 }
 
@@ -134,6 +130,15 @@ void MeshFrame::takeBack(MeshBuilder& builder)
     vValues = std::move(builder.vValues);
 }
 
+void MeshFrame::moveVertexData(MeshBuilder& builder)
+{
+    builder.points = std::move(points);
+    builder.refPoints = std::move(refPoints);
+    builder.vertexVectors = std::move(vectors);
+    builder.uValues = std::move(uValues);
+    builder.vValues = std::move(vValues);
+}
+
 void MeshFrame::copyVertexData(MeshBuilder& builder) const
 {
     builder.points = points;
@@ -143,11 +148,16 @@ void MeshFrame::copyVertexData(MeshBuilder& builder) const
     builder.vValues = vValues;
 }
 
-MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
+void MeshFrame::startBuilder(MeshBuilder& builder) const
 {
     builder.release();
     builder.usesPlaceholder = false;
     builder.vertexCount = static_cast<int>(points.length());
+}
+
+MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
+{
+    startBuilder(builder);
     MIntArray shownIds;
     builder.polygonCount = forShownFaces(
         *this, withBorder, [&](unsigned face, unsigned corner, unsigned corners, unsigned uv, unsigned uvs) {
@@ -163,14 +173,8 @@ MIntArray MeshFrame::fillFaces(MeshBuilder& builder, bool withBorder) const
 
 MIntArray MeshFrame::fill(MeshBuilder& builder, bool withBorder) &&
 {
-    builder.release();
-    builder.usesPlaceholder = false;
-    builder.vertexCount = static_cast<int>(points.length());
-    builder.points = std::move(points);
-    builder.refPoints = std::move(refPoints);
-    builder.vertexVectors = std::move(vectors);
-    builder.uValues = std::move(uValues);
-    builder.vValues = std::move(vValues);
+    startBuilder(builder);
+    moveVertexData(builder);
 
     // What the faces shown have moves down over what those left out had, which the walk has passed already.
     // A frame without UVs may have no counts of them either; the builder needs one for each face.

@@ -57,7 +57,11 @@ struct MeshFrame {
     MIntArray uvIds;
 
 private:
+    /// Empties the builder for a mesh of this frame's vertices.
+    void startBuilder(MeshBuilder& builder) const;
     /// Empties the builder and gives it the faces shown.
     MIntArray fillFaces(MeshBuilder& builder, bool withBorder) const;
+    /// The points, reference points, normals and UVs, as `takeBack` returns them.
+    void moveVertexData(MeshBuilder& builder);
     void copyVertexData(MeshBuilder& builder) const;
 };

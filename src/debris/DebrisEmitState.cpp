@@ -1,7 +1,6 @@
 #include "debris/DebrisEmitState.h"
 
 #include "core/math/Conversions.h"
-#include "core/node/Console.h"
 #include "debris/DebrisBlock.h"
 #include "record/file/RecordBlock.h"
 #include "record/file/RecordReader.h"
@@ -177,7 +176,7 @@ bool DebrisEmitState::loadFrame(RecordFile& file, int index, const MString& node
     poses = readFrameRecord(in);
     if (!in.ok()) {
         poses = {};
-        printMessage(nodeName, " - Recorded frame ", index, " is cut off or damaged \n");
+        reportDamagedFrame(nodeName, index);
     }
     return in.ok();
 }

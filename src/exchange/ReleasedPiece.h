@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/BestFitBox.h"
 #include "exchange/DebrisSettings.h"
 
 #include <maya/MFloatVector.h>
@@ -35,4 +36,12 @@ struct ReleasedPiece {
     MFloatVector boxHalfExtents; ///< the box that stands in for a hull
     MVector boxRotation;
     MVector boxCentre; ///< the box's offset inside the piece
+
+    /// The box is fitted to the points only when it is the stand-in asked for.
+    void setStandIn(PieceStandIn option, const MPointArray& points)
+    {
+        standInOption = option;
+        if (option == PieceStandIn::Box)
+            fitStandInBox(*this, points);
+    }
 };

@@ -1,5 +1,6 @@
 #include "explosive/VoExplosiveNode.h"
 
+#include "core/math/Conversions.h"
 #include "core/node/Connections.h"
 #include "core/node/Inputs.h"
 #include "exchange/VoExplosiveData.h"
@@ -39,11 +40,6 @@ void appendVectors(MPointArray& points, MDataHandle vectorArray)
 MVector translationOf(const MMatrix& matrix)
 {
     return MTransformationMatrix(matrix).translation(MSpace::kWorld);
-}
-
-MVector inUIUnits(const MVector& v)
-{
-    return {MDistance::internalToUI(v.x), MDistance::internalToUI(v.y), MDistance::internalToUI(v.z)};
 }
 
 } // namespace
@@ -107,7 +103,7 @@ void VoExplosiveNode::readShots(const Inputs& in, VoExplosiveData& explosive) co
         explosive.center = translationOf(in.matrix(DevudMatrix));
     // The reader converts the origin from UI units, as it must for one that was typed in.
     if (MPlug(thisMObject(), OriginMatrix).isConnected())
-        explosive.origin = inUIUnits(translationOf(in.matrix(OriginMatrix)));
+        explosive.origin = inUiUnits(translationOf(in.matrix(OriginMatrix)));
 
     explosive.devudPoints = worldPoints(in.handle(DevudGeometry));
     appendVectors(explosive.devudPoints, in.handle(DevudVectors));

@@ -33,6 +33,10 @@ public:
     virtual std::unique_ptr<VoScene> newScene() = 0;
 };
 
+/// What the console says when the PhysX engine, or a scene of it, cannot be made. The space before the newline has
+/// always been there.
+inline constexpr const char* physxSetupError = "PHYSX SETUP ERROR \n";
+
 /// The process's engine of that kind; null when this module was built without it. Each module links its own
 /// definition, which is all that tells the modules apart.
 VoSolver* engineFor(Backend backend);

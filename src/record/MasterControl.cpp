@@ -37,8 +37,7 @@ MStatus MasterControl::initialize()
     table.choice(RenderUsing, "RenderUsing", "ru", 0, {"Maya / Mental Ray", "Hardware Render Buffer", "Other"})
         .tag("addAttribute 4");
     table.flag(MotionBlurFlag, "MotionBlurFlag", "mb", true).tag("addAttribute 11");
-    table.choice(ShutterTiming, "ShutterTiming", "st", 0, {"Center on Frame", "Open on Frame", "Close on Frame"})
-        .tag("addAttribute 12");
+    declareShutterTiming(table, ShutterTiming).tag("addAttribute 12");
     table.time(Time, "Time", "tim").notStorable().tag("addAttribute 0");
 
     table.affects({DevudStartTime}, {DevudStartFrame}, "MasterControl - attributeAffects 1");

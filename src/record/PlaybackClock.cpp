@@ -11,8 +11,7 @@
 void PlaybackAttributes::declareShutter(AttributeTable& table, const char* motionBlurTag, const char* shutterTag)
 {
     table.flag(MotionBlurFlag, "MotionBlurFlag", "mb", true).keyable().tag(motionBlurTag);
-    table.choice(ShutterTiming, "ShutterTiming", "st", 0, {"Center on Frame", "Open on Frame", "Close on Frame"})
-        .tag(shutterTag);
+    declareShutterTiming(table, ShutterTiming).tag(shutterTag);
 }
 
 PlaybackClock::PlaybackClock(MDataBlock& block, const PlaybackAttributes& attributes, double frame)

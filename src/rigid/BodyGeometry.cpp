@@ -104,9 +104,7 @@ MMatrix placementInBody(const MDagPath& shape, const BodyShapeSources& sources, 
 /// The polygons are split as they lie now, which for a roughened mesh need not be how the shape splits them.
 VoHullActorModel hullModel(const MPointArray& points, const MFnMesh& mesh)
 {
-    MFloatPointArray vertices;
-    for (unsigned i = 0; i < points.length(); ++i)
-        vertices.append(toFloat(points[i]));
+    const MFloatPointArray vertices = toFloat(points);
     MIntArray counts;
     MIntArray connects;
     MIntArray corners;

@@ -158,8 +158,7 @@ MVector VoGlue::launchDirection(const GluedBody& body) const
 MVector VoGlue::launchVelocity(const GluedBody& body, const MPoint& tensilePoint) const
 {
     const MVector thrown = launchDirection(body) * tensilePoint.distanceTo(body.lastSurfacePoint);
-    const MVector carried =
-        currentTransform.translation(MSpace::kWorld) - previousTransform.translation(MSpace::kWorld);
+    const MVector carried = travel();
     return (thrown * currentTransform.asMatrix() + carried) * body.description.snapDamping * m_framesPerSecond;
 }
 
@@ -178,7 +177,7 @@ MVector VoGlue::launchSpin(const GluedBody& body)
 {
     const VoRigidBodyData& settings = body.description;
     const MVector own = (body.pose.rotation - body.previousRotation) * currentTransform.asMatrix() * m_framesPerSecond;
-    const MVector carried = anglesOf(currentTransform) - anglesOf(previousTransform);
+    const MVector carried = turn();
     MVector spin = (own + carried) * settings.inheritedRotation;
     for (unsigned axis = 0; axis < 3; ++axis)
         spin[axis] += m_random.next() * settings.randomRotation;

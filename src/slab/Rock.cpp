@@ -124,7 +124,7 @@ SlabFrame Rock::describeFrame() const
             .damage = damageMatrix,
             .damageWorld = damageMatrix * layers().deform->geometryMatrix,
             .sourceScale = MTransformationMatrix(layers().source->geometryMatrix).asScaleMatrix(),
-            .travel = currentTransform.translation(MSpace::kWorld) - previousTransform.translation(MSpace::kWorld),
+            .travel = travel(),
             .framesPerSecond = m_framesPerSecond,
             .inverseTimeStep = m_timeStep > 0 ? 1 / m_timeStep : 1};
 }

@@ -1,12 +1,12 @@
 #include "slab/SlabRegions.h"
 
 #include "core/math/Conversions.h"
+#include "core/node/Console.h"
 #include "core/node/MapSampler.h"
 #include "slab/SlabImage.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 
 struct SlabRegions::Kind {
     const char* mapName = ""; ///< in the messages
@@ -32,7 +32,7 @@ float brightnessAt(const SlabImage& image, SlabUV normalized)
     const int row = std::min(truncateToInt(normalized.v * image.height), image.height - 1);
     const std::int64_t pixel = std::int64_t{row} * image.width + column;
     if (pixel < 0) {
-        std::cout << "out of bounds \n";
+        printMessage("out of bounds \n");
         return unmarked;
     }
     return image.brightness[pixel];
@@ -118,7 +118,7 @@ std::vector<float> SlabRegions::sampleMap(SlabRegionSource& region, const Kind& 
     if (std::optional<std::vector<float>> samples = sampler.sampleBrightness(region.mapName))
         return std::move(*samples);
 
-    std::cout << "Error sampling " << kind.mapName << " Map \n";
+    printMessage("Error sampling ", kind.mapName, " Map \n");
     region.option = kind.afterMapFailure;
     return {};
 }
@@ -128,7 +128,7 @@ std::vector<float> SlabRegions::sampleFile(SlabRegionSource& region, const Kind&
 {
     const std::optional<SlabImage> image = SlabImage::read(region.file);
     if (!image) {
-        std::cout << "ERROR: Can't open " << kind.fileName << " File: " << region.file.asChar() << "\n";
+        printMessage("ERROR: Can't open ", kind.fileName, " File: ", region.file, "\n");
         region.option = SlabRegionOption::None;
         return {};
     }

@@ -1,5 +1,6 @@
 #include "solver/SimulatedPieces.h"
 
+#include "core/containers/MayaArrays.h"
 #include "core/geometry/BestFitBox.h"
 #include "core/geometry/Mesh.h"
 #include "core/math/Conversions.h"
@@ -30,8 +31,7 @@ int usablePieceCount(const DebrisSolverData& request)
 Vo::VoArray<int> copyOf(const MIntArray& values)
 {
     Vo::VoArray<int> copy;
-    for (unsigned i = 0; i < values.length(); ++i)
-        copy.append(values[i]);
+    appendAll(copy, values);
     return copy;
 }
 

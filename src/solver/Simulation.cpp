@@ -69,7 +69,7 @@ std::unique_ptr<VoScene> setupPhysxScene(VoSolver& engine, const Inputs& in, dou
     scene->create();
     if (scene->hasWorld())
         return scene;
-    printMessage("PHYSX SETUP ERROR \n"); // the space before the newline has always been there
+    printMessage(physxSetupError);
     return nullptr;
 }
 

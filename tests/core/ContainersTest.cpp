@@ -1,4 +1,4 @@
-#include "Values.h"
+#include "support/Values.h"
 
 #include "core/Effect.h"
 #include "core/containers/Fingerprint.h"

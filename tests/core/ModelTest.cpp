@@ -1,5 +1,5 @@
 #include "ProbeTest.h"
-#include "Values.h"
+#include "support/Values.h"
 
 #include "core/geometry/BestFitBox.h"
 #include "core/geometry/Curve.h"

@@ -1,5 +1,5 @@
 #include "ProbeTest.h"
-#include "Values.h"
+#include "support/Values.h"
 
 #include "core/node/ArrayElements.h"
 #include "core/node/Connections.h"

@@ -1,4 +1,4 @@
-#include "Values.h"
+#include "support/Values.h"
 
 #include "core/math/RampCurve.h"
 #include "support/SceneTest.h"

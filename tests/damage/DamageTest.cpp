@@ -4,8 +4,6 @@
 #include <maya/MFnComponentListData.h>
 #include <maya/MFnSingleIndexedComponent.h>
 
-#include <cstring>
-
 namespace {
 
 using support::contains;
@@ -100,21 +98,14 @@ TEST_F(Damage, AFrameWithABadCountOrOffsetLeavesTheMeshAsItWas)
 {
     const std::vector<Points> live = record(wall);
     const std::string sound = takeBytes();
-    const auto int32At = [&](int position) {
-        int value = 0;
-        std::memcpy(&value, &sound.at(position), sizeof value);
-        return value;
-    };
+    const auto int32At = [&](int position) { return numberAt(sound, position); };
     const int frameTable = int32At(540) + 3 * 4 + 8 + 2;
     const int index = int32At(frameTable + 8 * 5);
     const int sectionOffsets = index + 4 + 4 + 6 + 4 + int32At(index + 14);
     // The vertex count, the face count, the length of the bits, and the places of the points and of the topology.
     for (const int position : {index, index + 4, index + 14, sectionOffsets, sectionOffsets + 8}) {
         for (const int value : {-5, 1 << 30}) {
-            std::string spoilt = sound;
-            std::memcpy(&spoilt[position], &value, sizeof value);
-            writeFile("wall_devudData1.vrk", spoilt);
-            reopen();
+            reopenSpoilt(sound, position, value);
             goTo(4);
             goTo(6);
             EXPECT_TRUE(contains(takeOutput(), "frame 5 is cut off or damaged")) << position << ": " << value;

@@ -7,8 +7,6 @@
 
 #include <maya/MFnMesh.h>
 
-#include <fstream>
-
 /// Plays takes of a mesh small enough to reason about: a tetrahedron whose face k is of kind k.
 class Tetrahedron : public support::PluginTest {
 protected:
@@ -61,8 +59,7 @@ protected:
         for (const MeshFrame& frame : frames)
             cache.recordFrame(frame, 5, *file, fileId);
         EXPECT_TRUE(cache.writeBlock(*file, slot, "node"));
-        std::ifstream written(take, std::ios::binary);
-        return {std::istreambuf_iterator<char>(written), {}};
+        return readFile(take);
     }
 
     /// A DamageObject "object" and a DamageEmit "emit" both play the take.

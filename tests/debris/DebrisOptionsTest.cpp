@@ -8,7 +8,6 @@
 #include <maya/MItMeshEdge.h>
 #include <maya/MVectorArray.h>
 
-#include <cstring>
 #include <numbers>
 
 namespace {
@@ -161,15 +160,13 @@ TEST_F(DebrisOptions, ASecondTakeBegunLateHoldsOnlyItsOwnFramesAndTheLivePoses)
     record(debris, 11);
 
     const std::string take = takeBytes();
-    const auto at = [&]<class Number>(int position, Number value) {
-        std::memcpy(&value, &take.at(position), sizeof value);
-        return value;
-    };
-    const int block = at(528, 0);
-    const int firstFrame = at(block + 11 * 4, 0);
-    EXPECT_EQ(at(block + 8, 0), lastFrame - 10);
-    EXPECT_GT(at(firstFrame, 0), 0);
-    EXPECT_TRUE(isNear({at(firstFrame + 4, 0.f), at(firstFrame + 8, 0.f), at(firstFrame + 12, 0.f)}, centre, 1e-4));
+    const int block = numberAt(take, 528);
+    const int firstFrame = numberAt(take, block + 11 * 4);
+    EXPECT_EQ(numberAt(take, block + 8), lastFrame - 10);
+    EXPECT_GT(numberAt(take, firstFrame), 0);
+    const MVector firstPosition{numberAt<float>(take, firstFrame + 4), numberAt<float>(take, firstFrame + 8),
+                                numberAt<float>(take, firstFrame + 12)};
+    EXPECT_TRUE(isNear(firstPosition, centre, 1e-4));
 }
 
 TEST_F(DebrisOptions, WithoutMotionBlurAWholeFrameReplacesBlendedMeshes)

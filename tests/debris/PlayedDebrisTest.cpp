@@ -1,7 +1,5 @@
 #include "support/SmallWall.h"
 
-#include <cstring>
-
 namespace {
 
 using support::contains;
@@ -68,11 +66,7 @@ TEST_F(PlayedDebris, DamagedCountsAndOffsetsAreRefusedWithAMessage)
 {
     record(debris);
     const std::string sound = takeBytes();
-    const auto int32At = [&](int position) {
-        int value = 0;
-        std::memcpy(&value, &sound.at(position), sizeof value);
-        return value;
-    };
+    const auto int32At = [&](int position) { return numberAt(sound, position); };
     const int block = int32At(528);
     const int frameTable = block + 11 * 4;
     // The frame count, the piece count, the vertex count, a frame's offset, a piece's id, the first polygon's corner
@@ -83,10 +77,7 @@ TEST_F(PlayedDebris, DamagedCountsAndOffsetsAreRefusedWithAMessage)
     for (const int position :
          {block + 8, block + 16, block + 20, frameTable, pieceIds, cornerCounts, int32At(frameTable + 8 * 9)}) {
         for (const int value : {-5, 1 << 30}) {
-            std::string spoilt = sound;
-            std::memcpy(&spoilt[position], &value, sizeof value);
-            writeFile("wall_devudData1.vrk", spoilt);
-            reopen();
+            reopenSpoilt(sound, position, value);
             goTo(10);
             EXPECT_TRUE(contains(takeOutput(), "damaged")) << position << ": " << value;
             EXPECT_LE(faceCount("wall_debEmit1.OutMesh[0]"), 4);

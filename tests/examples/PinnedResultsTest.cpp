@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <span>
 
@@ -57,12 +56,6 @@ std::string meshesChecksum()
     return checksum.hex();
 }
 
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 /// A take's bytes, less what differs from one run to the next: the time stamp that opens the file and the file id,
 /// its low half, that opens each block. The header is 8 bytes of stamp, a version, 508 reserved bytes, then a count
 /// of (key, block offset) pairs.
@@ -101,7 +94,7 @@ std::string takeChecksum(const fs::path& folder)
     Checksum checksum;
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
-        const std::string bytes = withoutTimeStamps(fileBytes(file));
+        const std::string bytes = withoutTimeStamps(support::Scene::readFile(file));
         checksum.add(name.data(), name.size());
         checksum.add(bytes.data(), bytes.size());
     }

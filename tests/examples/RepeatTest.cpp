@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -23,8 +22,7 @@ protected:
                                     "/bin/vorund-host' --plugin '" + buildFolder().string() + "/plug-ins/" + module +
                                     "/talvex.so' --obj . scene.mel";
         EXPECT_EQ(std::system(command.c_str()), 0);
-        std::ifstream file(workspace() / "frame.0040.obj");
-        return {std::istreambuf_iterator<char>(file), {}};
+        return readFile(workspace() / "frame.0040.obj");
     }
 };
 

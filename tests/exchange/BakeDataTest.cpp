@@ -1,5 +1,5 @@
 #include "exchange/BakeData.h"
-#include "Elements.h"
+#include "support/Values.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +19,7 @@ auto contents(BakeData& bake)
     for (const SharedValue<PieceMesh>& mesh : bake.pieceMeshes)
         meshes.push_back(&*mesh);
     return std::tuple_cat(
-        std::apply([](const auto&... arrays) { return std::tuple(elements(arrays)...); }, pieceArrays(bake)),
+        std::apply([](const auto&... arrays) { return std::tuple(valuesOf(arrays)...); }, pieceArrays(bake)),
         std::tuple(meshes));
 }
 

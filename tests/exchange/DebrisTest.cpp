@@ -1,8 +1,8 @@
-#include "Elements.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "exchange/DebrisData.h"
 #include "exchange/DebrisPiece.h"
 #include "exchange/DebrisSolverData.h"
+#include "support/Values.h"
 
 #include <gmock/gmock.h>
 
@@ -50,20 +50,20 @@ TEST(DebrisData, EachPieceKeepsAsMuchOfItsMeshAsTheBuildersCountsSay)
     EXPECT_THAT(xs(first.points), ElementsAre(1, 2, 3));
     EXPECT_THAT(xs(first.restPoints), ElementsAre(-1, -2, -3));
     EXPECT_THAT(xs(first.pointVectors), ElementsAre(10, 20, 30));
-    EXPECT_THAT(elements(first.polygonConnects), ElementsAre(0, 1, 2));
+    EXPECT_THAT(valuesOf(first.polygonConnects), ElementsAre(0, 1, 2));
     EXPECT_EQ(first.uvCount() + first.uvIds.length() + first.extraInts.length(), 0u);
     EXPECT_EQ(first.uvIdCount(0), 0) << "a polygon that the producer did not map";
 
     const PieceMesh& second = *debris.pieceMeshes[1];
     EXPECT_THAT(xs(second.points), ElementsAre(5, 6, 7, 8));
-    EXPECT_THAT(elements(second.polygonVertexCounts), ElementsAre(4));
-    EXPECT_THAT(elements(second.polygonTags), ElementsAre(5));
-    EXPECT_THAT(elements(second.polygonConnects), ElementsAre(0, 1, 2, 3));
-    EXPECT_THAT(elements(second.uValues), ElementsAre(0.25f, 0.25f));
-    EXPECT_THAT(elements(second.vValues), ElementsAre(0.75f, 0.75f));
-    EXPECT_THAT(elements(second.polygonUvCounts), ElementsAre(4));
-    EXPECT_THAT(elements(second.uvIds), ElementsAre(1, 1, 1, 1));
-    EXPECT_THAT(elements(second.extraInts), ElementsAre(7));
+    EXPECT_THAT(valuesOf(second.polygonVertexCounts), ElementsAre(4));
+    EXPECT_THAT(valuesOf(second.polygonTags), ElementsAre(5));
+    EXPECT_THAT(valuesOf(second.polygonConnects), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(valuesOf(second.uValues), ElementsAre(0.25f, 0.25f));
+    EXPECT_THAT(valuesOf(second.vValues), ElementsAre(0.75f, 0.75f));
+    EXPECT_THAT(valuesOf(second.polygonUvCounts), ElementsAre(4));
+    EXPECT_THAT(valuesOf(second.uvIds), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(valuesOf(second.extraInts), ElementsAre(7));
 }
 
 TEST(DebrisData, ACopySharesTheMeshesAndKeepsThemWhenTheProducerMovesOn)

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -33,11 +32,7 @@ protected:
         return {WEXITSTATUS(status), read("stdout"), read("stderr")};
     }
 
-    std::string read(const std::string& name) const
-    {
-        std::ifstream file(workspace() / name);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string read(const std::string& name) const { return readFile(workspace() / name); }
 
     Names filesIn(const std::string& folder) const
     {

@@ -1,16 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-inline std::string contentOf(const std::filesystem::path& file)
-{
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
-}
 
 /// Bytes from their digits: "0100 ff". Blanks are for the reader.
 inline std::string hex(std::string digits)

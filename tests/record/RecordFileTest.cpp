@@ -56,7 +56,7 @@ TEST_F(RecordFileTest, ATakeHasTheBytesLaidOutByHand)
     int index = 540;
     EXPECT_TRUE(twoFrames().Write(*file, header.fileId(), index, "glue1"));
     EXPECT_EQ(index, handBlock);
-    EXPECT_EQ(contentOf(take()), takeByHand());
+    EXPECT_EQ(readFile(take()), takeByHand());
     EXPECT_EQ(takeOutput(), "VoGlueRec::Write Data -- START \nFileIndex: 548\n");
 }
 
@@ -78,7 +78,7 @@ TEST_F(RecordFileTest, EveryKindOfFieldIsLittleEndianAndUnpaddedBothWays)
         out.float32Triples(MPointArray(1, MPoint(1, 2, 3, 7)));
         out.float64Triples(MVectorArray(1, MVector(1, 2, 3)));
     }
-    EXPECT_EQ(contentOf(take()), bytes);
+    EXPECT_EQ(readFile(take()), bytes);
 
     const auto file = holding(bytes);
     RecordReader in(*file, 0);
@@ -131,7 +131,7 @@ TEST_F(RecordFileTest, ALargeArrayIsWrittenAndReadAsAWholeOrNotAtAll)
         out.int32s(ints);
         out.float64Triples(vectors);
     }
-    EXPECT_EQ(contentOf(take()), expected);
+    EXPECT_EQ(readFile(take()), expected);
     {
         const auto file = reopen();
         RecordReader in(*file, 0);
@@ -184,7 +184,7 @@ TEST_F(RecordFileTest, AGlueRecordWithoutFramesIsAValidBlock)
         RecordHeader::write(*file, 7, {0});
         VoGlueRec().Write(*file, 7, index, "glue1");
     }
-    EXPECT_EQ(contentOf(take()).substr(536), hex("07000000 ac731000 00000000 0000000000000000"));
+    EXPECT_EQ(readFile(take()).substr(536), hex("07000000 ac731000 00000000 0000000000000000"));
 
     VoGlueRec record = twoFrames();
     EXPECT_TRUE(record.Read(*reopen(), 7, index, "glue1"));
@@ -266,7 +266,7 @@ TEST_F(RecordFileTest, ABlockNeedsAnEmptySlotOfTheCurrentTake)
     EXPECT_TRUE(write(540));
     EXPECT_FALSE(write(540));
 
-    const std::string content = contentOf(take());
+    const std::string content = readFile(take());
     EXPECT_EQ(content.size(), 560u + 2 * 68);
     EXPECT_EQ(content.substr(0, takeByHand().size()), takeByHand());
 }
@@ -276,7 +276,7 @@ TEST_F(RecordFileTest, AFileTakesOneTakeAtATimeUnderAnyOfItsNames)
     const auto first = create();
     RecordHeader::write(*first, handFileId, {0, 3});
     EXPECT_TRUE(first->flush());
-    const std::string header = contentOf(take());
+    const std::string header = readFile(take());
 
     std::filesystem::create_directory(workspace() / "sub");
     std::filesystem::create_symlink(take(), workspace() / "link.vrk");
@@ -285,7 +285,7 @@ TEST_F(RecordFileTest, AFileTakesOneTakeAtATimeUnderAnyOfItsNames)
         EXPECT_EQ(takeOutput(),
                   "OPEN FOR WRITE: " + name.string() + " -- FAILED (another take is being recorded into it) \n");
     }
-    EXPECT_EQ(contentOf(take()), header);
+    EXPECT_EQ(readFile(take()), header);
     EXPECT_NE(reopen(), nullptr) << "a take being written can be read";
 
     first->close();

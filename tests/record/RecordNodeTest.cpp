@@ -123,7 +123,7 @@ TEST_F(RecordNodeTest, EveryTakeHasItsOwnFileIdHoweverSoonItFollows)
     EXPECT_EQ(evaluate(record, 2).fileId, first);
     const int restarted = evaluate(record, 1).fileId;
     EXPECT_GT(restarted, first);
-    EXPECT_EQ(contentOf(take()).size(), 548u);
+    EXPECT_EQ(readFile(take()).size(), 548u);
 
     evaluate(off, 2);
     evaluate(off, 3);
@@ -134,14 +134,14 @@ TEST_F(RecordNodeTest, ANodeConnectedDuringATakeCannotSpoilIt)
 {
     evaluate(record, 1);
     connectElement(5);
-    const std::string header = contentOf(take());
+    const std::string header = readFile(take());
     evaluate(off, 2);
 
     RecordLink late = link(5);
     EXPECT_FALSE(VoGlueRec().Write(*late.fileForBlock(), late.fileId, late.index, "late"));
     EXPECT_TRUE(contains(takeOutput(), "late - Not recorded"));
     evaluate(off, 3);
-    EXPECT_EQ(contentOf(take()), header);
+    EXPECT_EQ(readFile(take()), header);
 }
 
 TEST_F(RecordNodeTest, TakesTheFirstEntryOfAKeyAndPassesOverOthers)
@@ -176,7 +176,7 @@ TEST_F(RecordNodeTest, AnUnusableFileGivesAMessageAndIsLeftAsItWas)
         EXPECT_TRUE(contains(takeOutput(), message));
         EXPECT_EQ(seen.state, Closed);
         EXPECT_EQ(seen.fileId, -1);
-        EXPECT_EQ(contentOf(take()), content);
+        EXPECT_EQ(readFile(take()), content);
     }
 }
 
@@ -234,7 +234,7 @@ bool succeeds(pid_t child)
 TEST_F(RecordNodeTest, ATakeOfOneProcessPlaysInSeveralOthersAtOnceAndStaysAsItIs)
 {
     ASSERT_TRUE(succeeds(inAnotherProcess([&] { return recordMotion(); })));
-    const std::string recorded = contentOf(take());
+    const std::string recorded = readFile(take());
 
     std::vector<pid_t> players;
     for (int i = 0; i < 3; ++i)
@@ -246,7 +246,7 @@ TEST_F(RecordNodeTest, ATakeOfOneProcessPlaysInSeveralOthersAtOnceAndStaysAsItIs
     RecordLink playing = evaluate(finishOnly, 2);
     EXPECT_FALSE(VoGlueRec().Write(*playing.fileForPlayback(), playing.fileId, playing.index, "glue1"));
     evaluate(off, 3);
-    EXPECT_EQ(contentOf(take()), recorded);
+    EXPECT_EQ(readFile(take()), recorded);
 }
 
 } // namespace

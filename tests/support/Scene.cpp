@@ -211,6 +211,12 @@ const fs::path& Scene::workspace() const
     return m_state->workspace;
 }
 
+std::string Scene::readFile(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 fs::path Scene::writeFile(const std::string& name, const std::string& content) const
 {
     const fs::path file = workspace() / name;

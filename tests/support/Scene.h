@@ -71,6 +71,8 @@ public:
     const std::filesystem::path& workspace() const;
     /// Writes a file into the workspace, with its folders, and gives its full path.
     std::filesystem::path writeFile(const std::string& name, const std::string& content) const;
+    /// All of a file, byte for byte; empty when there is none.
+    static std::string readFile(const std::filesystem::path& file);
     static std::filesystem::path repository();
     static std::filesystem::path buildFolder();
 

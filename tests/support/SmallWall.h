@@ -7,7 +7,7 @@
 #include <maya/MItMeshPolygon.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cstring>
 
 namespace support {
 
@@ -58,10 +58,23 @@ protected:
         goTo(1);
     }
 
-    std::string takeBytes() const
+    std::string takeBytes() const { return readFile(workspace() / "wall_devudData1.vrk"); }
+
+    /// A number as the take's bytes hold it at that position.
+    template <class Number = int>
+    static Number numberAt(const std::string& bytes, int position)
     {
-        std::ifstream file(workspace() / "wall_devudData1.vrk", std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
+        Number value{};
+        std::memcpy(&value, &bytes.at(position), sizeof value);
+        return value;
+    }
+
+    /// Begins a new scene that plays the take with the whole number at that position replaced.
+    void reopenSpoilt(std::string bytes, int position, int value)
+    {
+        std::memcpy(&bytes[position], &value, sizeof value);
+        writeFile("wall_devudData1.vrk", bytes);
+        reopen();
     }
 
     int faceCount(const std::string& meshPlug) { return MFnMesh(data(meshPlug)).numPolygons(); }

@@ -240,7 +240,7 @@ TEST_F(SweepDebris, PieceReleasedAtTheStartHasNoSpeed)
         mel("move -r 1 2 3 deformLayer; rotate -r 10 0 0 deformLayer");
         const DebrisData debris = frame(1);
         ASSERT_EQ(debris.count, 3);
-        EXPECT_THAT(listOf(debris.startVelocity), testing::Each(MVector::zero));
+        EXPECT_THAT(valuesOf(debris.startVelocity), testing::Each(MVector::zero));
         EXPECT_EQ(debris.pieceU[1], 2.0f);
         frame(2);
     }

@@ -25,9 +25,9 @@ protected:
             const DebrisData debris = frame(time);
             for (const MVectorArray* vectors : {&debris.startPosition, &debris.startVelocity, &debris.rotationStep,
                                                 &debris.particleVelocities, &debris.boxCentres})
-                std::ranges::copy(listOf(*vectors), std::back_inserter(outcome));
+                std::ranges::copy(valuesOf(*vectors), std::back_inserter(outcome));
             for (const SharedValue<PieceMesh>& piece : debris.pieceMeshes)
-                std::ranges::copy(listOf(piece->points), std::back_inserter(outcome));
+                std::ranges::copy(valuesOf(piece->points), std::back_inserter(outcome));
             const PlainMesh skin = mesh();
             std::ranges::copy(skin.points, std::back_inserter(outcome));
             for (const std::vector<MVector>& uvs : skin.uvs)

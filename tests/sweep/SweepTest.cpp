@@ -130,7 +130,7 @@ PlainMesh SweepTest::mesh()
 
     PlainMesh mesh{meshPoints("sweep.OutMesh"), {}, {}};
     int corner = 0;
-    for (const int count : listOf(counts)) {
+    for (const int count : valuesOf(counts)) {
         mesh.faces.emplace_back();
         mesh.uvs.emplace_back();
         for (const int end = corner + count; corner < end; ++corner) {
@@ -146,7 +146,7 @@ std::vector<MPoint> SweepTest::railPoints()
     MObject curve = data("sweep.OutCurve");
     MPointArray cvs;
     MFnNurbsCurve(curve).getCVs(cvs);
-    return listOf(cvs);
+    return valuesOf(cvs);
 }
 
 std::vector<int> SweepTest::releasedOf(const DebrisData& debris)

@@ -4,6 +4,7 @@
 #include "exchange/BakeData.h"
 #include "exchange/DebrisData.h"
 #include "support/SceneTest.h"
+#include "support/Values.h"
 
 #include <gmock/gmock.h>
 
@@ -29,15 +30,6 @@ struct PlainMesh {
     double volume() const;
     bool isFinite() const;
 };
-
-template <class Array>
-auto listOf(const Array& array)
-{
-    std::vector<std::decay_t<decltype(array[0])>> values;
-    for (unsigned index = 0; index < array.length(); ++index)
-        values.push_back(array[index]);
-    return values;
-}
 
 /// The mesh of one debris record, about its pivot.
 PlainMesh meshOf(const DebrisData& debris, int piece);

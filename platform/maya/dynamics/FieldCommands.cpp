@@ -3,8 +3,6 @@
 #include "mel/Command.h"
 #include "mel/Objects.h"
 
-#include <maya/MDistance.h>
-
 namespace host {
 namespace {
 
@@ -27,8 +25,7 @@ mel::Value createField(const char* typeName, const Arguments& arguments)
     Node& field = edit::createNode(typeName, arguments.text("name"));
     for (const mel::FlagUse& use : arguments.uses()) {
         if (use.is("position"))
-            edit::setVector(field.plug(*baseAttributes().translate),
-                            MVector(use.vector().data()) * MDistance::uiToInternal(1));
+            edit::setVector(field.plug(*baseAttributes().translate), mel::inCentimetres(use.vector()));
         else if (!use.is("name"))
             edit::setValue(field.plug(use.flag->longName), use.number());
     }

@@ -2,12 +2,39 @@
 
 #include "graph/Error.h"
 
+#include <maya/MAngle.h>
+#include <maya/MDistance.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 
 namespace host {
+
+double internalToUi(AttributeKind kind, double internal)
+{
+    switch (kind) {
+    case AttributeKind::Distance:
+        return MDistance::internalToUI(internal);
+    case AttributeKind::Angle:
+        return MAngle::internalToUI(internal);
+    default:
+        return internal;
+    }
+}
+
+double uiToInternal(AttributeKind kind, double ui)
+{
+    switch (kind) {
+    case AttributeKind::Distance:
+        return MDistance::uiToInternal(ui);
+    case AttributeKind::Angle:
+        return MAngle::uiToInternal(ui);
+    default:
+        return ui;
+    }
+}
 
 Attribute::Attribute(AttributeKind kind, std::string name, std::string shortName)
     : kind(kind), name(std::move(name)), shortName(std::move(shortName))

@@ -31,6 +31,10 @@ enum class AttributeKind {
     Compound
 };
 
+/// A distance or an angle between the API's units and the UI's; other numbers stay as they are.
+double internalToUi(AttributeKind kind, double internal);
+double uiToInternal(AttributeKind kind, double ui);
+
 struct EnumField {
     std::string label;
     short value = 0;

@@ -5,7 +5,6 @@
 #include "graph/StackGuard.h"
 #include "graph/Undo.h"
 
-#include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
 #include <algorithm>
@@ -183,30 +182,6 @@ bool passesUiNumber(const Attribute& source, const Attribute& destination)
     return (fromAngle && isLengthOrPlainNumber(destination)) || (toAngle && isLengthOrPlainNumber(source));
 }
 
-double internalToUi(const Attribute& attribute, double internal)
-{
-    switch (attribute.kind) {
-    case AttributeKind::Distance:
-        return MDistance::internalToUI(internal);
-    case AttributeKind::Angle:
-        return MAngle::internalToUI(internal);
-    default:
-        return internal;
-    }
-}
-
-double uiToInternal(const Attribute& attribute, double ui)
-{
-    switch (attribute.kind) {
-    case AttributeKind::Distance:
-        return MDistance::uiToInternal(ui);
-    case AttributeKind::Angle:
-        return MAngle::uiToInternal(ui);
-    default:
-        return ui;
-    }
-}
-
 Value convertedFor(const Slot& destination, const Slot& source)
 {
     const Attribute& to = *destination.attribute;
@@ -214,7 +189,7 @@ Value convertedFor(const Slot& destination, const Slot& source)
     if (from.givesUiDistance && to.kind == AttributeKind::Distance)
         return MDistance::uiToInternal(source.value.number());
     if (passesUiNumber(from, to))
-        return to.convert(uiToInternal(to, internalToUi(from, source.value.number())));
+        return to.convert(uiToInternal(to.kind, internalToUi(from.kind, source.value.number())));
     return to.convert(source.value);
 }
 

@@ -3,6 +3,8 @@
 #include "mel/Error.h"
 #include "mel/Text.h"
 
+#include <maya/MDistance.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -192,6 +194,11 @@ int integerFrom(const Value& word)
 bool booleanFrom(const Value& word)
 {
     return numberFrom(word) != 0;
+}
+
+MVector inCentimetres(const Vector& place)
+{
+    return MVector(place.data()) * MDistance::uiToInternal(1);
 }
 
 } // namespace host::mel

@@ -2,6 +2,8 @@
 
 #include "mel/Value.h"
 
+#include <maya/MVector.h>
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -81,5 +83,8 @@ int integerFrom(const Value& word);
 bool booleanFrom(const Value& word);
 /// Empty for a word that is no number.
 std::optional<double> asNumber(const Value& word);
+
+/// A place that is given in UI units, in centimetres.
+MVector inCentimetres(const Vector& place);
 
 } // namespace host::mel

@@ -1,5 +1,6 @@
 #include "commands/OrphanNodes.h"
 #include "commands/blast/VoDevudHook.h"
+#include "commands/kit/Freeze.h"
 #include "commands/kit/Search.h"
 #include "core/node/Console.h"
 #include "core/node/PluginBusy.h"
@@ -14,26 +15,13 @@ constexpr int playsItsFile = 2; ///< a DevudDataHandler's `RecordFlag`
 /// Keeps all DAG nodes from evaluating for as long as it lives.
 class BlockedDag {
 public:
-    BlockedDag()
-    {
-        constexpr int blocking = 2;
-        for (const SceneNode& node : allNodes()) {
-            if (int state = 0; node.isDag() && node["nodeState"].getValue(state)) {
-                m_states.emplace_back(node.object(), state);
-                node["nodeState"].setValue(blocking);
-            }
-        }
-    }
-
-    ~BlockedDag()
-    {
-        for (const auto& [handle, state] : m_states)
-            if (handle.isValid())
-                SceneNode(handle.object())["nodeState"].setValue(state);
-    }
+    BlockedDag() { m_freeze.blockStates(Freeze::Reach::DagNodes); }
+    BlockedDag(const BlockedDag&) = delete;
+    BlockedDag& operator=(const BlockedDag&) = delete;
+    ~BlockedDag() { m_freeze.undo(); }
 
 private:
-    std::vector<std::pair<MObjectHandle, int>> m_states;
+    Freeze m_freeze;
 };
 
 SceneNodes nodesOf(std::initializer_list<MTypeId> types)

@@ -10,8 +10,6 @@
 #include "debris/DebrisBlock.h"
 #include "record/file/RecordBlock.h"
 
-#include <maya/MDistance.h>
-
 #include <algorithm>
 
 namespace {
@@ -84,12 +82,6 @@ struct DebrisTake {
     std::vector<PiecePoses> frames;
 };
 
-MVector inUIUnits(const MFloatVector& position)
-{
-    return {MDistance::internalToUI(position.x), MDistance::internalToUI(position.y),
-            MDistance::internalToUI(position.z)};
-}
-
 /// One piece at a time: going frame by frame through thousands of curves would miss the cache at every key.
 void keyPiece(Network& network, const RecordedTake& take, const DebrisTake& debris, unsigned entry,
               const SceneNode& transform)
@@ -111,7 +103,7 @@ void keyPiece(Network& network, const RecordedTake& take, const DebrisTake& debr
             continue;
         const MEulerRotation recorded(toDouble(poses.rotations[id]));
         rotation = toDouble(toFloat(recorded.closestSolution(rotation).asVector()));
-        pose.addKeys(take.timeOf(frame) + (1 / take.stretch - 1), inUIUnits(poses.positions[id]), rotation);
+        pose.addKeys(take.timeOf(frame) + (1 / take.stretch - 1), inUiUnits(toDouble(poses.positions[id])), rotation);
     }
 }
 

@@ -40,12 +40,17 @@ bool hasSwitch(const SceneNode& node)
 
 void Freeze::freeze(Reach reach)
 {
-    hold(reach, Blocking);
-    writeStates(&HeldNode::stateAfter);
+    blockStates(reach);
     for (const Switch& entry : stoppingOrder)
         for (const SceneNode& node : allNodes(entry.type))
             write(node, entry.attribute, !entry.runningValue);
     commit();
+}
+
+void Freeze::blockStates(Reach reach)
+{
+    hold(reach, Blocking);
+    writeStates(&HeldNode::stateAfter);
 }
 
 void Freeze::unfreeze(Reach reach)

@@ -19,6 +19,8 @@ public:
     explicit Freeze(Network& network) : m_network(&network) {}
 
     void freeze(Reach reach);
+    /// Blocks the nodes through their `nodeState` alone and leaves the switches as they are; `undo` lets them run.
+    void blockStates(Reach reach);
     /// After a `freeze` of this object, nodes without a switch get back the state that it found. Otherwise all run.
     void unfreeze(Reach reach);
 

@@ -44,13 +44,6 @@ SceneNode findFrom(const SceneNode& root, MItDependencyGraph::Direction directio
 
 } // namespace
 
-MPlug sourcePlug(const MPlug& plug)
-{
-    MPlugArray sources;
-    plug.connectedTo(sources, true, false);
-    return sources.length() > 0 ? sources[0] : MPlug();
-}
-
 SceneNode sourceNode(const MPlug& plug)
 {
     return sourcePlug(plug).node();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/kit/SceneNode.h"
+#include "core/node/Connections.h"
 
 #include <maya/MItDependencyGraph.h>
 
@@ -9,7 +10,6 @@
 // Along one connection.
 
 /// Null when nothing feeds the plug.
-MPlug sourcePlug(const MPlug& plug);
 SceneNode sourceNode(const MPlug& plug);
 std::vector<MPlug> destinationPlugs(const MPlug& plug);
 SceneNodes destinationNodes(const MPlug& plug);

@@ -1,5 +1,6 @@
 #include "core/geometry/Mesh.h"
 
+#include "core/containers/MayaArrays.h"
 #include "core/math/Conversions.h"
 
 #include <maya/MFnMesh.h>
@@ -90,8 +91,7 @@ Vo::VoArray<int> triangleVertices(MObject mesh)
     for (MItMeshPolygon polygon(mesh); !polygon.isDone(); polygon.next()) {
         if (!polygon.getTriangles(points, vertices, MSpace::kObject))
             continue;
-        for (unsigned i = 0; i < vertices.length(); ++i)
-            triangles.append(vertices[i]);
+        appendAll(triangles, vertices);
     }
     return triangles;
 }

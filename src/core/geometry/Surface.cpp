@@ -1,11 +1,11 @@
 #include "core/geometry/Surface.h"
 
 #include "core/geometry/Knots.h"
+#include "core/node/Console.h"
 
 #include <maya/MFnNurbsSurfaceData.h>
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -89,7 +89,7 @@ MStatus Surface::readDagPath(MDagPath newPath)
     object = path.node();
     status = surfaceFn.setObject(path);
     reportError("B)Error createing surface function set: ");
-    std::cout << surfaceFn.name().asChar() << '\n';
+    printMessage(surfaceFn.name(), '\n');
     pointCount = surfaceFn.numCVsInV() * surfaceFn.numCVsInU();
     return MStatus::kSuccess;
 }
@@ -158,7 +158,7 @@ MStatus Surface::getTangents(double u, double v, MSpace::Space space, MVector& u
 {
     const MStatus result = surfaceFn.getTangents(u, v, uTangent, vTangent, space);
     if (!result)
-        std::cout << "GetTangent ---------------------- Fail \n";
+        printMessage("GetTangent ---------------------- Fail \n");
     return result;
 }
 

@@ -1,8 +1,8 @@
 #include "core/geometry/VoParticle.h"
 
+#include "core/math/Conversions.h"
 #include "core/node/Mel.h"
 
-#include <maya/MDistance.h>
 #include <maya/MGlobal.h>
 
 #include <algorithm>
@@ -54,9 +54,8 @@ unsigned VoParticle::emit(const MPoint& position, const MVector& velocity, int d
     const unsigned countBefore = count();
     MString command = "emit -object " + melQuote(particleName);
     // A script gives positions in the scene's distance unit; velocities are per-particle values, kept as they are.
-    appendNumbers(command, " -position",
-                  {MDistance::internalToUI(position.x), MDistance::internalToUI(position.y),
-                   MDistance::internalToUI(position.z)});
+    const MVector place = inUiUnits(MVector(position.x, position.y, position.z));
+    appendNumbers(command, " -position", {place.x, place.y, place.z});
     appendNumbers(command, " -attribute velocity -vectorValue", {velocity.x, velocity.y, velocity.z});
     appendNumbers(command, " -attribute debrisType -floatValue", {double(debrisType)});
     appendNumbers(command, " -attribute rigidID -floatValue", {double(rigidId)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <maya/MDistance.h>
 #include <maya/MFloatPoint.h>
 #include <maya/MFloatPointArray.h>
 #include <maya/MFloatVector.h>
@@ -46,4 +47,10 @@ inline MPoint toDouble(const MFloatPoint& p)
 inline MVector toDouble(const MFloatVector& v)
 {
     return MVector(v.x, v.y, v.z);
+}
+
+/// A position or an offset in the UI's unit of length, as the user reads and keys it.
+inline MVector inUiUnits(const MVector& v)
+{
+    return {MDistance::internalToUI(v.x), MDistance::internalToUI(v.y), MDistance::internalToUI(v.z)};
 }

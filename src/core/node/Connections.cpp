@@ -4,11 +4,17 @@
 #include <maya/MFnDependencyNode.h>
 #include <maya/MPlugArray.h>
 
-MObject connectedNode(const MPlug& plug)
+MPlug sourcePlug(const MPlug& plug)
 {
     MPlugArray sources;
     plug.connectedTo(sources, true, false);
-    return sources.length() > 0 ? sources[0].node() : MObject::kNullObj;
+    return sources.length() > 0 ? sources[0] : MPlug();
+}
+
+MObject connectedNode(const MPlug& plug)
+{
+    const MPlug source = sourcePlug(plug);
+    return source.isNull() ? MObject::kNullObj : source.node();
 }
 
 MString connectedNodeName(const MPlug& plug)

@@ -4,6 +4,9 @@
 #include <maya/MPlug.h>
 #include <maya/MString.h>
 
+/// The plug that feeds a plug; null when none does.
+MPlug sourcePlug(const MPlug& plug);
+
 /// The node that feeds a plug; null when none does.
 MObject connectedNode(const MPlug& plug);
 

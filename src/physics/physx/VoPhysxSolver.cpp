@@ -30,7 +30,7 @@ void VoPhysxSolver::startUp()
 {
     sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, nullptr, nullptr, sdkDescription(), nullptr);
     if (!sdk) {
-        printMessage("PHYSX SETUP ERROR \n"); // the space before the newline has always been there
+        printMessage(physxSetupError);
         return;
     }
     sdk->setParameter(NX_VISUALIZATION_SCALE, 0.5f);

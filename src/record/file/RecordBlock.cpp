@@ -48,6 +48,11 @@ MStatus rejectDamaged(const RecordFile& file, const MString& nodeName)
 
 } // namespace
 
+void reportDamagedFrame(const MString& nodeName, int index)
+{
+    printMessage(nodeName, " - Recorded frame ", index, " is cut off or damaged \n");
+}
+
 MStatus writeRecordBlock(RecordFile& file, BlockKind kind, int fileId, int& recordIndex, const MString& nodeName,
                          const std::function<void(RecordWriter&)>& writeBody)
 {

@@ -28,6 +28,9 @@ MStatus writeRecordBlock(RecordFile& file, BlockKind kind, int fileId, int& reco
 MStatus readRecordBlock(RecordFile& file, BlockKind kind, int fileId, int offset, const MString& nodeName,
                         const std::function<void(RecordReader&)>& readBody);
 
+/// Says that one frame that a block lists could not be read; the node then shows nothing of it.
+void reportDamagedFrame(const MString& nodeName, int index);
+
 /// How the messages about a rejected block begin.
 struct BlockComplaints {
     MString nodeName;

@@ -1,6 +1,5 @@
 #include "slab/debris/SlabLaunch.h"
 
-#include "core/geometry/BestFitBox.h"
 #include "core/math/Conversions.h"
 #include "slab/SlabTexture.h"
 
@@ -159,9 +158,7 @@ void SlabLaunch::release(ReleasedPiece& piece, SlabUV centre)
     piece.sourceMatrix = frame.world;
     piece.particleMode = ParticleMode::Pair;
     piece.rigid = settings.rigidBody;
-    piece.standInOption = settings.standIn;
-    if (piece.standInOption == PieceStandIn::Box)
-        fitStandInBox(piece, mesh.points);
+    piece.setStandIn(settings.standIn, mesh.points);
     released.appendPiece(piece, mesh);
 }
 

@@ -1,6 +1,7 @@
 #include "slab/pattern/FracturePattern.h"
 
 #include "core/geometry/Surface.h"
+#include "core/node/Console.h"
 #include "core/node/MapSampler.h"
 #include "slab/SlabImage.h"
 #include "slab/SlabLayers.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <numeric>
 
 namespace {
@@ -91,7 +91,7 @@ CellValues readFractureFile(const MString& file, SlabGrid& grid)
 {
     std::optional<SlabImage> image = SlabImage::read(file);
     if (!image) {
-        std::cout << "ERROR: Can't open file \n" << usingBoxes;
+        printMessage("ERROR: Can't open file \n", usingBoxes);
         return std::nullopt;
     }
     grid.width = image->width;
@@ -110,7 +110,7 @@ CellValues sampleFractureMap(const MString& mapName, const SlabGrid& grid, const
     }
     CellValues values = sampler.sampleBrightness(mapName);
     if (!values)
-        std::cout << "Error sampling Fracture Map \n" << usingBoxes;
+        printMessage("Error sampling Fracture Map \n", usingBoxes);
     return values;
 }
 
@@ -221,7 +221,7 @@ SlabCells buildGrid(const SlabPatternSettings& pattern, const SlabLayers& layers
     if (pattern.option == SlabFractureOption::File)
         values = readFractureFile(pattern.file, grid);
     if (!grid.idsFitAnInt()) {
-        std::cout << "ERROR: Fracture grid of " << grid.width << " x " << grid.height << " cells is too large \n";
+        printMessage("ERROR: Fracture grid of ", grid.width, " x ", grid.height, " cells is too large \n");
         return {};
     }
     if (pattern.option == SlabFractureOption::Map)

@@ -1,13 +1,13 @@
 #include "slab/topology/TopoSampler.h"
 
 #include "core/math/Conversions.h"
+#include "core/node/Console.h"
 #include "core/node/MapSampler.h"
 #include "slab/SlabImage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 
 namespace {
 
@@ -30,7 +30,7 @@ std::optional<std::vector<float>> sampleRelief(MapSampler& sampler, TopoSource& 
 
     std::optional<std::vector<float>> values = sampler.sampleBrightness(source.mapName);
     if (!values) {
-        std::cout << "Error sampling Topo Map \n";
+        printMessage("Error sampling Topo Map \n");
         source.option = TopoOption::None;
         return std::nullopt;
     }
@@ -48,7 +48,7 @@ float reliefInImage(const SlabImage& image, SlabUV uv, const SlabGrid& grid, con
     if (pixel >= 0 && pixel < std::ssize(image.brightness))
         return reliefOf(image.brightness[pixel], source);
     if (pixel != std::ssize(image.brightness))
-        std::cout << "out of bounds \n";
+        printMessage("out of bounds \n");
     return 0;
 }
 
@@ -95,7 +95,7 @@ std::optional<std::vector<float>> TopoSampler::facesFromFile(TopoSource& source)
 {
     const std::optional<SlabImage> image = SlabImage::read(source.file);
     if (!image) {
-        std::cout << "ERROR: Can't open Topo File: " << source.file.asChar() << "\n";
+        printMessage("ERROR: Can't open Topo File: ", source.file, "\n");
         source.option = TopoOption::None;
         return std::nullopt;
     }

@@ -1,6 +1,5 @@
 #include "sweep/debris/SweepMotion.h"
 
-#include "core/geometry/BestFitBox.h"
 #include "core/geometry/DebrisMeshBuilder.h"
 #include "core/geometry/VoModel.h"
 #include "core/math/ShuffledRandom.h"
@@ -69,9 +68,7 @@ void setParticles(ReleasedPiece& piece, const SweepEnds& ends, const SweepVeloci
 void setRigidBody(ReleasedPiece& piece, const DebrisMeshBuilder& mesh, const SweepBuildSettings& settings)
 {
     piece.rigid = settings.rigid;
-    piece.standInOption = settings.standIn;
-    if (piece.standInOption == PieceStandIn::Box)
-        fitStandInBox(piece, mesh.points);
+    piece.setStandIn(settings.standIn, mesh.points);
 }
 
 } // namespace
@@ -93,7 +90,7 @@ SweepMotion::Inherited SweepMotion::inherit(const MPoint& pivot, DebrisType type
 
     // Secondary debris takes all of the swing of a turning layer, pieces their share of it and only off a bending rail.
     const double swingShare = type == DebrisType::Secondary ? 1.0 : (bends ? settings.inheritedMot : 0.0);
-    const MVector carried = transformTravel() * settings.inheritedMot + transformSwing(pivot) * swingShare;
+    const MVector carried = m_rail.travel() * settings.inheritedMot + transformSwing(pivot) * swingShare;
     velocities.centre += carried;
     for (MVector* end : {&velocities.bottom, &velocities.top}) {
         if (!bends)
@@ -150,18 +147,11 @@ SweepMotion::Inherited SweepMotion::fromBend(const MPoint& pivot) const
     return {{direction * centreSpeed, direction * bottomSpeed, topDirection * topSpeed}, sampleAt(fraction)};
 }
 
-MVector SweepMotion::transformTravel() const
-{
-    return m_rail.currentTransform.translation(MSpace::kWorld) - m_rail.previousTransform.translation(MSpace::kWorld);
-}
-
 /// The sign of this term, and its mix of object and world space, are what existing scenes were tuned with.
 MVector SweepMotion::transformSwing(const MPoint& pivot) const
 {
-    const MVector turn =
-        m_rail.currentTransform.eulerRotation().asVector() - m_rail.previousTransform.eulerRotation().asVector();
     const MVector arm = MVector(pivot) - m_rail.currentTransform.translation(MSpace::kWorld);
-    return (arm - arm.rotateBy(MEulerRotation(turn))) * m_rail.currentTransform.asRotateMatrix();
+    return (arm - arm.rotateBy(MEulerRotation(m_rail.turn()))) * m_rail.currentTransform.asRotateMatrix();
 }
 
 MPoint SweepMotion::sampleAt(double fraction) const

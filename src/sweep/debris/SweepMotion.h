@@ -52,7 +52,6 @@ private:
     Inherited fromLayer() const;
     Inherited fromBend(const MPoint& pivot) const;
     MVector layerDirection(const MPoint& sample) const;
-    MVector transformTravel() const;
     MVector transformSwing(const MPoint& pivot) const;
     MPoint sampleAt(double fraction) const;
 

@@ -23,11 +23,6 @@ int within(std::string_view flag, int number, int least, int most)
 
 } // namespace
 
-MVector inCentimetres(const Vector& place)
-{
-    return MVector(place.data()) * MDistance::uiToInternal(1);
-}
-
 double positiveNumber(const Arguments& arguments, std::string_view flag, double fallback)
 {
     const double number = arguments.number(flag, fallback);

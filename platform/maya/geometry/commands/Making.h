@@ -13,9 +13,6 @@ inline constexpr Flag HistoryFlag{"ch", "constructionHistory", "b"};
 inline constexpr Flag AxisFlag{"ax", "axis", "fff"};
 inline constexpr Flag DegreeFlag{"d", "degree", "i"};
 
-/// A place that is given in UI units, in centimetres.
-MVector inCentimetres(const Vector& place);
-
 // Each of these refuses a value that cannot make geometry.
 double positiveNumber(const Arguments& arguments, std::string_view flag, double fallback);
 /// Given in UI units; the result and the fallback are in centimetres.

@@ -3,9 +3,6 @@
 #include "mel/Error.h"
 #include "mel/Text.h"
 
-#include <maya/MAngle.h>
-#include <maya/MDistance.h>
-
 #include <algorithm>
 
 namespace host::mel {
@@ -50,30 +47,16 @@ Code codeNamed(const Named<Code> (&table)[Count], const std::string& name)
 
 } // namespace
 
-double toUiUnits(AttributeKind kind, double number)
-{
-    if (kind == AttributeKind::Distance)
-        return MDistance::internalToUI(number);
-    return kind == AttributeKind::Angle ? MAngle::internalToUI(number) : number;
-}
-
-double fromUiUnits(AttributeKind kind, double number)
-{
-    if (kind == AttributeKind::Distance)
-        return MDistance::uiToInternal(number);
-    return kind == AttributeKind::Angle ? MAngle::uiToInternal(number) : number;
-}
-
 double toUiUnits(const Attribute& attribute, const host::Value& value)
 {
-    return toUiUnits(attribute.kind, value.number());
+    return internalToUi(attribute.kind, value.number());
 }
 
 host::Value fromUiUnits(const Attribute& attribute, double number)
 {
     if (attribute.kind == AttributeKind::Time)
         return MTime(number, MTime::uiUnit());
-    return fromUiUnits(attribute.kind, number);
+    return uiToInternal(attribute.kind, number);
 }
 
 bool isIntegral(const Attribute& attribute)

@@ -6,8 +6,6 @@
 namespace host::mel {
 
 /// Distances and angles between the API's units and the UI's; other numbers stay as they are.
-double toUiUnits(AttributeKind kind, double number);
-double fromUiUnits(AttributeKind kind, double number);
 double toUiUnits(const Attribute& attribute, const host::Value& value);
 /// Also makes a time of a number.
 host::Value fromUiUnits(const Attribute& attribute, double number);

@@ -149,12 +149,11 @@ mel::Value runSetKeyframe(const Arguments& arguments)
     for (const Plug& channel : plugs) {
         const Attribute& attribute = channel.attribute();
         const double uiValue = arguments.has("value") ? arguments.number("value", 0)
-                                                      : mel::toUiUnits(attribute.kind, channel.value().number());
+                                                      : internalToUi(attribute.kind, channel.value().number());
         AnimCurve& curve = curveOf(channel) ? *curveOf(channel) : animate(channel);
         const bool steps = jumps(attribute) && !arguments.has("outTangentType");
         for (const double input : inputs)
-            setKeyUndoably(curve,
-                           {input, mel::fromUiUnits(curve.kind().output, uiValue), in, steps ? Tangent::Step : out});
+            setKeyUndoably(curve, {input, uiToInternal(curve.kind().output, uiValue), in, steps ? Tangent::Step : out});
     }
     return static_cast<int>(plugs.size() * inputs.size());
 }
@@ -198,8 +197,8 @@ InputRange rangeAskedFor(const Arguments& arguments)
 double evaluated(const AnimCurve& curve, const InputRange& range)
 {
     const bool hasInput = std::isfinite(range.first);
-    return mel::toUiUnits(curve.kind().output,
-                          hasInput ? curve.curve().evaluate(range.first) : curve.output().value().number());
+    return internalToUi(curve.kind().output,
+                        hasInput ? curve.curve().evaluate(range.first) : curve.output().value().number());
 }
 
 /// What is listed of each key.
@@ -225,7 +224,7 @@ int listKeys(const AnimCurve& curve, const InputRange& range, KeyColumns columns
         if (columns.inputs)
             numbers.push_back(curve.takesTime() ? MTime(key.input, MTime::kFilm).as(MTime::uiUnit()) : key.input);
         if (columns.values)
-            numbers.push_back(mel::toUiUnits(curve.kind().output, key.value));
+            numbers.push_back(internalToUi(curve.kind().output, key.value));
     }
     return count;
 }

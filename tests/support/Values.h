@@ -22,3 +22,13 @@ Array arrayOf(std::initializer_list<T> values)
         array.append(value);
     return array;
 }
+
+/// The x of every point or vector.
+template <class Array>
+std::vector<double> xs(const Array& array)
+{
+    std::vector<double> result;
+    for (unsigned i = 0; i < array.length(); ++i)
+        result.push_back(array[i].x);
+    return result;
+}
