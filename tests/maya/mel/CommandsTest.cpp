@@ -126,6 +126,14 @@ TEST_F(Commands, ScriptsSpeakInUiUnits)
     EXPECT_DOUBLE_EQ(plug("a.rz").asDouble(), std::numbers::pi / 2);
     EXPECT_TRUE(isNear(vector("xform -q -ws -t a"), {1, 2, 0}));
     EXPECT_DOUBLE_EQ(get("a.rz"), 90);
+
+    mel("currentUnit -angle rad; setAttr a.rx 0.5");
+    EXPECT_DOUBLE_EQ(plug("a.rx").asDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(get("a.rz"), std::numbers::pi / 2);
+    EXPECT_EQ(text("currentUnit -q -angle"), "rad");
+    melError("currentUnit -linear mm -angle grad");
+    EXPECT_EQ(text("`currentUnit -q -l` + `currentUnit -q -a`"), "mrad");
+    mel("currentUnit -a degree");
     EXPECT_EQ(number("currentTime -q"), 30);
     EXPECT_EQ(get("time1.outTime"), 30);
     EXPECT_EQ(number("playbackOptions -q -ast"), 1.25);
@@ -138,6 +146,7 @@ TEST_F(Commands, ScriptsSpeakInUiUnits)
 
     mel("file -f -new");
     EXPECT_EQ(text("`currentUnit -q -l` + `currentUnit -q -t` + `playbackOptions -q -max`"), "cmfilm24");
+    EXPECT_EQ(text("currentUnit -q -angle"), "deg");
     EXPECT_EQ(number("currentTime -q"), 1);
 }
 

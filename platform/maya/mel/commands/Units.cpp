@@ -2,6 +2,7 @@
 #include "mel/Command.h"
 #include "mel/Text.h"
 
+#include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
 namespace host::mel {
@@ -30,6 +31,8 @@ constexpr UnitName<MDistance> LinearUnits[] = {{MDistance::kMillimeters, "mm", "
                                                {MDistance::kYards, "yd", "yard"},
                                                {MDistance::kMiles, "mi", "mile"}};
 
+constexpr UnitName<MAngle> AngleUnits[] = {{MAngle::kDegrees, "deg", "degree"}, {MAngle::kRadians, "rad", "radian"}};
+
 template <class Quantity, std::size_t Count>
 std::string currentName(const UnitName<Quantity> (&names)[Count])
 {
@@ -53,7 +56,9 @@ typename Quantity::Unit chosenUnit(const UnitName<Quantity> (&names)[Count], con
 
 Value queryUnit(const Arguments& arguments)
 {
-    return arguments.has("time") ? currentName(TimeUnits) : currentName(LinearUnits);
+    if (arguments.has("time"))
+        return currentName(TimeUnits);
+    return arguments.has("angle") ? currentName(AngleUnits) : currentName(LinearUnits);
 }
 
 Value runCurrentUnit(const Arguments& arguments)
@@ -62,8 +67,12 @@ Value runCurrentUnit(const Arguments& arguments)
     if (arguments.isQuery())
         return queryUnit(arguments);
 
+    // Every name is checked before any unit changes.
     const MTime::Unit time = chosenUnit(TimeUnits, arguments.find("time"));
-    MDistance::setUIUnit(chosenUnit(LinearUnits, arguments.find("linear")));
+    const MDistance::Unit linear = chosenUnit(LinearUnits, arguments.find("linear"));
+    const MAngle::Unit angle = chosenUnit(AngleUnits, arguments.find("angle"));
+    MDistance::setUIUnit(linear);
+    MAngle::setUIUnit(angle);
     if (time != MTime::uiUnit()) {
         // The moment stays, but every node that reads it now gets another number.
         MTime::setUIUnit(time);
@@ -72,7 +81,8 @@ Value runCurrentUnit(const Arguments& arguments)
     return {};
 }
 
-const Command currentUnit("currentUnit", {QueryFlag, {"t", "time", "s"}, {"l", "linear", "s"}}, runCurrentUnit);
+const Command currentUnit("currentUnit", {QueryFlag, {"t", "time", "s"}, {"l", "linear", "s"}, {"a", "angle", "s"}},
+                          runCurrentUnit);
 
 } // namespace
 } // namespace host::mel
