@@ -2,6 +2,7 @@
 
 #include <maya/MFnMesh.h>
 #include <maya/MFnNurbsCurve.h>
+#include <maya/MPointArray.h>
 
 namespace {
 
@@ -119,6 +120,26 @@ TEST_P(DamageHookTest, TheProfileIsTheNamedCurveOrTheLastSelectedOrADefault)
         EXPECT_TRUE(contains(takeOutput(), message)) << flag;
     }
     EXPECT_EQ(texts("listRelatives -c Profiles").size(), 4u);
+}
+
+TEST_P(DamageHookTest, TheDefaultOctagonIsAWholeTurnInEitherAngleUnit)
+{
+    makeLayer();
+    const std::string rail = drawRail();
+    std::vector<std::string> profiles;
+    for (const char* unit : {"deg", "rad"}) {
+        mel(std::string("currentUnit -angle ") + unit);
+        profiles.push_back(profileOf(text(spelt("select -r " + rail + "; damagehook -defaultsweep 0"))));
+    }
+    mel("currentUnit -angle deg");
+
+    MPointArray degrees, radians;
+    MFnNurbsCurve(path(text("listRelatives -s " + profiles[0]))).getCVs(degrees);
+    MFnNurbsCurve(path(text("listRelatives -s " + profiles[1]))).getCVs(radians);
+    ASSERT_EQ(radians.length(), 9u);
+    ASSERT_EQ(degrees.length(), radians.length());
+    for (unsigned i = 0; i < radians.length(); ++i)
+        EXPECT_TRUE(radians[i].isEquivalent(degrees[i], 1e-9)) << i;
 }
 
 TEST_P(DamageHookTest, SweepsOfOneCallShareWhatUndoLeavesAndCanChangeTheirProfile)

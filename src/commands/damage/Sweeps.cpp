@@ -5,6 +5,7 @@
 #include "core/node/Mel.h"
 #include "core/node/TypeIds.h"
 
+#include <maya/MAngle.h>
 #include <maya/MFnNurbsCurve.h>
 #include <maya/MGlobal.h>
 #include <maya/MStringArray.h>
@@ -22,12 +23,19 @@ SceneNode makeWithMel(const MString& command)
     return names.length() > 0 ? SceneNode::named(names[0]) : SceneNode();
 }
 
+/// A command's angle flags take the user's unit, which need not be degrees; in degrees this is exactly 360.
+double wholeTurnInUiUnit()
+{
+    return MAngle(360.0, MAngle::kDegrees).as(MAngle::uiUnit());
+}
+
 SceneNode makeDefaultProfile(int kind)
 {
     if (!SceneNode::named("Profiles"))
         makeWithMel("group -em -name Profiles");
     const SceneNode curve = makeWithMel(
-        kind == octagonKind ? "circle -c 0 0 0 -nr 0 0 1 -sw 360 -r 0.5 -d 1 -ut 0 -tol 0.01 -s 8 -ch 1"
+        kind == octagonKind ? "circle -c 0 0 0 -nr 0 0 1 -sw " + MString() + wholeTurnInUiUnit() +
+                                  " -r 0.5 -d 1 -ut 0 -tol 0.01 -s 8 -ch 1"
                             : "curve -d 1 -per on -p 0.5 0.5 0 -p -0.5 0.5 0 -p -0.5 -0.5 0 -p 0.5 -0.5 0 -p 0.5 0.5 0 "
                               "-k -1 -k 0 -k 1 -k 2 -k 3");
     MGlobal::executeCommand("parent " + melQuote(curve.address()) + " Profiles", true, false);
