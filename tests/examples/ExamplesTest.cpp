@@ -105,4 +105,47 @@ TEST_F(Examples, KeyedPiecesMoveAsThePlayedOnesWithoutTheSimulation)
     }
 }
 
+/// A small wall blown up, with every length typed in the UI's unit: `$k` of them to a centimetre.
+std::string wallTypedIn(const std::string& units, const std::string& perCentimetre)
+{
+    return "currentUnit " + units + "; float $k = " + perCentimetre + R"(;
+        playbackOptions -ast 1 -min 1 -max 14 -aet 14 -by 1;
+        nurbsPlane -name wall -pivot 0 $k 0 -axis 0 0 1 -width (4 * $k) -lengthRatio 0.5 -patchesU 8 -patchesV 4 -ch 0;
+        select -r wall; blasthook -newblast; select -r wall_lyr1; damagehook -slab;
+        setAttr wall_slab1.FractureSizeU 8; setAttr wall_slab1.FractureSizeV 4;
+        setAttr wall_slab1.Thickness (0.25 * $k); setAttr wall_slab1.Tensile (0.3 * $k);
+        setAttr wall_slab1.SecDebrisSnapAmt 2; setAttr wall_slab1.SecDebrisWidth (0.4 * $k);
+        setAttr wall_slab1.SecDebrisLength (2 * $k); setAttr wall_slab1.SecDebrisTensile (0.1 * $k);
+        explosivehook -default; move (1.5 * $k) $k (-$k) BombLocator1;
+        setAttr Explosive1.Magnitude (10 * $k); setAttr Explosive1.Size (2 * $k);
+        setAttr Explosive1.Velocity (30 * $k); setAttr Explosive1.DevudWaveLength (50 * $k);
+        explosivehook -attach Explosive1 wall;
+        select -clear; gravity -name grav -magnitude 9.8 -dy -1; connectDynamic -fields grav wall_debParticle1;)";
+}
+
+TEST_F(Examples, AWallTypedInOtherUnitsBreaksAsInCentimetres)
+{
+    const auto playWall = [this](const std::string& script) {
+        mel("file -force -new");
+        mel(script);
+        std::vector<Points> frames;
+        for (int frame = 1; frame <= 14; ++frame) {
+            goTo(frame);
+            frames.push_back(support::visiblePoints());
+        }
+        mel("currentUnit -linear cm -angle deg");
+        return frames;
+    };
+    const std::vector<Points> inCentimetres = playWall(wallTypedIn("-linear cm", "1"));
+    ASSERT_GT(inCentimetres.back().size(), inCentimetres.front().size());
+
+    const std::pair<const char*, const char*> cases[] = {{"-linear m", "0.01"}, {"-linear in -angle rad", "1 / 2.54"}};
+    for (const auto& [units, perCentimetre] : cases) {
+        const std::vector<Points> typed = playWall(wallTypedIn(units, perCentimetre));
+        ASSERT_EQ(typed.size(), inCentimetres.size()) << units;
+        for (std::size_t frame = 0; frame < typed.size(); ++frame)
+            EXPECT_LT(largestDistance(typed[frame], inCentimetres[frame]), 1e-3) << units << ", frame " << frame + 1;
+    }
+}
+
 } // namespace
