@@ -141,14 +141,16 @@ void DebrisBlock::read(RecordReader& in)
         for (unsigned k = 0; k < meshes.size(); ++k)
             readRun(meshes[k], k);
     };
+    // Counts are summed only once they are known to add up to a total, so that no sum can overflow.
+    const auto runOf = [&](const MIntArray& counts) { return in.ok() ? sumOf(counts) : 0; };
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonVertexCounts, polygonCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonTags, polygonCounts[k]); });
     in.require(addUpTo(meshes, &StoredPieceMesh::polygonVertexCounts, connects));
     readEach(
-        [&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.polygonConnects, sumOf(mesh.polygonVertexCounts)); });
+        [&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.polygonConnects, runOf(mesh.polygonVertexCounts)); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.int32s(mesh.polygonUvCounts, polygonCounts[k]); });
     in.require(addUpTo(meshes, &StoredPieceMesh::polygonUvCounts, uvIds));
-    readEach([&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.uvIds, sumOf(mesh.polygonUvCounts)); });
+    readEach([&](StoredPieceMesh& mesh, unsigned) { in.int32s(mesh.uvIds, runOf(mesh.polygonUvCounts)); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.uValues, pieceUvCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32s(mesh.vValues, pieceUvCounts[k]); });
     readEach([&](StoredPieceMesh& mesh, unsigned k) { in.float32Triples(mesh.points, pointCounts[k]); });

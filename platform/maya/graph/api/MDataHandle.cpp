@@ -12,7 +12,7 @@ namespace {
 
 const Value& valueOf(const MObject& reference)
 {
-    static const Value nothing;
+    static const Value nothing{};
     const Slot* slot = liveSlot(reference);
     return slot ? slot->value : nothing;
 }
