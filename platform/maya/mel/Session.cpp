@@ -27,6 +27,12 @@ void resetSceneSettings()
 
 } // namespace
 
+std::filesystem::path workingFolder()
+{
+    std::error_code removed;
+    return std::filesystem::current_path(removed);
+}
+
 Session& session()
 {
     static Session instance;

@@ -17,10 +17,13 @@ struct Playback {
     double step = 1;
 };
 
+/// The process's working folder; empty once that folder has been removed.
+std::filesystem::path workingFolder();
+
 /// The settings that commands keep outside the graph.
 struct Session {
-    /// Absolute, with no trailing slash.
-    std::filesystem::path workspace = std::filesystem::current_path();
+    /// Absolute, with no trailing slash; empty while the working folder it started in is gone.
+    std::filesystem::path workspace = workingFolder();
     /// Empty while the scene has no name.
     std::string sceneFile;
     Playback playback;

@@ -1,3 +1,4 @@
+#include "mel/Session.h"
 #include "support/SceneTest.h"
 
 #include <maya/MDoubleArray.h>
@@ -256,6 +257,18 @@ TEST_F(Commands, EachChangeIsOneUndoStep)
     for (std::size_t step = 1; step < history.size(); ++step)
         EXPECT_EQ(text("redo;" + state), history[step]);
     melError("redo");
+}
+
+// A session ends, and starts again, also when the folder the process works in has been taken away.
+TEST_F(Commands, ASessionOutlivesTheFolderItWorksIn)
+{
+    const std::filesystem::path home = std::filesystem::current_path();
+    std::filesystem::create_directory(workspace() / "gone");
+    std::filesystem::current_path(workspace() / "gone");
+    std::filesystem::remove(workspace() / "gone");
+    EXPECT_NO_THROW(host::mel::resetSession());
+    std::filesystem::current_path(home);
+    EXPECT_EQ(integer("polyCube -n box; size(`ls box`)"), 1);
 }
 
 TEST_F(Commands, FilesAndSceneMessages)
