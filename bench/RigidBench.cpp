@@ -71,6 +71,7 @@ void rigidHeap(benchmark::State& state)
             for (const int frame : frames)
                 scene.goTo(frame);
         });
+        state.counters["played_ms"] = played / lastFrame;
         state.counters["live/played"] = live * lastFrame / played;
     }
 }

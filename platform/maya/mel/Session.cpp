@@ -62,6 +62,9 @@ void install()
     // maps a block on its own each time such a block is freed, until the meshes come from the heap; their freed pages
     // then stay resident. A fixed threshold gives every block of 128 kB or more back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // A fixed threshold also keeps glibc from raising its trim threshold, so the top of the heap would be given back
+    // and grown again every frame. Blocks that fit in a few MB of top come from resident pages and go back to them.
+    mallopt(M_TOP_PAD, 4 * 1024 * 1024);
     setCommandRunner([](const std::string& command) { return tryExecute(command).has_value(); });
     scene().onReset(resetSceneSettings);
 }

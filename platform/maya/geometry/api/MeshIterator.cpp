@@ -35,8 +35,10 @@ const Mesh* MeshIterator::mesh() const
 
 const MeshTopology& MeshIterator::topologyOf(const Mesh& mesh) const
 {
-    // Asked again each time, as the source may have new geometry; while this holds it, the answer is the one held.
-    m_topology = mesh.topology();
+    // Asked again only when the source has new geometry: while this holds the mesh's own, the answer is the one held.
+    // Counting a reference at every step of a walk cost a played frame a third of its time.
+    if (!m_topology || !mesh.holdsTopology(m_topology))
+        m_topology = mesh.topology();
     return *m_topology;
 }
 

@@ -61,6 +61,11 @@ public:
 
     /// Built when asked for, and kept only for as long as a caller holds it: a walk over the edges holds it to the end.
     std::shared_ptr<const MeshTopology> topology() const;
+    /// Whether this is the topology that the mesh keeps, asked without counting a reference.
+    bool holdsTopology(const std::shared_ptr<const MeshTopology>& topology) const
+    {
+        return !m_topology.owner_before(topology) && !topology.owner_before(m_topology);
+    }
     int edgeCount() const;
     bool isEdgeSmooth(int edge) const { return m_hardEdges.empty() || !m_hardEdges[edge]; }
     bool hasHardEdges() const { return !m_hardEdges.empty(); }
