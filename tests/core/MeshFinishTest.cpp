@@ -2,11 +2,11 @@
 
 #include "core/finish/MeshFinish.h"
 
+#include <maya/MFloatPointArray.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnMeshData.h>
 #include <maya/MIntArray.h>
 #include <maya/MItMeshEdge.h>
-#include <maya/MPointArray.h>
 
 #include <cmath>
 #include <numbers>
@@ -20,11 +20,11 @@ using MeshFinishTest = support::SceneTest;
 MObject foldedPair(int otherFace, double foldDegrees)
 {
     const double fold = foldDegrees * std::numbers::pi / 180;
-    MPointArray points;
-    points.append(MPoint(0, 0, 0));
-    points.append(MPoint(1, 0, 0));
-    points.append(MPoint(0.5, 1, 0));
-    points.append(MPoint(0.5, -std::cos(fold), std::sin(fold)));
+    MFloatPointArray points;
+    points.append(0, 0, 0);
+    points.append(1, 0, 0);
+    points.append(0.5, 1, 0);
+    points.append(0.5, static_cast<float>(-std::cos(fold)), static_cast<float>(std::sin(fold)));
     MIntArray counts(1, 3);
     MIntArray connects;
     for (const int vertex : {0, 1, 2})
@@ -32,7 +32,7 @@ MObject foldedPair(int otherFace, double foldDegrees)
     for (int loose = 1; loose < otherFace; ++loose) {
         const int first = static_cast<int>(points.length());
         for (const double x : {0.0, 1.0, 0.5})
-            points.append(MPoint(10 + x + 2 * loose, x == 0.5 ? 1 : 0, 0));
+            points.append(static_cast<float>(10 + x + 2 * loose), x == 0.5 ? 1 : 0, 0);
         counts.append(3);
         for (const int corner : {0, 1, 2})
             connects.append(first + corner);

@@ -23,12 +23,21 @@ namespace {
 using support::isNear;
 using Ids = std::vector<int>;
 
+/// Meshes are made from single-precision points, as Maya's reference documents.
+MFloatPointArray floatPoints(const std::vector<MPoint>& points)
+{
+    MFloatPointArray converted;
+    for (const MPoint& point : points)
+        converted.append(static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z));
+    return converted;
+}
+
 class MeshTest : public support::SceneTest {
 protected:
     MStatus create(const std::vector<MPoint>& points, const Ids& counts, const Ids& connects)
     {
         MStatus status;
-        m_mesh.create(static_cast<int>(points.size()), static_cast<int>(counts.size()), MPointArray(points),
+        m_mesh.create(static_cast<int>(points.size()), static_cast<int>(counts.size()), floatPoints(points),
                       MIntArray(counts), MIntArray(connects), m_data, &status);
         return status;
     }
@@ -308,8 +317,8 @@ TEST_F(MeshTest, TheNormalListHasAnEntryForEachNormalAVertexShowsAndIdsForEachFa
 TEST_F(MeshTest, AMeshMadeUnderATransformCanBeEditedAndFollowsIt)
 {
     mel("createNode transform -n holder; scale 2 3 1 holder; rotate -90 0 0 holder; move 0 5 0 holder");
-    MObject shape = m_mesh.create(3, 1, MPointArray(std::vector<MPoint>{{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3),
-                                  MIntArray(Ids{0, 1, 2}), node("holder"));
+    MObject shape = m_mesh.create(3, 1, floatPoints({{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3), MIntArray(Ids{0, 1, 2}),
+                                  node("holder"));
     ASSERT_EQ(shape.apiType(), MFn::kMesh);
 
     MItMeshPolygon face(path("holder"));
@@ -328,8 +337,8 @@ TEST_F(MeshTest, AMeshMadeUnderATransformCanBeEditedAndFollowsIt)
 TEST_F(MeshTest, WorldSpaceOfAShapeNeedsAPathToItWhileWorldDataCarriesItsMatrix)
 {
     mel("createNode transform -n holder; move 0 5 0 holder");
-    MObject shape = m_mesh.create(3, 1, MPointArray(std::vector<MPoint>{{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3),
-                                  MIntArray(Ids{0, 1, 2}), node("holder"));
+    MObject shape = m_mesh.create(3, 1, floatPoints({{0, 0}, {1, 0}, {0, 1}}), MIntArray(1, 3), MIntArray(Ids{0, 1, 2}),
+                                  node("holder"));
     MFloatPointArray points(1);
     MFloatVectorArray normals(1);
     MVector normal;
@@ -368,7 +377,7 @@ TEST_F(MeshTest, MeshesWithTheSameFacesAndUVsHoldThemOnceAndEachStillChangesAlon
     const auto make = [](const std::vector<MPoint>& points, float shift) {
         MObject data = MFnMeshData().create();
         MFnMesh mesh;
-        mesh.create(4, 2, MPointArray(points), MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}), data);
+        mesh.create(4, 2, floatPoints(points), MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}), data);
         const std::vector<float> u = {0, 1, 1, shift};
         mesh.setUVs(MFloatArray(u), MFloatArray(std::vector<float>{0, 0, 1, 1}));
         mesh.assignUVs(MIntArray(Ids{3, 3}), MIntArray(Ids{0, 1, 2, 0, 2, 3}));

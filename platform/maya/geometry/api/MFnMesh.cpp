@@ -107,14 +107,6 @@ MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray
     return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
 }
 
-MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
-                        const MIntArray& polygonConnects, MObject parentOrOwner, MStatus* status)
-{
-    std::optional<Mesh> mesh =
-        meshFrom(numVertices, numPolygons, itemsOf(vertices), itemsOf(polygonCounts), itemsOf(polygonConnects));
-    return finishCreation(*this, DataOf<Mesh>(std::move(mesh)), parentOrOwner, status);
-}
-
 int MFnMesh::numVertices(MStatus* status) const
 {
     return meshOrEmpty(m_object, status).vertexCount();

@@ -107,7 +107,7 @@ MStatus MItMeshPolygon::getUV(int vertex, float2& uv, const MString* uvSet) cons
     return readUV(current, cornerOf(current, m_element, vertex), uvSet, uv[0], uv[1]);
 }
 
-MStatus MItMeshPolygon::getEdges(MIntArray& edges) const
+MStatus MItMeshPolygon::getEdges(MIntArray& edges)
 {
     const Mesh* current = mesh();
     if (!current)

@@ -28,9 +28,6 @@ public:
     MObject create(int numVertices, int numPolygons, const MFloatPointArray& vertices, const MIntArray& polygonCounts,
                    const MIntArray& polygonConnects, MObject parentOrOwner = MObject::kNullObj,
                    MStatus* status = nullptr);
-    MObject create(int numVertices, int numPolygons, const MPointArray& vertices, const MIntArray& polygonCounts,
-                   const MIntArray& polygonConnects, MObject parentOrOwner = MObject::kNullObj,
-                   MStatus* status = nullptr);
 
     int numVertices(MStatus* status = nullptr) const;
     int numEdges(MStatus* status = nullptr) const;

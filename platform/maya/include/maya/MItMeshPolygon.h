@@ -28,7 +28,7 @@ public:
 
     MStatus getUV(int vertex, float2& uv, const MString* uvSet = nullptr) const;
 
-    MStatus getEdges(MIntArray& edges) const;
+    MStatus getEdges(MIntArray& edges);
     /// The faces that share an edge with this one, each once.
     MStatus getConnectedFaces(MIntArray& faces);
 };
