@@ -166,7 +166,8 @@ void Rock::stepPiece(SlabPiece& piece, SlabLaunch& launch) const
 
     if (settings.secondaryDebris.fromSecondaryLayer)
         followSecondaryLayer(piece, launch);
-    if (shouldRelease(piece, centre, settings, launch.layers))
+    measureReleaseDistance(piece, centre, settings, launch.layers);
+    if (shouldRelease(piece, settings, launch.layers))
         release(piece, launch);
 }
 
