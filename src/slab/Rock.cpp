@@ -39,15 +39,25 @@ void release(SlabPiece& piece, SlabLaunch& launch)
 
 } // namespace
 
+void Rock::link(const SlabModels& borrowed, const MMatrix& damage, const MTime& now)
+{
+    m_mesh = borrowed.mesh;
+    surfaces = borrowed.surfaces;
+    time = now;
+
+    currentTransform = MTransformationMatrix(surfaces.deform->geometryMatrix);
+    m_damageMatrix = damage;
+}
+
 MStatus Rock::setup()
 {
     const SlabLayers surfaces = layers();
     const SlabCells cells = buildGrid(settings.pattern, surfaces);
     m_grid = cells.grid;
-    mesh->resetPieces(buildPieces(cells, settings, surfaces));
-    SlabTopology(mesh->pieces, settings.topology, surfaces, m_grid).loadTopology();
+    m_mesh->resetPieces(buildPieces(cells, settings, surfaces));
+    SlabTopology(m_mesh->pieces, settings.topology, surfaces, m_grid).loadTopology();
     if (settings.meshType == SlabMeshType::SoftQuads) {
-        for (SlabPiece& piece : livePieces(mesh->pieces))
+        for (SlabPiece& piece : livePieces(m_mesh->pieces))
             piece.springs = buildSprings(piece);
     }
 
@@ -70,11 +80,11 @@ MStatus Rock::update(DebrisData& released, BakeData& bake)
     SlabLaunch launch{settings, surfaces, m_grid.range, frame, m_random, m_pieceMesh, released};
 
     sampleAnimatedRegions();
-    SlabTopology(mesh->pieces, settings.topology, surfaces, m_grid).updateTopology();
+    SlabTopology(m_mesh->pieces, settings.topology, surfaces, m_grid).updateTopology();
     if (settings.cracks.enabled)
         openCracks(launch);
-    mesh->beginStep();
-    for (SlabPiece& piece : livePieces(mesh->pieces))
+    m_mesh->beginStep();
+    for (SlabPiece& piece : livePieces(m_mesh->pieces))
         stepPiece(piece, launch);
     buildOutput(surfaces, bake);
     return MStatus::kSuccess;
@@ -83,7 +93,7 @@ MStatus Rock::update(DebrisData& released, BakeData& bake)
 MStatus Rock::beginFrame()
 {
     previousTransform = currentTransform;
-    for (SlabPiece& piece : livePieces(mesh->pieces)) {
+    for (SlabPiece& piece : livePieces(m_mesh->pieces)) {
         piece.distance.previous = piece.distance.current;
         piece.secondaryDistance.previous = piece.secondaryDistance.current;
     }
@@ -95,8 +105,8 @@ MStatus Rock::beginFrame()
 
 MStatus Rock::assignOutputUVs(const MObject& created) const
 {
-    if (mesh->polygonCount > 0)
-        applyUVs(created, mesh->uValues, mesh->vValues, mesh->polygonCounts, mesh->uvIds);
+    if (m_mesh->polygonCount > 0)
+        applyUVs(created, m_mesh->uValues, m_mesh->vValues, m_mesh->polygonCounts, m_mesh->uvIds);
     return MStatus::kSuccess;
 }
 
@@ -107,7 +117,7 @@ SlabLayers Rock::layers() const
 
 SlabRegions Rock::regions() const
 {
-    return SlabRegions(mesh->pieces, *layers().source, m_grid.range);
+    return SlabRegions(m_mesh->pieces, *layers().source, m_grid.range);
 }
 
 void Rock::advanceTime()
@@ -121,8 +131,8 @@ void Rock::advanceTime()
 SlabFrame Rock::describeFrame() const
 {
     return {.world = currentTransform.asMatrix(),
-            .damage = damageMatrix,
-            .damageWorld = damageMatrix * layers().deform->geometryMatrix,
+            .damage = m_damageMatrix,
+            .damageWorld = m_damageMatrix * layers().deform->geometryMatrix,
             .sourceScale = MTransformationMatrix(layers().source->geometryMatrix).asScaleMatrix(),
             .travel = travel(),
             .framesPerSecond = m_framesPerSecond,
@@ -140,7 +150,7 @@ void Rock::sampleAnimatedRegions()
 void Rock::openCracks(SlabLaunch& launch) const
 {
     const CrackOpening cracks(settings, launch.layers, m_grid.range);
-    for (SlabPiece& piece : livePieces(mesh->pieces)) {
+    for (SlabPiece& piece : livePieces(m_mesh->pieces)) {
         if (const std::vector<int> newCracks = cracks.open(piece); !newCracks.empty())
             makeSecondaryDebris(launch, piece, SecondaryTrigger::Crack, newCracks);
     }
@@ -156,19 +166,20 @@ void Rock::stepPiece(SlabPiece& piece, SlabLaunch& launch) const
 
     if (settings.secondaryDebris.fromSecondaryLayer)
         followSecondaryLayer(piece, launch);
-    if (shouldRelease(piece, centre, settings, launch.layers))
+    measureReleaseDistance(piece, centre, settings, launch.layers);
+    if (shouldRelease(piece, settings, launch.layers))
         release(piece, launch);
 }
 
 void Rock::buildOutput(const SlabLayers& surfaces, BakeData& bake) const
 {
     if (settings.meshType == SlabMeshType::SoftQuads)
-        unshareSoftEdges(mesh->pieces, surfaces, settings.motion.sharedTensile);
+        unshareSoftEdges(m_mesh->pieces, surfaces, settings.motion.sharedTensile);
     else
-        unshareEdges(mesh->pieces);
+        unshareEdges(m_mesh->pieces);
 
     if (settings.useSharedVertices)
-        mesh->buildSharedMesh(m_grid.range, settings.texture, bake);
+        m_mesh->buildSharedMesh(m_grid.range, settings.texture, bake);
     else
-        mesh->buildMesh(m_grid.range, bake);
+        m_mesh->buildMesh(m_grid.range, bake);
 }

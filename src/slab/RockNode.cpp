@@ -10,7 +10,6 @@
 
 #include <maya/MDataHandle.h>
 #include <maya/MFnMeshData.h>
-#include <maya/MTransformationMatrix.h>
 
 const MTypeId RockNode::id(TypeIds::slab);
 
@@ -35,53 +34,55 @@ MStatus RockNode::compute(const MPlug& plug, MDataBlock& block)
 
 void RockNode::evaluate(MDataBlock& block)
 {
-    m_rock.time = Inputs(block).time(Time);
-    const Evaluation evaluation = m_gate.evaluate(m_rock.time, {.idleBeforeStart = true});
+    const MTime time = Inputs(block).time(Time);
+    const Evaluation evaluation = m_gate.evaluate(time, {.idleBeforeStart = true});
     if (evaluation == Evaluation::Hold) {
         // A debris solver emits whatever it finds here, at every evaluation.
         DebrisData::onOutput(block.outputValue(NewDebris)).clear();
         return;
     }
 
-    if (!rereadGeometry(block, evaluation == Evaluation::Rebuild)) {
+    const SlabLayers surfaces = rereadGeometry(block, evaluation == Evaluation::Rebuild);
+    if (!surfaces.isComplete()) {
         m_gate.requestRebuild();
         writeEmptyOutputs(block);
         return;
     }
 
     if (evaluation == Evaluation::Rebuild)
-        rebuild(block);
+        rebuild(block, surfaces, time);
     else
-        RockSettingsReader(block, thisMObject()).readFrameSettings(m_rock.settings, m_rock.layers());
+        readFrameSettings(block, surfaces, time);
     stepFrame(block);
 }
 
-/// False while the source or the deform layer gives no surface.
-bool RockNode::rereadGeometry(MDataBlock& block, bool rebuilds)
+/// At a rebuild, the layers connected now become the ones read until the next.
+SlabLayers RockNode::rereadGeometry(MDataBlock& block, bool rebuilds)
 {
-    m_rock.surfaces = m_surfaces.read(thisMObject(), block, rebuilds);
-    return m_rock.surfaces.isComplete();
+    return {m_surfaces.read(thisMObject(), block, rebuilds)};
 }
 
-void RockNode::rebuild(MDataBlock& block)
+void RockNode::rebuild(MDataBlock& block, const SlabLayers& surfaces, const MTime& time)
 {
     m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    m_rock.mesh = m_rockMesh.get();
-
-    const RockSettingsReader reader(block, thisMObject());
-    reader.readRebuildSettings(m_rock.settings);
-    reader.readFrameSettings(m_rock.settings, m_rock.layers());
+    RockSettingsReader(block, thisMObject()).readRebuildSettings(m_rock.settings);
     m_rock.settings.rigidBody.producerId = m_rigidBodyId;
     block.outputValue(RBID).set(m_rigidBodyId);
 
+    readFrameSettings(block, surfaces, time);
     m_rock.setup();
     m_gate.markRebuilt();
 }
 
+/// Hands the engine this evaluation's settings, and with them its time, surfaces, mesh and damage transform.
+void RockNode::readFrameSettings(MDataBlock& block, const SlabLayers& surfaces, const MTime& time)
+{
+    RockSettingsReader(block, thisMObject()).readFrameSettings(m_rock.settings, surfaces);
+    m_rock.link({.mesh = m_rockMesh.get(), .surfaces = surfaces}, Inputs(block).matrix(DamageMatrix), time);
+}
+
 void RockNode::stepFrame(MDataBlock& block)
 {
-    m_rock.currentTransform = MTransformationMatrix(m_rock.surfaces.deform->geometryMatrix);
-    m_rock.damageMatrix = Inputs(block).matrix(DamageMatrix);
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));
     m_rock.update(DebrisData::onOutput(block.outputValue(NewDebris)), bake);
 
@@ -99,7 +100,6 @@ void RockNode::stepFrame(MDataBlock& block)
 void RockNode::writeEmptyOutputs(MDataBlock& block)
 {
     m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
-    m_rock.mesh = m_rockMesh.get();
     m_rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
     BakeData& bake = BakeData::onOutput(block.outputValue(BakeInfo));

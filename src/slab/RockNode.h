@@ -11,6 +11,7 @@
 #include <maya/MPlug.h>
 #include <maya/MPxNode.h>
 #include <maya/MStatus.h>
+#include <maya/MTime.h>
 #include <maya/MTypeId.h>
 
 #include <memory>
@@ -28,8 +29,9 @@ public:
 
 private:
     void evaluate(MDataBlock& block);
-    bool rereadGeometry(MDataBlock& block, bool rebuilds);
-    void rebuild(MDataBlock& block);
+    SlabLayers rereadGeometry(MDataBlock& block, bool rebuilds);
+    void rebuild(MDataBlock& block, const SlabLayers& surfaces, const MTime& time);
+    void readFrameSettings(MDataBlock& block, const SlabLayers& surfaces, const MTime& time);
     void stepFrame(MDataBlock& block);
     void writeEmptyOutputs(MDataBlock& block);
 

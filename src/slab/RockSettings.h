@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DebrisLaunchSettings.h"
 #include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
 #include "slab/SlabOptions.h"
@@ -107,21 +108,9 @@ struct SlabReleaseSettings {
     bool operator==(const SlabReleaseSettings&) const = default;
 };
 
-/// How debris sets off. Each random amount is the full width of an even spread about 0.
-struct SlabLaunchSettings {
-    double damping = 1;         ///< scales the speed
-    double inheritedMotion = 1; ///< the share of the slab's own movement that is handed on
-    double randomTrajectory = 0;
-    double randomVelocity = 0; ///< as a share of the speed
-    double randomRotation = 1;
-
-    bool operator==(const SlabLaunchSettings&) const = default;
-};
-
 struct SlabDebrisSettings {
     SlabTrajectoryOption trajectoryOption = SlabTrajectoryOption::DeformDelta;
-    double inheritedRotation = 1; ///< how much an uneven deformation spins a piece
-    SlabLaunchSettings launch;
+    DebrisLaunchSettings launch;
 
     bool operator==(const SlabDebrisSettings&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DebrisLaunchSettings.h"
 #include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
 
@@ -127,22 +128,6 @@ struct SweepTextureSettings {
     bool operator==(const SweepTextureSettings&) const = default;
 };
 
-/// How pieces, or secondary debris, leave the sweep.
-struct SweepMotionSettings {
-    /// Scales all inherited speed.
-    double damping = 1.0;
-    /// 0 gives both ends the speed of the centre, 1 leaves each its own.
-    double inheritedRot = 1.0;
-    /// The share of the deform layer's own movement that is passed on.
-    double inheritedMot = 1.0;
-    double randRot = 1.0;
-    double randTraj = 0.0;
-    double randVel = 0.0;
-    bool rigid = true;
-
-    bool operator==(const SweepMotionSettings&) const = default;
-};
-
 struct SweepReleaseSettings {
     bool enabled = true;
     /// Nothing breaks off in this frame, though secondary debris still comes.
@@ -151,7 +136,10 @@ struct SweepReleaseSettings {
     double tensile = 1.0;
     SweepTensileOption tensileOption = SweepTensileOption::Deform;
     SweepTrajectoryOption trajectory = SweepTrajectoryOption::DeformDelta;
-    SweepMotionSettings motion;
+    /// How pieces leave the sweep.
+    DebrisLaunchSettings launch;
+    /// Pieces are handed to the rigid-body solver rather than to particles.
+    bool rigid = true;
 
     bool operator==(const SweepReleaseSettings&) const = default;
 };
@@ -168,19 +156,11 @@ struct SweepFrameSettings {
     SweepReleaseSettings release;
     SecondaryDebrisSettings secondaryDebris;
 
-    SweepMotionSettings motionOf(DebrisType type) const
+    const DebrisLaunchSettings& launchOf(DebrisType type) const
     {
-        if (type == DebrisType::Primary)
-            return release.motion;
-        const SecondaryDebrisSettings& secondary = secondaryDebris;
-        return {.damping = secondary.damping,
-                .inheritedRot = secondary.inheritedRotation,
-                .inheritedMot = secondary.inheritedMotion,
-                .randRot = secondary.randomRotation,
-                .randTraj = secondary.randomTrajectory,
-                .randVel = secondary.randomVelocity,
-                .rigid = secondary.rigid};
+        return type == DebrisType::Primary ? release.launch : secondaryDebris.launch;
     }
+    bool isRigid(DebrisType type) const { return type == DebrisType::Primary ? release.rigid : secondaryDebris.rigid; }
 
     bool operator==(const SweepFrameSettings&) const = default;
 };

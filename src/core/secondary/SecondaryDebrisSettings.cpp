@@ -53,17 +53,17 @@ SecondaryDebrisSettings SecondaryDebrisAttributes::read(const Inputs& in) const
                                      .scaleMax = in.number(ScaleMax),
                                      .randomPosition = in.number(RandPos),
                                      .direction = in.double3(Direction),
-                                     .damping = in.number(Damping),
-                                     .inheritedMotion = in.number(InheritedMot),
-                                     .randomTrajectory = in.number(RandTraj),
-                                     .randomVelocity = in.number(RandVel),
-                                     .randomRotation = in.number(RandRot),
+                                     .launch = {.damping = in.number(Damping),
+                                                .inheritedMotion = in.number(InheritedMot),
+                                                .randomTrajectory = in.number(RandTraj),
+                                                .randomVelocity = in.number(RandVel),
+                                                .randomRotation = in.number(RandRot)},
                                      .rigid = in.flag(RigidFlag)};
     if (!CrackAmount.isNull())
         settings.crackAmount = in.integer(CrackAmount);
     if (!NormPosFlag.isNull())
         settings.placeAlongNormal = in.flag(NormPosFlag);
     if (!InheritedRot.isNull())
-        settings.inheritedRotation = in.number(InheritedRot);
+        settings.launch.inheritedRotation = in.number(InheritedRot);
     return settings;
 }

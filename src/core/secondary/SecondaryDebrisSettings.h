@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DebrisLaunchSettings.h"
+
 #include <maya/MObject.h>
 #include <maya/MString.h>
 #include <maya/MVector.h>
@@ -25,14 +27,9 @@ struct SecondaryDebrisSettings {
     double randomPosition = 0.5;   ///< how far the fragments scatter from where they start
     bool placeAlongNormal = false; ///< `randomPosition` is a fixed height above the surface instead
 
-    // How they set off. Each random amount is the full width of an even spread about 0.
-    MVector direction;  ///< added to every fragment's movement: in units a frame on the slab, a second on the sweep
-    double damping = 1; ///< scales the speed
-    double inheritedMotion = 1;   ///< the share of the surface's own movement that is handed on
-    double inheritedRotation = 1; ///< 0 gives both ends of a fragment the speed of its centre
-    double randomTrajectory = 0;
-    double randomVelocity = 0; ///< as a share of the speed
-    double randomRotation = 2;
+    // How they set off.
+    MVector direction; ///< added to every fragment's movement: in units a frame on the slab, a second on the sweep
+    DebrisLaunchSettings launch{.randomRotation = 2};
     bool rigid = false; ///< handed to the rigid-body solver rather than to particles
 
     bool operator==(const SecondaryDebrisSettings&) const = default;

@@ -70,15 +70,16 @@ std::array<double, 2> endSpeeds(const SlabLaunch& launch, const SlabPiece& piece
     if (deltaA + deltaB == 0)
         return {speed, speed};
 
-    const double speedA = deltaA / (deltaA + deltaB) * launch.settings.debris.inheritedRotation * speed;
-    const double speedB = deltaB / (deltaA + deltaB) * launch.settings.debris.inheritedRotation * speed;
+    const double inheritedRotation = launch.settings.debris.launch.inheritedRotation;
+    const double speedA = deltaA / (deltaA + deltaB) * inheritedRotation * speed;
+    const double speedB = deltaB / (deltaA + deltaB) * inheritedRotation * speed;
     const double shortfall = std::max(speed - speedA, speed - speedB);
     return {speedA + shortfall, speedB + shortfall};
 }
 
 void drawVelocities(ReleasedPiece& debris, SlabLaunch& launch, const SlabPiece& piece)
 {
-    const SlabLaunchSettings& settings = launch.settings.debris.launch;
+    const DebrisLaunchSettings& settings = launch.settings.debris.launch;
     const MVector direction = launch.drawTrajectory(directionOf(launch, piece), settings).normal();
     const double speed = settings.damping * launch.drawStepLength(piece.distance.gain(), settings) *
                          launch.frame.framesPerSecond * launch.frame.inverseTimeStep;
@@ -124,13 +125,13 @@ MVector SlabLaunch::drawSpread(double amount)
     return spread;
 }
 
-MVector SlabLaunch::drawTrajectory(const MVector& direction, const SlabLaunchSettings& launch)
+MVector SlabLaunch::drawTrajectory(const MVector& direction, const DebrisLaunchSettings& launch)
 {
     const MVector jittered = direction.normal() + drawSpread(launch.randomTrajectory);
     return jittered * frame.damageWorld + frame.travel * launch.inheritedMotion;
 }
 
-double SlabLaunch::drawStepLength(double distance, const SlabLaunchSettings& launch)
+double SlabLaunch::drawStepLength(double distance, const DebrisLaunchSettings& launch)
 {
     const double length = distance + (frame.travel * launch.inheritedMotion).length();
     return length + (length * launch.randomVelocity * 0.5 - draw() * length * launch.randomVelocity);

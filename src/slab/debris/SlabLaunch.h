@@ -41,10 +41,10 @@ struct SlabLaunch {
     MVector drawSpread(double amount);
 
     /// Three draws: the unit vector along `direction`, jittered, in world space, plus the inherited motion.
-    MVector drawTrajectory(const MVector& direction, const SlabLaunchSettings& launch);
+    MVector drawTrajectory(const MVector& direction, const DebrisLaunchSettings& launch);
 
     /// One draw: a distance covered in this step plus the inherited motion, varied.
-    double drawStepLength(double distance, const SlabLaunchSettings& launch);
+    double drawStepLength(double distance, const DebrisLaunchSettings& launch);
 
     /// Turns the mesh's surface parameters into texture coordinates.
     void placeTexture();

@@ -14,22 +14,11 @@ int countOf(const SecondaryDebrisSettings& settings, const SlabPiece& piece, Sec
     return trigger == SecondaryTrigger::Snap ? settings.snapAmount : settings.crackAmount;
 }
 
-/// Hands secondary debris the motion of debris, with the secondary debris settings.
-SlabLaunchSettings launchSettingsOf(const SecondaryDebrisSettings& settings)
-{
-    return {.damping = settings.damping,
-            .inheritedMotion = settings.inheritedMotion,
-            .randomTrajectory = settings.randomTrajectory,
-            .randomVelocity = settings.randomVelocity,
-            .randomRotation = settings.randomRotation};
-}
-
 class SecondaryDebrisMaker {
 public:
     SecondaryDebrisMaker(SlabLaunch& launch, const SlabPiece& piece, SecondaryTrigger trigger)
-        : m_launch(launch), m_settings(launch.settings.secondaryDebris), m_motion(launchSettingsOf(m_settings)),
-          m_piece(piece), m_trigger(trigger), m_direction(findDirection()),
-          m_worldToObject(launch.frame.world.inverse())
+        : m_launch(launch), m_settings(launch.settings.secondaryDebris), m_piece(piece), m_trigger(trigger),
+          m_direction(findDirection()), m_worldToObject(launch.frame.world.inverse())
     {
         launch.mesh.clear();
         setSecondaryDebrisTopology(launch.mesh);
@@ -41,7 +30,7 @@ public:
         const SlabUV origin = drawOrigin(outlinePoints);
         const MVector position = drawPosition(origin);
         const MVector velocity = drawVelocity();
-        const MVector spin = m_launch.drawSpread(m_motion.randomRotation);
+        const MVector spin = m_launch.drawSpread(m_settings.launch.randomRotation);
         fillMesh(points, position, origin);
 
         const auto [first, second] = farthestPairAcross(points);
@@ -114,11 +103,12 @@ private:
 
     MVector drawVelocity()
     {
-        const MVector trajectory = m_launch.drawTrajectory(m_direction, m_motion);
+        const MVector trajectory = m_launch.drawTrajectory(m_direction, m_settings.launch);
         const double distance =
             m_trigger == SecondaryTrigger::SecondaryLayer ? m_piece.secondaryDistance.gain() : trajectory.length();
-        const MVector step = trajectory.normal() * m_launch.drawStepLength(distance, m_motion) + m_settings.direction;
-        return step * m_motion.damping * m_launch.frame.framesPerSecond * m_launch.frame.inverseTimeStep;
+        const MVector step =
+            trajectory.normal() * m_launch.drawStepLength(distance, m_settings.launch) + m_settings.direction;
+        return step * m_settings.launch.damping * m_launch.frame.framesPerSecond * m_launch.frame.inverseTimeStep;
     }
 
     void fillMesh(const SecondaryDebrisPoints& points, const MVector& position, SlabUV origin)
@@ -139,7 +129,6 @@ private:
 
     SlabLaunch& m_launch;
     const SecondaryDebrisSettings& m_settings;
-    SlabLaunchSettings m_motion;
     const SlabPiece& m_piece;
     SecondaryTrigger m_trigger = SecondaryTrigger::Snap;
     MVector m_direction;

@@ -35,6 +35,14 @@ bool snaps(const SlabPiece& piece, const SlabReleaseSettings& release, const Sla
     }
 }
 
+/// Whether the release rules look at a piece at all. One that an animated map holds is still measured, so that it
+/// leaves at the right speed once it is free.
+bool isWatched(const SlabPiece& piece, const RockSettings& settings)
+{
+    const bool stuckForGood = piece.stickyFlag && settings.stickyRegion.option != SlabRegionOption::AnimatedMap;
+    return !stuckForGood && settings.release.enabled;
+}
+
 bool facesDetachedPiece(const SlabOutlinePoint& point, const SlabPieces& pieces)
 {
     return point.neighbour > 0 && pieces[point.neighbour].detached;
@@ -48,17 +56,20 @@ void openEdge(SlabPiece& piece, int edge)
 
 } // namespace
 
-bool shouldRelease(SlabPiece& piece, const MPoint& centre, const RockSettings& settings, const SlabLayers& layers)
+void measureReleaseDistance(SlabPiece& piece, const MPoint& centre, const RockSettings& settings,
+                            const SlabLayers& layers)
 {
-    // A piece that an animated map holds is still measured, so that it leaves at the right speed once it is free.
-    const bool stuckForGood = piece.stickyFlag && settings.stickyRegion.option != SlabRegionOption::AnimatedMap;
-    if (stuckForGood || !settings.release.enabled)
-        return false;
-
+    if (!isWatched(piece, settings))
+        return;
     piece.distance.current = releaseDistance(piece, centre, settings.release, layers);
     if (!settings.secondaryDebris.fromSecondaryLayer)
         piece.secondaryDistance.current = piece.distance.current;
-    return !piece.stickyFlag && (piece.releaseFlag || snaps(piece, settings.release, layers));
+}
+
+bool shouldRelease(const SlabPiece& piece, const RockSettings& settings, const SlabLayers& layers)
+{
+    return isWatched(piece, settings) && !piece.stickyFlag &&
+           (piece.releaseFlag || snaps(piece, settings.release, layers));
 }
 
 void unshareEdges(SlabPieces& pieces)

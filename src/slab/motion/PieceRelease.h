@@ -4,9 +4,13 @@
 #include "slab/SlabLayers.h"
 #include "slab/SlabPiece.h"
 
-/// Measures how far the blast has taken a piece in this frame step, and tells whether the piece lets go.
+/// Measures how far the blast has taken a piece in this frame step, if the release rules look at it.
 /// `centre` is the deform layer's point at the piece's centre.
-bool shouldRelease(SlabPiece& piece, const MPoint& centre, const RockSettings& settings, const SlabLayers& layers);
+void measureReleaseDistance(SlabPiece& piece, const MPoint& centre, const RockSettings& settings,
+                            const SlabLayers& layers);
+
+/// Whether a piece that has been measured in this frame step lets go.
+bool shouldRelease(const SlabPiece& piece, const RockSettings& settings, const SlabLayers& layers);
 
 // Once opened, a seam between two pieces stays open until the next rebuild.
 

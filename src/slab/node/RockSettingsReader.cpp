@@ -124,8 +124,8 @@ SlabDebrisSettings RockSettingsReader::debris(const SlabLayers& layers) const
         trajectory = DeformNormal;
 
     return {.trajectoryOption = trajectory,
-            .inheritedRotation = m_in.number(DebrisInheritedRot),
             .launch = {.damping = m_in.number(DebrisDamping),
+                       .inheritedRotation = m_in.number(DebrisInheritedRot),
                        .inheritedMotion = m_in.number(DebrisInheritedMot),
                        .randomTrajectory = m_in.number(DebrisRandTraj),
                        .randomVelocity = m_in.number(DebrisRandVel),

@@ -44,11 +44,11 @@ MVector deflected(const MVector& velocity, const MVector& deflection, double spe
     return (velocity.normal() + deflection).normal() * (velocity.length() * speedFactor);
 }
 
-void scatter(SweepVelocities& velocities, const SweepMotionSettings& settings, DebrisType type, ShuffledRandom& random)
+void scatter(SweepVelocities& velocities, const DebrisLaunchSettings& settings, DebrisType type, ShuffledRandom& random)
 {
-    const auto [centreFactor, bottomFactor, topFactor] = drawSpeedFactors(random, settings.randVel, type);
-    const MVector centreDeflection = drawVector(random, settings.randTraj);
-    const MVector endDeflection = drawVector(random, settings.randTraj);
+    const auto [centreFactor, bottomFactor, topFactor] = drawSpeedFactors(random, settings.randomVelocity, type);
+    const MVector centreDeflection = drawVector(random, settings.randomTrajectory);
+    const MVector endDeflection = drawVector(random, settings.randomTrajectory);
     velocities = {deflected(velocities.centre, centreDeflection, centreFactor),
                   deflected(velocities.bottom, endDeflection, bottomFactor),
                   deflected(velocities.top, endDeflection, topFactor)};
@@ -82,20 +82,20 @@ SweepMotion::SweepMotion(const VoRail& rail, const SweepSectionRun& sections) : 
 SweepMotion::Inherited SweepMotion::inherit(const MPoint& pivot, DebrisType type) const
 {
     const SweepFrameSettings& frame = m_rail.settings.frame;
-    const SweepMotionSettings& settings = frame.motionOf(type);
+    const DebrisLaunchSettings& settings = frame.launchOf(type);
     const bool bends = frame.rail.bend;
 
     Inherited motion = bends ? fromBend(pivot) : m_layerMotion;
     SweepVelocities& velocities = motion.velocities;
 
     // Secondary debris takes all of the swing of a turning layer, pieces their share of it and only off a bending rail.
-    const double swingShare = type == DebrisType::Secondary ? 1.0 : (bends ? settings.inheritedMot : 0.0);
-    const MVector carried = m_rail.travel() * settings.inheritedMot + transformSwing(pivot) * swingShare;
+    const double swingShare = type == DebrisType::Secondary ? 1.0 : (bends ? settings.inheritedMotion : 0.0);
+    const MVector carried = m_rail.travel() * settings.inheritedMotion + transformSwing(pivot) * swingShare;
     velocities.centre += carried;
     for (MVector* end : {&velocities.bottom, &velocities.top}) {
         if (!bends)
             *end += carried;
-        *end = velocities.centre * (1.0 - settings.inheritedRot) + *end * settings.inheritedRot;
+        *end = velocities.centre * (1.0 - settings.inheritedRotation) + *end * settings.inheritedRotation;
     }
 
     for (MVector* velocity : velocities.all())
@@ -163,7 +163,8 @@ MPoint SweepMotion::sampleAt(double fraction) const
 ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, DebrisType type, const SweepMotion& motion,
                            const VoRail& rail, ShuffledRandom& random)
 {
-    const SweepMotionSettings& settings = rail.settings.frame.motionOf(type);
+    const SweepFrameSettings& frame = rail.settings.frame;
+    const DebrisLaunchSettings& settings = frame.launchOf(type);
     const MVector pivot = ends.pivot();
     for (unsigned index = 0; index < mesh.points.length(); ++index)
         mesh.points[index] -= pivot;
@@ -171,15 +172,15 @@ ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, Debri
     auto [velocities, sample] = motion.inherit(ends.pivot(), type);
     if (type == DebrisType::Secondary) {
         for (MVector* velocity : velocities.all())
-            *velocity += rail.settings.frame.secondaryDebris.direction;
+            *velocity += frame.secondaryDebris.direction;
     }
 
     ReleasedPiece piece;
     piece.debrisType = type;
-    piece.rigidFlag = settings.rigid;
+    piece.rigidFlag = frame.isRigid(type);
     piece.pieceU = static_cast<float>(sample.x);
     piece.pieceV = static_cast<float>(sample.y);
-    piece.rotationStep = piece.rotationRate = drawVector(random, settings.randRot) * radiansPerDegree;
+    piece.rotationStep = piece.rotationRate = drawVector(random, settings.randomRotation) * radiansPerDegree;
     scatter(velocities, settings, type, random);
 
     piece.sourceMatrix = rail.currentTransform.asMatrix();
@@ -187,7 +188,7 @@ ReleasedPiece launchDebris(DebrisMeshBuilder& mesh, const SweepEnds& ends, Debri
     piece.startPosition = worldEnds.pivot();
     piece.startVelocity = velocities.centre;
     piece.pivot = piece.startPosition - velocities.centre / rail.frameRate;
-    setParticles(piece, worldEnds, velocities, drawVector(random, settings.randRot));
+    setParticles(piece, worldEnds, velocities, drawVector(random, settings.randomRotation));
     setRigidBody(piece, mesh, rail.settings.build);
     return piece;
 }

@@ -114,13 +114,13 @@ SweepReleaseSettings SweepSettingsReader::release() const
             .tensile = m_in.distance(Tensile),
             .tensileOption = m_in.choice<SweepTensileOption>(DebrisTensileOption),
             .trajectory = m_in.choice<SweepTrajectoryOption>(DebrisTrajectoryOption),
-            .motion = {.damping = m_in.number(DebrisDamping),
-                       .inheritedRot = m_in.number(DebrisInheritedRot),
-                       .inheritedMot = m_in.number(DebrisInheritedMot),
-                       .randRot = m_in.number(DebrisRandRot),
-                       .randTraj = m_in.number(DebrisRandTraj),
-                       .randVel = m_in.number(DebrisRandVel),
-                       .rigid = m_in.flag(RigidDebrisFlag)}};
+            .launch = {.damping = m_in.number(DebrisDamping),
+                       .inheritedRotation = m_in.number(DebrisInheritedRot),
+                       .inheritedMotion = m_in.number(DebrisInheritedMot),
+                       .randomTrajectory = m_in.number(DebrisRandTraj),
+                       .randomVelocity = m_in.number(DebrisRandVel),
+                       .randomRotation = m_in.number(DebrisRandRot)},
+            .rigid = m_in.flag(RigidDebrisFlag)};
 }
 
 /// With the delay on, pieces break off only in frames that are multiples of it.
