@@ -30,15 +30,8 @@ void DamagedMesh::cleanOutputs(MDataBlock& block, const DamageAttributes& a)
 
 bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& clock)
 {
-    RecordLink link = RecordLink::read(block, m_node, m_attributes.RecordInfo, m_attributes.RecordIndex);
-    if (link.finish) {
-        if (RecordFile* file = link.fileForBlock())
-            m_cache.writeBlock(*file, link.index, nodeName());
-        return false;
-    }
-    if (link.state != RecordState::Playing)
-        runLive(block, link, time);
-    else if (!m_take.play(*this, block, link, clock))
+    const RecordLink link = RecordLink::read(block, m_node, m_attributes.RecordInfo, m_attributes.RecordIndex);
+    if (m_take.evaluate(*this, block, link, time, clock) == TakeState::Shown::Nothing)
         return false;
     // When nothing was built, the meshes built before are split as they stand.
     if (wantsSubMeshes(block)) {
@@ -49,12 +42,18 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
     return true;
 }
 
-void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double time)
+void DamagedMesh::writeTakeBlock(RecordFile& file, const RecordLink& link)
 {
-    if (m_take.startsTake(link, m_cache.fileId(), time))
+    int slot = link.index;
+    m_cache.writeBlock(file, slot, nodeName());
+}
+
+void DamagedMesh::runLive(MDataBlock& block, const RecordLink& link, double, const LiveStart& start)
+{
+    if (start.startsTake)
         m_cache.clear();
     // A played frame is of no use live, and playing again starts from a new frame list.
-    if (m_take.goLive(link) == TakeState::Use::Playing)
+    if (start.leavesPlaying)
         m_cache.unloadFrame();
     RecordFile* take = link.fileForFrames();
 

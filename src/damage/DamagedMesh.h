@@ -36,11 +36,12 @@ public:
     const MeshBuilder& builder() const { return m_builder; }
 
 private:
-    void runLive(MDataBlock& block, const RecordLink& link, double time);
+    void runLive(MDataBlock& block, const RecordLink& link, double time, const LiveStart& start) override;
     void buildLiveMesh(MDataBlock& block, MeshFrame&& frame);
 
     int takeFileId() const override { return m_cache.fileId(); }
     int takeFrameCount() const override { return m_cache.frameCount(); }
+    void writeTakeBlock(RecordFile& file, const RecordLink& link) override;
     bool readTakeBlock(RecordFile& file, const RecordLink& link) override;
     void startPlaying() override { m_cache.buildFrameList(); }
     bool showFrame(MDataBlock& block, RecordFile& file, int frame) override;

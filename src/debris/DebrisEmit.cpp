@@ -56,31 +56,29 @@ MStatus DebrisEmit::compute(const MPlug& plug, MDataBlock& block)
 
 bool DebrisEmit::evaluate(MDataBlock& block, double time)
 {
-    RecordLink link = RecordLink::read(block, thisMObject(), RecordInfo, RecordIndex);
-    if (link.finish) {
-        if (RecordFile* file = link.fileForBlock())
-            m_state->writeBlock(*file, link.index, nodeName());
-        return false;
-    }
-    if (link.state != RecordState::Playing) {
-        runLive(block, link, time);
-        buildGroupSubMeshes(block);
-        return false;
-    }
-
+    const RecordLink link = RecordLink::read(block, thisMObject(), RecordInfo, RecordIndex);
     const PlaybackClock clock(block, playback, time / playbackStep());
-    if (!m_take.play(*this, block, link, clock))
+    const TakeState::Shown shown = m_take.evaluate(*this, block, link, time, clock);
+    if (shown == TakeState::Shown::Nothing)
         return false;
     buildGroupSubMeshes(block);
+    if (shown != TakeState::Shown::Take)
+        return false;
     m_emission.emitAll(thisMObject(), block, *m_state, clock.positionAt(time));
     return true;
 }
 
-void DebrisEmit::runLive(MDataBlock& block, const RecordLink& link, double time)
+void DebrisEmit::writeTakeBlock(RecordFile& file, const RecordLink& link)
 {
-    // Pieces taken from a take are not the bake data's, so live use after playing starts from none.
-    const bool startsTake = m_take.startsTake(link, m_state->loadedFileId, time);
-    if (m_take.goLive(link) == TakeState::Use::Playing || startsTake || isAnimationStart(time))
+    int slot = link.index;
+    m_state->writeBlock(file, slot, nodeName());
+}
+
+/// The pieces start over with a take, and at the animation start as the bake data does. Pieces taken from a take are
+/// not the bake data's, so live use after playing starts from none too.
+void DebrisEmit::runLive(MDataBlock& block, const RecordLink& link, double time, const LiveStart& start)
+{
+    if (start.startsTake || start.leavesPlaying || start.atAnimationStart)
         m_state->reset();
 
     buildLive(block, time);

@@ -37,12 +37,13 @@ private:
 
     /// Tells whether it has written the particle outputs.
     bool evaluate(MDataBlock& block, double time);
-    void runLive(MDataBlock& block, const RecordLink& link, double time);
+    void runLive(MDataBlock& block, const RecordLink& link, double time, const LiveStart& start) override;
     void buildLive(MDataBlock& block, double time);
     static void takeSolverPoses(const Inputs& in, BakeData& bake);
 
     int takeFileId() const override { return m_state->loadedFileId; }
     int takeFrameCount() const override { return m_state->frameCount(); }
+    void writeTakeBlock(RecordFile& file, const RecordLink& link) override;
     bool readTakeBlock(RecordFile& file, const RecordLink& link) override;
     void startPlaying() override { m_pivots = m_state->collectPivots(); }
     bool showFrame(MDataBlock& block, RecordFile& file, int frame) override;

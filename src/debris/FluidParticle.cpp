@@ -47,6 +47,11 @@ MStatus FluidParticle::compute(const MPlug& plug, MDataBlock& block)
     const MTime time = Inputs(block).time(Time);
     block.outputValue(Time).set(time);
 
+    // The fluid is looked up again at the film time 1.0, where the node has always read it and printed its resolution.
+    // It is looked up too when the node holds none or another, so that it fills a fluid before that time or in a scene
+    // that never reaches it, and at the animation start, where a scene starts over. The node keeps no simulation, only
+    // this lookup, and is pulled whenever the fluid asks for its time, so the rebuild gate, which counts each
+    // evaluation as one step, is not its rule.
     const bool isBound = m_fluid && m_fluid->shape == shape;
     if (!isBound || time == MTime(1.0, MTime::kFilm) || isAnimationStart(time))
         findFluid(shape);

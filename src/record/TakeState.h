@@ -7,14 +7,35 @@
 
 #include <optional>
 
-/// What a recording node keeps of a take, as its take state plays it.
-class PlayedTake {
+/// What a live evaluation is to forget before it computes, by the rules of its take state. Each node forgets what these
+/// mean for its own data.
+struct LiveStart {
+    bool startsTake = false;       ///< it records, and what the node recorded so far is not of this take
+    bool leavesPlaying = false;    ///< the evaluation before it played a take
+    bool atAnimationStart = false; ///< its time is the animation's first frame, where takes and live data start over
+};
+
+/// What a node that records into takes does for its take state, whichever way the take is played.
+class RecordingNode {
 public:
-    /// The take that the data belongs to.
+    /// The take that the node's recorded data belongs to.
     virtual int takeFileId() const = 0;
-    virtual int takeFrameCount() const = 0;
+    /// Writes the node's block into the take that is finished.
+    virtual void writeTakeBlock(RecordFile& file, const RecordLink& link) = 0;
     /// Forgets the data and reads the node's block of the take that plays. False when the block is refused.
     virtual bool readTakeBlock(RecordFile& file, const RecordLink& link) = 0;
+    /// Computes the outputs from the node's inputs, and records them while the link lends the file for frames.
+    virtual void runLive(MDataBlock& block, const RecordLink& link, double time, const LiveStart& start) = 0;
+
+protected:
+    ~RecordingNode() = default;
+};
+
+/// A take played frame by frame on a `PlaybackClock`: whole frames, which the outputs can go on showing, and under
+/// motion blur blends between two.
+class PlayedTake : public RecordingNode {
+public:
+    virtual int takeFrameCount() const = 0;
     /// Readies the data for showing frames, once it starts to play.
     virtual void startPlaying() = 0;
     /// Builds the outputs from one recorded frame. False when the frame cannot be read.
@@ -26,39 +47,56 @@ protected:
     ~PlayedTake() = default;
 };
 
+/// A take that its node plays at a position of its own, with no blur and no shutter. Its outputs are a pose, which
+/// costs nothing to set again, so no frame shown is kept.
+class PosedTake : public RecordingNode {
+public:
+    /// Sets the outputs to the pose of now. False when the take has none.
+    virtual bool showPose(MDataBlock& block) = 0;
+
+protected:
+    ~PosedTake() = default;
+};
+
 /// Where a node that records into takes stands: computing live, recording, or playing a take; and which recorded frame
-/// its outputs show. The rules of when recorded data starts over and when the outputs can stay as they are live here,
-/// so that every recording node keeps the same ones. The node's recorded data itself stays with the node, which tells
-/// this state the take that data belongs to.
+/// its outputs show. It runs each evaluation of the node: it writes the node's block when the take is finished, has the
+/// node compute live, or plays the take, reading the block again when the node's data is of another take. So every
+/// recording node keeps the same rules of when its data starts over and when its outputs can stay as they are. The
+/// node's recorded data itself stays with the node, which tells this state the take that data belongs to.
 class TakeState {
 public:
     enum class Use { Live, Recording, Playing };
+    /// What an evaluation has left on the node's outputs.
+    enum class Shown {
+        Nothing, ///< a block was written, or there was no frame to show: the outputs stay as they are
+        Live,    ///< computed from the inputs
+        Take,    ///< a frame of the take that plays
+    };
 
     Use use() const { return m_use; }
 
-    // Live, and recording.
-
-    /// Whether the evaluation at `time` is to forget the recorded data before it records: the first one that records,
-    /// one that records into another take than the data's, and every one at the animation start time.
-    bool startsTake(const RecordLink& link, int heldFileId, double time) const;
-    /// Enters live use, recording when the link lends the file for frames. Gives the use it leaves. The outputs are
-    /// built anew, so they show no recorded frame.
-    Use goLive(const RecordLink& link);
-
-    // Playing.
-
-    /// Whether the recorded data belongs to another take than the one that plays, so that the node must read its block
-    /// again. Whatever is read then plays from the start, as after live use.
-    bool needsBlock(const RecordLink& link, int heldFileId);
-    /// Enters playing. Gives whether it starts now, when the node prepares its data for showing frames.
-    bool goPlaying();
-
-    /// Shows what the clock asks for from the take that the link plays: reads the block when the data is of another
-    /// take, readies it when playing starts, and builds the outputs unless they show that whole frame already. False
-    /// when there is nothing to show; the outputs then stay as they are.
-    bool play(PlayedTake& take, MDataBlock& block, const RecordLink& link, const PlaybackClock& clock);
+    /// One evaluation, at `time` in the scene's unit, of a node whose take plays on `clock`.
+    Shown evaluate(PlayedTake& take, MDataBlock& block, const RecordLink& link, double time,
+                   const PlaybackClock& clock);
+    /// One evaluation of a node that plays its take at a position of its own.
+    Shown evaluate(PosedTake& take, MDataBlock& block, const RecordLink& link, double time);
 
 private:
+    /// `showTake` shows the take that plays, given its file and whether playing starts with it.
+    template <class ShowTake>
+    Shown run(RecordingNode& node, MDataBlock& block, const RecordLink& link, double time, ShowTake showTake);
+
+    /// What the live evaluation at `time` is to forget, before it enters live use.
+    LiveStart liveStart(const RecordLink& link, int heldFileId, double time) const;
+    /// Live use records while the link lends the file for frames. The outputs are built anew, so they show no recorded
+    /// frame.
+    void enterLive(const RecordLink& link);
+    /// Playing starts: the outputs hold no recorded frame yet.
+    void enterPlaying();
+
+    /// Builds the outputs from what the clock asks for, unless they show that whole frame already.
+    bool showFrameOf(PlayedTake& take, MDataBlock& block, RecordFile& file, const PlaybackClock& clock);
+
     Use m_use = Use::Live;
     std::optional<int> m_shownFrame; ///< the recorded frame that the outputs hold, unblended
 };

@@ -74,46 +74,51 @@ MStatus GlueBake::compute(const MPlug& plug, MDataBlock& block)
 
 void GlueBake::evaluate(MDataBlock& block)
 {
-    const Inputs in(block);
-    const MTime time = in.time(Time);
+    const double time = inSceneUnit(Inputs(block).time(Time));
     const RecordLink link = RecordLink::read(block, thisMObject(), RecordInfo, RecordIndex);
     if (!m_record)
         m_record.emplace();
-
+    m_take.evaluate(*this, block, link, time);
+    // Writing the block leaves the pose as it is.
     if (link.finish) {
-        writeRecordBlock(link);
         block.setClean(OutRotate);
         block.setClean(OutTranslate);
-    } else if (link.state == RecordState::Playing) {
-        play(block, link);
-    } else {
-        followSimulation(block);
-        if (link.state == RecordState::Recording)
-            recordFrame(time, in.time(PlayBackStart));
-        else if (link.state == RecordState::Stopped)
-            m_record->Clear();
     }
 }
 
-void GlueBake::writeRecordBlock(const RecordLink& link)
+void GlueBake::writeTakeBlock(RecordFile& file, const RecordLink& link)
 {
     int slot = link.index;
-    if (RecordFile* file = link.fileForBlock())
-        m_record->Write(*file, link.fileId, slot, nodeName());
+    m_record->Write(file, link.fileId, slot, nodeName());
+}
+
+bool GlueBake::readTakeBlock(RecordFile& file, const RecordLink& link)
+{
+    m_record->Clear();
+    return m_record->Read(file, link.fileId, link.index, nodeName());
 }
 
 /// Without frames of this take the outputs stay as they are.
-void GlueBake::play(MDataBlock& block, const RecordLink& link)
+bool GlueBake::showPose(MDataBlock& block)
 {
-    if (m_take.needsBlock(link, m_record->fileId())) {
+    const std::optional<VoGlueRec::Pose> pose = m_record->poseAt(playPosition(Inputs(block)));
+    if (!pose)
+        return false;
+    block.outputValue(OutTranslate).set(pose->translation);
+    block.outputValue(OutRotate).set(pose->rotation);
+    return true;
+}
+
+/// The record lives only in memory until the take is finished, and then in the block. Once the recording has stopped
+/// it is emptied, and with it the take that it held, so that playing the take reads its block back.
+void GlueBake::runLive(MDataBlock& block, const RecordLink& link, double, const LiveStart& start)
+{
+    followSimulation(block);
+    const Inputs in(block);
+    if (link.state == RecordState::Recording)
+        recordFrame(in.time(Time), in.time(PlayBackStart), start.atAnimationStart);
+    else if (link.state == RecordState::Stopped)
         m_record->Clear();
-        if (RecordFile* file = link.fileForPlayback())
-            m_record->Read(*file, link.fileId, link.index, nodeName());
-    }
-    if (const std::optional<VoGlueRec::Pose> pose = m_record->poseAt(playPosition(Inputs(block)))) {
-        block.outputValue(OutTranslate).set(pose->translation);
-        block.outputValue(OutRotate).set(pose->rotation);
-    }
 }
 
 void GlueBake::followSimulation(MDataBlock& block)
@@ -135,9 +140,13 @@ void GlueBake::followSimulation(MDataBlock& block)
 }
 
 /// Maya may evaluate the node several times in a frame; the last of them counts.
-void GlueBake::recordFrame(const MTime& time, const MTime& firstTime)
+///
+/// Unlike the data of the other recording nodes, the record starts over only at the animation start, not at the first
+/// frame recorded nor for another take: a recording entered later goes on from the frames that the record holds. The
+/// block tells the two apart, as its value stays 0 in a record that was never cleared.
+void GlueBake::recordFrame(const MTime& time, const MTime& firstTime, bool atAnimationStart)
 {
-    if (isAnimationStart(time)) {
+    if (atAnimationStart) {
         m_record->Clear();
         m_lastRecordedTime = MTime(-9999.0, MTime::kFilm);
     }

@@ -14,10 +14,11 @@
 
 /// The node "GlueObject": drives the transform above one glued piece, with the glue's pose until the rigid solver has
 /// the piece and with the solver's from then on. It records that motion and plays it back.
-class GlueBake : public MPxNode {
+class GlueBake : public MPxNode, private PosedTake {
 public:
     static inline const MTypeId id = TypeIds::glueObject;
-    static void* creator() { return new GlueBake; }
+    /// Maya reads the pointer as an MPxNode; the cast keeps that true whatever the order of the bases.
+    static void* creator() { return static_cast<MPxNode*>(new GlueBake); }
     static MStatus initialize();
 
     MStatus compute(const MPlug& plug, MDataBlock& block) override;
@@ -34,15 +35,18 @@ private:
     enum class Activity : short { Off, On };
 
     void evaluate(MDataBlock& block);
-    void writeRecordBlock(const RecordLink& link);
-    void play(MDataBlock& block, const RecordLink& link);
+    int takeFileId() const override { return m_record->fileId(); }
+    void writeTakeBlock(RecordFile& file, const RecordLink& link) override;
+    bool readTakeBlock(RecordFile& file, const RecordLink& link) override;
+    bool showPose(MDataBlock& block) override;
+    void runLive(MDataBlock& block, const RecordLink& link, double time, const LiveStart& start) override;
     void followSimulation(MDataBlock& block);
-    void recordFrame(const MTime& time, const MTime& firstTime);
+    void recordFrame(const MTime& time, const MTime& firstTime, bool atAnimationStart);
     bool isConnected(const MObject& attribute) const;
     MString nodeName() const;
 
     std::optional<VoGlueRec> m_record; ///< held while the node is active
-    TakeState m_take;                  ///< decides when `m_record` is read again
+    TakeState m_take;                  ///< decides when `m_record` is read again, and when it starts over
     EulerPose m_livePose;              ///< the last that went out live, which is what gets recorded
     MTime m_lastRecordedTime = MTime(0.0, MTime::uiUnit());
 };

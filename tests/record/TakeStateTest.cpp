@@ -7,96 +7,21 @@
 #include <maya/MFnDependencyNode.h>
 #include <maya/MPxNode.h>
 
+#include <string>
+
 namespace {
 
-using Use = TakeState::Use;
+using Shown = TakeState::Shown;
 
 constexpr int firstTake = 11;
 constexpr int secondTake = 12;
 
-/// A recording node's view of a handler, evaluated at frames of an animation that starts at 1.
-class TakeStateTest : public support::SceneTest {
-protected:
-    TakeStateTest() { mel("playbackOptions -ast 1"); }
-
-    RecordLink link(RecordState state, int fileId = firstTake)
-    {
-        RecordData info;
-        info.state = state;
-        info.fileId = fileId;
-        info.stream = m_file;
-        return RecordLink(&info, 0);
-    }
-
-    /// A live evaluation as a node makes it: it asks whether to start over, then records its frame, of that take.
-    bool startsTake(const RecordLink& link, double time)
-    {
-        const bool starts = m_take.startsTake(link, m_heldFileId, time);
-        m_take.goLive(link);
-        if (link.fileForFrames())
-            m_heldFileId = link.fileId;
-        return starts;
-    }
-
-    TakeState m_take;
-    int m_heldFileId = RecordData::noFileId;
-
-private:
-    std::shared_ptr<RecordFile> m_file =
-        RecordFile::open((workspace() / "take.vrk").c_str(), RecordFile::Access::Write);
-};
-
-TEST_F(TakeStateTest, ATakeStartsAtItsFirstFrameForEachFileAndAtTheStartTime)
-{
-    struct Step {
-        RecordState state;
-        int fileId;
-        double time;
-        bool startsTake;
-    };
-    const Step steps[] = {
-        {RecordState::Closed, firstTake, 1, false},     // live at the start time records nothing
-        {RecordState::Recording, firstTake, 5, true},   // the first recorded frame
-        {RecordState::Recording, firstTake, 6, false},  // the next of the same take
-        {RecordState::Recording, firstTake, 1, true},   // passing the start time again
-        {RecordState::Recording, secondTake, 2, true},  // another file
-        {RecordState::Stopped, secondTake, 3, false},   // the frames are over
-        {RecordState::Recording, secondTake, 4, true},  // recording after live use starts over
-        {RecordState::Recording, secondTake, 4, false}, // the same frame again
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.time);
-        EXPECT_EQ(startsTake(link(step.state, step.fileId), step.time), step.startsTake);
-    }
-
-    m_take.goPlaying();
-    EXPECT_TRUE(startsTake(link(RecordState::Recording, secondTake), 5)) << "recording after playing starts over";
-}
-
-TEST_F(TakeStateTest, PlayingStartsOverForEachBlockAndAfterLiveUse)
-{
-    EXPECT_FALSE(m_take.needsBlock(link(RecordState::Playing), firstTake));
-    EXPECT_TRUE(m_take.goPlaying());
-    EXPECT_FALSE(m_take.goPlaying());
-    EXPECT_EQ(m_take.use(), Use::Playing);
-
-    EXPECT_TRUE(m_take.needsBlock(link(RecordState::Playing, secondTake), firstTake));
-    EXPECT_EQ(m_take.use(), Use::Live);
-    EXPECT_TRUE(m_take.goPlaying());
-
-    EXPECT_EQ(m_take.goLive(link(RecordState::Recording)), Use::Playing);
-    EXPECT_EQ(m_take.use(), Use::Recording);
-    EXPECT_EQ(m_take.goLive(link(RecordState::Stopped)), Use::Recording);
-    EXPECT_EQ(m_take.use(), Use::Live);
-    EXPECT_TRUE(m_take.goPlaying());
-}
-
-/// Plays a made-up take of five frames through a take state, and notes what the state has it do. Its `out` is
-/// computed again whenever `frame` or `nudge` is set.
-struct TakePlayer : MPxNode, PlayedTake {
+/// A recording node with a made-up take of five frames, which notes what its take state has it do. Its `out` is
+/// computed again whenever `frame` or `nudge` is set; `frame` is both its time and the frame that its clock plays.
+struct TakeNode : MPxNode, PlayedTake {
     static MStatus initialize()
     {
-        AttributeTable table("TakePlayer");
+        AttributeTable table("TakeNode");
         table.time(timing.PlayBackStart, "PlayBackStart", "pbs");
         table.number(timing.TimeStretch, "TimeStretch", "stch", 1);
         timing.declareShutter(table, "blur", "shutter");
@@ -109,33 +34,43 @@ struct TakePlayer : MPxNode, PlayedTake {
 
     MStatus compute(const MPlug& plug, MDataBlock& block) override
     {
-        take.play(*this, block, link, PlaybackClock(block, timing, Inputs(block).number(frame)));
+        const double time = Inputs(block).number(frame);
+        shown = take.evaluate(*this, block, link, time, PlaybackClock(block, timing, time));
         block.setClean(plug);
         return MS::kSuccess;
     }
 
     int takeFileId() const override { return heldFileId; }
     int takeFrameCount() const override { return 5; }
+    void writeTakeBlock(RecordFile&, const RecordLink&) override { note("write"); }
     bool readTakeBlock(RecordFile&, const RecordLink& playing) override
     {
-        ++blockReads;
+        note("read");
         if (!refusesBlock)
             heldFileId = playing.fileId;
         return !refusesBlock;
     }
-    void startPlaying() override { ++starts; }
-    bool showFrame(MDataBlock&, RecordFile&, int shown) override
+    void runLive(MDataBlock&, const RecordLink& live, double, const LiveStart& start) override
     {
-        frames.push_back(shown);
+        note(std::string("live") + (start.startsTake ? " +take" : "") + (start.leavesPlaying ? " +played" : "") +
+             (start.atAnimationStart ? " +start" : ""));
+        if (live.fileForFrames())
+            heldFileId = live.fileId;
+    }
+    void startPlaying() override { note("ready"); }
+    bool showFrame(MDataBlock&, RecordFile&, int shownFrame) override
+    {
+        note("frame " + std::to_string(shownFrame));
         return !failsFrames;
     }
     bool showBlend(MDataBlock&, RecordFile&, const PlaybackClock&) override
     {
-        frames.push_back(blend);
+        note("blend");
         return true;
     }
 
-    static constexpr int blend = -1;
+    void note(const std::string& what) { done += (done.empty() ? "" : ", ") + what; }
+
     static inline PlaybackAttributes timing;
     static inline MObject frame, nudge, out;
 
@@ -144,53 +79,109 @@ struct TakePlayer : MPxNode, PlayedTake {
     int heldFileId = RecordData::noFileId;
     bool refusesBlock = false;
     bool failsFrames = false;
-    int blockReads = 0;
-    int starts = 0;
-    std::vector<int> frames; ///< shown since the last look
+    std::string done; ///< since the last look
+    Shown shown = Shown::Nothing;
 };
+
+/// A node that records into takes, evaluated at frames of an animation that starts at 1.
+class TakeStateTest : public support::SceneTest {
+protected:
+    TakeStateTest()
+    {
+        mel("playbackOptions -ast 1; setAttr node.MotionBlurFlag 0");
+        m_node.link = link(RecordState::Closed);
+    }
+
+    RecordLink link(RecordState state, int fileId = firstTake, bool finish = false)
+    {
+        RecordData info;
+        info.state = state;
+        info.fileId = fileId;
+        info.finish = finish;
+        info.stream = m_file;
+        return RecordLink(&info, 0);
+    }
+
+    /// What the take state has the node do in one evaluation at `frame`.
+    std::string evaluateAt(double frame)
+    {
+        mel("setAttr node.frame " + std::to_string(frame) + "; setAttr node.nudge (`getAttr node.nudge` + 1)");
+        get("node.out");
+        return std::exchange(m_node.done, {});
+    }
+
+private:
+    std::shared_ptr<RecordFile> m_file =
+        RecordFile::open((workspace() / "take.vrk").c_str(), RecordFile::Access::Write);
+    const support::TestNodeType<TakeNode> m_type{"takeNode", 0x7f10};
+
+protected:
+    TakeNode& m_node =
+        *static_cast<TakeNode*>(MFnDependencyNode(host::scene().createNode("takeNode", "node").toMObject()).userNode());
+};
+
+TEST_F(TakeStateTest, EachEvaluationWritesComputesLiveOrPlaysAndStartsOverWhereATakeDoes)
+{
+    struct Step {
+        RecordState state;
+        int fileId;
+        bool finish;
+        double frame;
+        const char* done;
+        Shown shown;
+    };
+    using enum RecordState;
+    const Step steps[] = {
+        {Closed, firstTake, false, 1, "live +start", Shown::Live},           // live at the start time records nothing
+        {Recording, firstTake, false, 5, "live +take", Shown::Live},         // the first recorded frame
+        {Recording, firstTake, false, 6, "live", Shown::Live},               // the next of the same take
+        {Recording, firstTake, false, 1, "live +take +start", Shown::Live},  // passing the start time again
+        {Recording, secondTake, false, 2, "live +take", Shown::Live},        // another file
+        {Stopped, secondTake, false, 3, "live", Shown::Live},                // the frames are over
+        {Recording, secondTake, false, 4, "live +take", Shown::Live},        // recording after live use starts over
+        {Recording, secondTake, false, 4, "live", Shown::Live},              // the same frame again
+        {Stopped, secondTake, true, 4, "write", Shown::Nothing},             // the take is finished
+        {Playing, secondTake, false, 2, "ready, frame 2", Shown::Take},      // the data recorded plays
+        {Playing, secondTake, false, 2, "", Shown::Take},                    // still shown
+        {Playing, secondTake, false, 9, "frame 4", Shown::Take},             // held after the last frame
+        {Playing, firstTake, false, 3, "read, ready, frame 3", Shown::Take}, // another take is read
+        {Recording, firstTake, false, 5, "live +take +played", Shown::Live}, // recording after playing starts over
+        {Closed, firstTake, false, 6, "live", Shown::Live},                  // live use after recording
+        {Playing, firstTake, false, 3, "ready, frame 3", Shown::Take},       // playing after live use, from its start
+        {Closed, firstTake, false, 4, "live +played", Shown::Live},          // live use after playing
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.frame);
+        m_node.link = link(step.state, step.fileId, step.finish);
+        EXPECT_EQ(evaluateAt(step.frame), step.done);
+        EXPECT_EQ(m_node.shown, step.shown);
+    }
+}
 
 TEST_F(TakeStateTest, AWholeFrameIsBuiltOnlyWhenTheOutputsDoNotShowItAlready)
 {
-    const support::TestNodeType<TakePlayer> type("takePlayer", 0x7f10);
-    MFnDependencyNode node(host::scene().createNode("takePlayer", "player").toMObject());
-    TakePlayer& player = *static_cast<TakePlayer*>(node.userNode());
-    player.link = link(RecordState::Playing);
-    mel("setAttr player.MotionBlurFlag 0");
-    const auto showAt = [&](double frame) {
-        mel("setAttr player.frame " + std::to_string(frame) + "; setAttr player.nudge (`getAttr player.nudge` + 1)");
-        get("player.out");
-        return std::exchange(player.frames, {});
-    };
-    using Frames = std::vector<int>;
+    m_node.link = link(RecordState::Playing);
+    EXPECT_EQ(evaluateAt(2), "read, ready, frame 2");
 
-    EXPECT_EQ(showAt(2), Frames{2});
-    EXPECT_EQ(showAt(2), Frames{}) << "still shown";
-    EXPECT_EQ(showAt(9), Frames{4});
-    EXPECT_EQ(player.blockReads, 1);
-    EXPECT_EQ(player.starts, 1);
+    mel("setAttr node.MotionBlurFlag 1");
+    EXPECT_EQ(evaluateAt(4), "frame 4") << "under motion blur a whole frame is built anew";
+    EXPECT_EQ(evaluateAt(4), "frame 4");
+    EXPECT_EQ(evaluateAt(3.5), "blend");
+    mel("setAttr node.MotionBlurFlag 0");
+    EXPECT_EQ(evaluateAt(3.5), "frame 4") << "a blend passes for no frame";
 
-    mel("setAttr player.MotionBlurFlag 1");
-    EXPECT_EQ(showAt(4), Frames{4}) << "under motion blur a whole frame is built anew";
-    EXPECT_EQ(showAt(3.5), Frames{TakePlayer::blend});
-    mel("setAttr player.MotionBlurFlag 0");
-    EXPECT_EQ(showAt(3.5), Frames{4}) << "a blend passes for no frame";
+    m_node.failsFrames = true;
+    EXPECT_EQ(evaluateAt(1), "frame 1");
+    EXPECT_EQ(m_node.shown, Shown::Nothing);
+    m_node.failsFrames = false;
+    EXPECT_EQ(evaluateAt(4), "frame 4") << "a frame that failed leaves the outputs no longer known";
 
-    player.failsFrames = true;
-    EXPECT_EQ(showAt(1), Frames{1});
-    player.failsFrames = false;
-    EXPECT_EQ(showAt(4), Frames{4}) << "a frame that failed leaves the outputs no longer known";
-
-    player.take.goLive(link(RecordState::Closed));
-    EXPECT_EQ(showAt(4), Frames{4}) << "live use built them";
-    EXPECT_EQ(player.starts, 2);
-
-    player.link = link(RecordState::Playing, secondTake);
-    player.refusesBlock = true;
-    EXPECT_EQ(showAt(4), Frames{}) << "a refused block shows nothing";
-    player.refusesBlock = false;
-    EXPECT_EQ(showAt(4), Frames{4});
-    EXPECT_EQ(player.blockReads, 3);
-    EXPECT_EQ(player.starts, 3);
+    m_node.link = link(RecordState::Playing, secondTake);
+    m_node.refusesBlock = true;
+    EXPECT_EQ(evaluateAt(1), "read");
+    EXPECT_EQ(m_node.shown, Shown::Nothing) << "a refused block shows nothing";
+    m_node.refusesBlock = false;
+    EXPECT_EQ(evaluateAt(1), "read, ready, frame 1");
 }
 
 } // namespace
