@@ -56,4 +56,35 @@ TEST_F(FluidParticleTest, FillsATurnedFluidUpToItsBoundaryInASceneThatStartsLate
     EXPECT_EQ(grid("density -xi 2 -yi 2 -zi 3").at(0), 0) << "just outside";
 }
 
+/// Between lookups the node keeps the fluid's resolution, even when it changes: it reads it again, and prints it, at
+/// the film time 1.0 (which is not frame 1 at 30 frames a second) and at the animation start.
+TEST_F(FluidParticleTest, LooksTheFluidUpAgainAtTheFilmTimeOneAndAtTheAnimationStart)
+{
+    mel(R"(currentUnit -time ntsc; playbackOptions -ast 0 -min 0 -max 20 -aet 20; currentTime 2;
+           createNode fluidShape -name smoke; createNode FluidParticle -name link;
+           connectAttr time1.outTime link.Time; connectAttr link.Time smoke.currentTime;
+           connectAttr smoke.message link.FluidShape)");
+    struct Step {
+        double frame;
+        int resolution; ///< set before the frame
+        const char* printed;
+    };
+    const Step steps[] = {
+        {3, 4, "4 4 4\n"},    // the first evaluation finds the fluid
+        {4, 5, ""},           // and keeps it
+        {1, 6, ""},           // frame 1, which is not the film time 1.0
+        {1.25, 7, "7 7 7\n"}, // the film time 1.0, a frame and a quarter at 30 frames a second
+        {6, 8, ""},           // kept again
+        {0, 9, "9 9 9\n"},    // the animation start
+    };
+    takeOutput();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.frame);
+        const std::string resolution = std::to_string(step.resolution);
+        mel("setAttr smoke.resolution " + resolution + " " + resolution + " " + resolution);
+        goTo(step.frame);
+        EXPECT_EQ(takeOutput(), step.printed);
+    }
+}
+
 } // namespace
