@@ -142,8 +142,8 @@ void GlueBake::followSimulation(MDataBlock& block)
 /// Maya may evaluate the node several times in a frame; the last of them counts.
 ///
 /// Unlike the data of the other recording nodes, the record starts over only at the animation start, not at the first
-/// frame recorded nor for another take: a recording entered later goes on from the frames that the record holds. The
-/// block tells the two apart, as its value stays 0 in a record that was never cleared.
+/// frame recorded nor for another take: a recording entered later goes on from the frames that the record holds. Nor
+/// could it start over more often unseen, as the block's value tells whether the record was ever cleared.
 void GlueBake::recordFrame(const MTime& time, const MTime& firstTime, bool atAnimationStart)
 {
     if (atAnimationStart) {
