@@ -164,8 +164,8 @@ TEST_F(TakeStateTest, AWholeFrameIsBuiltOnlyWhenTheOutputsDoNotShowItAlready)
     EXPECT_EQ(evaluateAt(2), "read, ready, frame 2");
 
     mel("setAttr node.MotionBlurFlag 1");
-    EXPECT_EQ(evaluateAt(4), "frame 4") << "under motion blur a whole frame is built anew";
     EXPECT_EQ(evaluateAt(4), "frame 4");
+    EXPECT_EQ(evaluateAt(4), "frame 4") << "under motion blur a whole frame is built anew";
     EXPECT_EQ(evaluateAt(3.5), "blend");
     mel("setAttr node.MotionBlurFlag 0");
     EXPECT_EQ(evaluateAt(3.5), "frame 4") << "a blend passes for no frame";
