@@ -1,5 +1,9 @@
 #pragma once
 
+#include <maya/MObject.h>
+
+class Inputs;
+
 /// How the debris of a slab or a sweep sets off: its pieces, and the secondary debris that comes off them, each with
 /// settings of their own. Each random amount is the full width of an even spread about 0.
 struct DebrisLaunchSettings {
@@ -12,4 +16,12 @@ struct DebrisLaunchSettings {
     double randomRotation = 1;
 
     bool operator==(const DebrisLaunchSettings&) const = default;
+};
+
+/// The `Debris` attributes with which the Slab and the Sweep node say how their pieces set off, and their one reader.
+/// Each node declares them in its own place, among its other piece attributes and with limits of its own.
+struct DebrisLaunchAttributes {
+    DebrisLaunchSettings read(const Inputs& in) const;
+
+    MObject Damping, InheritedRot, InheritedMot, RandTraj, RandRot, RandVel;
 };

@@ -101,12 +101,13 @@ void RockAttributes::declareRelease(AttributeTable& table)
     table.choice(DebrisSnapOption, "DebrisSnapOption", "dsop", 0, {"Offset Delta", "Tangent Delta", "Release Map Only"})
         .tag("addAttribute26c");
     table.flag(DebrisFlag, "DebrisFlag", "deb", true).keyable().tag("addAttribute33");
-    table.number(DebrisDamping, "DebrisDamping", "dmp", 1).softRange(0, 1).keyable().tag("addAttribute34a");
-    table.number(DebrisInheritedRot, "DebrisInheritedRot", "dir", 1).softRange(0, 1).keyable().tag("addAttribute34b");
-    table.number(DebrisInheritedMot, "DebrisInheritedMot", "dim", 1).softRange(0, 1).keyable().tag("addAttribute34c");
-    table.number(DebrisRandTraj, "DebrisRandTraj", "dtj", 0).softRange(0, 1).keyable().tag("addAttribute37");
-    table.number(DebrisRandRot, "DebrisRandRot", "drt", 1).softRange(0, 5).keyable().tag("addAttribute37");
-    table.number(DebrisRandVel, "DebrisRandVel", "dvl", 0).softRange(0, 2).keyable().tag("addAttribute37a");
+    DebrisLaunchAttributes& launch = DebrisLaunch;
+    table.number(launch.Damping, "DebrisDamping", "dmp", 1).softRange(0, 1).keyable().tag("addAttribute34a");
+    table.number(launch.InheritedRot, "DebrisInheritedRot", "dir", 1).softRange(0, 1).keyable().tag("addAttribute34b");
+    table.number(launch.InheritedMot, "DebrisInheritedMot", "dim", 1).softRange(0, 1).keyable().tag("addAttribute34c");
+    table.number(launch.RandTraj, "DebrisRandTraj", "dtj", 0).softRange(0, 1).keyable().tag("addAttribute37");
+    table.number(launch.RandRot, "DebrisRandRot", "drt", 1).softRange(0, 5).keyable().tag("addAttribute37");
+    table.number(launch.RandVel, "DebrisRandVel", "dvl", 0).softRange(0, 2).keyable().tag("addAttribute37a");
 }
 
 void RockAttributes::declareDebrisOutputs(AttributeTable& table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DebrisLaunchSettings.h"
 #include "core/node/AttributeTable.h"
 #include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
@@ -47,12 +48,7 @@ public:
     static inline MObject DebrisTrajectoryOption;
     static inline MObject DebrisSnapOption;
     static inline MObject DebrisFlag;
-    static inline MObject DebrisDamping;
-    static inline MObject DebrisInheritedRot;
-    static inline MObject DebrisInheritedMot;
-    static inline MObject DebrisRandTraj;
-    static inline MObject DebrisRandRot;
-    static inline MObject DebrisRandVel;
+    static inline DebrisLaunchAttributes DebrisLaunch;
 
     // Debris outputs.
     static inline MObject NewDebris;

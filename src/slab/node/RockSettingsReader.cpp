@@ -123,13 +123,7 @@ SlabDebrisSettings RockSettingsReader::debris(const SlabLayers& layers) const
     if (!layers.pressure && trajectory == PressureNormal)
         trajectory = DeformNormal;
 
-    return {.trajectoryOption = trajectory,
-            .launch = {.damping = m_in.number(DebrisDamping),
-                       .inheritedRotation = m_in.number(DebrisInheritedRot),
-                       .inheritedMotion = m_in.number(DebrisInheritedMot),
-                       .randomTrajectory = m_in.number(DebrisRandTraj),
-                       .randomVelocity = m_in.number(DebrisRandVel),
-                       .randomRotation = m_in.number(DebrisRandRot)}};
+    return {.trajectoryOption = trajectory, .launch = DebrisLaunch.read(m_in)};
 }
 
 SecondaryDebrisSettings RockSettingsReader::secondaryDebris(const SlabLayers& layers) const

@@ -108,18 +108,19 @@ void SweepAttributes::declareCuts(AttributeTable& table)
 
 void SweepAttributes::declareDebris(AttributeTable& table)
 {
-    table.number(DebrisDamping, "DebrisDamping", "dmp", 1).softRange(0, 1).keyable().tag("addAttribute34a");
-    table.number(DebrisInheritedRot, "DebrisInheritedRot", "dir", 1).softRange(0, 1).keyable().tag("addAttribute34b");
-    table.number(DebrisInheritedMot, "DebrisInheritedMot", "dim", 1).softRange(0, 1).keyable().tag("addAttribute34c");
+    DebrisLaunchAttributes& launch = DebrisLaunch;
+    table.number(launch.Damping, "DebrisDamping", "dmp", 1).softRange(0, 1).keyable().tag("addAttribute34a");
+    table.number(launch.InheritedRot, "DebrisInheritedRot", "dir", 1).softRange(0, 1).keyable().tag("addAttribute34b");
+    table.number(launch.InheritedMot, "DebrisInheritedMot", "dim", 1).softRange(0, 1).keyable().tag("addAttribute34c");
     table.choice(DebrisTensileOption, "DebrisTensileOption", "dteo", 0, {"Deform", "Pressure"}).tag("addAttribute34c");
     table
         .choice(DebrisTrajectoryOption, "DebrisTrajectoryOption", "dtjo", 0,
                 {"Deform Delta", "Deform Normal", "Pressure Delta", "Pressure Normal"})
         .tag("addAttribute34d")
         .errorClass("VoSeepNode");
-    table.number(DebrisRandTraj, "DebrisRandTraj", "dtj", 0).softRange(0, 1).keyable().tag("addAttribute37");
-    table.number(DebrisRandRot, "DebrisRandRot", "drt", 1).softRange(0, 5).keyable().tag("addAttribute37");
-    table.number(DebrisRandVel, "DebrisRandVel", "dvl", 0).softRange(0, 1).keyable().tag("addAttribute37a");
+    table.number(launch.RandTraj, "DebrisRandTraj", "dtj", 0).softRange(0, 1).keyable().tag("addAttribute37");
+    table.number(launch.RandRot, "DebrisRandRot", "drt", 1).softRange(0, 5).keyable().tag("addAttribute37");
+    table.number(launch.RandVel, "DebrisRandVel", "dvl", 0).softRange(0, 1).keyable().tag("addAttribute37a");
 }
 
 void SweepAttributes::declareSecondaryDebris(AttributeTable& table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DebrisLaunchSettings.h"
 #include "core/node/RampAttribute.h"
 #include "core/secondary/SecondaryDebrisSettings.h"
 #include "exchange/DebrisSettings.h"
@@ -45,8 +46,8 @@ public:
 
     // Pieces
     static inline MObject DebrisFlag, StickyBaseFlag, Tensile, DebrisTensileOption, DebrisTrajectoryOption,
-        DebrisDelayFlag, DebrisDelay, DebrisDamping, DebrisInheritedRot, DebrisInheritedMot, DebrisRandRot,
-        DebrisRandTraj, DebrisRandVel, RigidDebrisFlag;
+        DebrisDelayFlag, DebrisDelay, RigidDebrisFlag;
+    static inline DebrisLaunchAttributes DebrisLaunch;
 
     // Secondary debris, and the flag that lets the secondary layer shed it.
     static inline SecondaryDebrisAttributes SecDebris;

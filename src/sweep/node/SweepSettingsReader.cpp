@@ -114,12 +114,7 @@ SweepReleaseSettings SweepSettingsReader::release() const
             .tensile = m_in.distance(Tensile),
             .tensileOption = m_in.choice<SweepTensileOption>(DebrisTensileOption),
             .trajectory = m_in.choice<SweepTrajectoryOption>(DebrisTrajectoryOption),
-            .launch = {.damping = m_in.number(DebrisDamping),
-                       .inheritedRotation = m_in.number(DebrisInheritedRot),
-                       .inheritedMotion = m_in.number(DebrisInheritedMot),
-                       .randomTrajectory = m_in.number(DebrisRandTraj),
-                       .randomVelocity = m_in.number(DebrisRandVel),
-                       .randomRotation = m_in.number(DebrisRandRot)},
+            .launch = DebrisLaunch.read(m_in),
             .rigid = m_in.flag(RigidDebrisFlag)};
 }
 
