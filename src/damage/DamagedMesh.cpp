@@ -113,11 +113,9 @@ void DamagedMesh::returnLent(MeshFrame& frame)
         m_builder.uValues = frame.uValues;
         m_builder.vValues = frame.vValues;
     }
-    const std::pair<HeldArrays::Part, MeshSection> shared[] = {
-        {HeldArrays::Points, PointsSection}, {HeldArrays::RefPoints, RefPointsSection}, {HeldArrays::UVs, UVsSection}};
-    for (const auto& [part, section] : shared) {
+    for (const HeldArrays::Part part : {HeldArrays::Points, HeldArrays::RefPoints, HeldArrays::UVs}) {
         if (m_held.holds(part))
-            m_cache.heldBy(section, m_held.holder(part));
+            m_cache.heldBy(part, m_held.holder(part));
         m_held.giveBack(m_builder.arrays(), part);
     }
 }

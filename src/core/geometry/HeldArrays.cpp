@@ -71,38 +71,42 @@ void HeldArrays::giveBack(const MeshArrays& arrays, Part part)
 
 void HeldArrays::readBack(const MeshArrays& arrays)
 {
-    for (unsigned i = 0; i < PartCount; ++i) {
-        const auto part = static_cast<Part>(i);
-        if (!m_givenBack[part] || !holds(part))
-            continue;
-        const MFnMesh mesh(m_holders[part]);
-        switch (part) {
-        case Points:
-            mesh.getPoints(*arrays.points, MSpace::kObject);
-            break;
-        case RefPoints:
-            mesh.getPoints(*arrays.refPoints, MSpace::kObject);
-            break;
-        case FaceSizes:
-        case Corners: {
-            // Maya gives both at once; the one that stayed keeps what it has.
-            MIntArray counts;
-            MIntArray connects;
-            mesh.getVertices(counts, connects);
-            if (m_givenBack[FaceSizes] && holds(FaceSizes))
-                *arrays.polygonCounts = std::move(counts);
-            if (m_givenBack[Corners] && holds(Corners))
-                *arrays.polygonConnects = std::move(connects);
-            m_givenBack[FaceSizes] = m_givenBack[Corners] = false;
-            break;
-        }
-        case UVs:
-            mesh.getUVs(*arrays.uValues, *arrays.vValues);
-            mesh.getAssignedUVs(*arrays.uvCounts, *arrays.uvIds);
-            break;
-        default:
-            break;
-        }
-        m_givenBack[part] = false;
+    for (unsigned part = 0; part < PartCount; ++part)
+        readBack(arrays, static_cast<Part>(part));
+}
+
+void HeldArrays::readBack(const MeshArrays& arrays, Part part)
+{
+    if (!m_givenBack[part] || !holds(part))
+        return;
+    const MFnMesh mesh(m_holders[part]);
+    switch (part) {
+    case Points:
+        mesh.getPoints(*arrays.points, MSpace::kObject);
+        break;
+    case RefPoints:
+        mesh.getPoints(*arrays.refPoints, MSpace::kObject);
+        break;
+    case FaceSizes:
+    case Corners: {
+        // Maya gives both at once; the one that stayed keeps what it has.
+        MIntArray counts;
+        MIntArray connects;
+        mesh.getVertices(counts, connects);
+        if (m_givenBack[FaceSizes] && holds(FaceSizes))
+            *arrays.polygonCounts = std::move(counts);
+        if (m_givenBack[Corners] && holds(Corners))
+            *arrays.polygonConnects = std::move(connects);
+        m_givenBack[FaceSizes] = m_givenBack[Corners] = false;
+        break;
     }
+    case UVs:
+        mesh.getUVs(*arrays.uValues, *arrays.vValues);
+        if (arrays.uvCounts && arrays.uvIds)
+            mesh.getAssignedUVs(*arrays.uvCounts, *arrays.uvIds);
+        break;
+    default:
+        break;
+    }
+    m_givenBack[part] = false;
 }

@@ -11,7 +11,8 @@
 #include <initializer_list>
 
 /// The arrays from which an owner makes its meshes, wherever it keeps them. An owner that has no reference points or
-/// no normals leaves those null. What no mesh holds, such as the face kinds, is the owner's own affair.
+/// no normals leaves those null, and one whose meshes never hold the UV assignment leaves its counts and ids null.
+/// What no mesh holds, such as the face kinds, is the owner's own affair.
 struct MeshArrays {
     MFloatPointArray* points = nullptr;
     MFloatPointArray* refPoints = nullptr;
@@ -68,6 +69,8 @@ public:
     void giveBack(const MeshArrays& arrays, Part part);
     /// Gives the owner again every part that it gave back and that a mesh holds.
     void readBack(const MeshArrays& arrays);
+    /// The same for one part.
+    void readBack(const MeshArrays& arrays, Part part);
 
 private:
     bool mayGo(Part part) const { return holds(part) || m_remade[part] || part == Normals; }
