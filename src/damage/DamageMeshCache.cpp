@@ -4,7 +4,27 @@
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
 
+#include <optional>
 #include <utility>
+
+namespace {
+
+/// The part of a builder that a section of the loaded frame lends it, if any.
+std::optional<HeldArrays::Part> lentPart(MeshSection section)
+{
+    switch (section) {
+    case PointsSection:
+        return HeldArrays::Points;
+    case RefPointsSection:
+        return HeldArrays::RefPoints;
+    case UVsSection:
+        return HeldArrays::UVs;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 void DamageMeshCache::clear()
 {
@@ -70,13 +90,22 @@ void DamageMeshCache::unloadFrame()
     m_frame = MeshFrame();
     m_sections = {};
     m_facesById.clear();
-    m_holders = {};
+    m_held.forget();
 }
 
-void DamageMeshCache::heldBy(MeshSection section, const MObject& mesh)
+void DamageMeshCache::heldBy(HeldArrays::Part part, const MObject& mesh)
 {
-    m_holders[section] = mesh;
-    emptySection(section, m_frame);
+    m_held.heldBy(part, mesh);
+    m_held.doneWith(frameArrays(), {part});
+}
+
+/// A mesh holds the frame's UVs but never their assignment, which is a section of its own.
+MeshArrays DamageMeshCache::frameArrays()
+{
+    return {.points = &m_frame.points,
+            .refPoints = &m_frame.refPoints,
+            .uValues = &m_frame.uValues,
+            .vValues = &m_frame.vValues};
 }
 
 MeshFrame* DamageMeshCache::loadFrame(RecordFile& file, int index, const MString& nodeName)
@@ -102,10 +131,9 @@ bool DamageMeshCache::readFrame(RecordFile& file, int offset)
         m_facesById.clear();
     for (unsigned i = 0; i < MeshSectionCount; ++i) {
         const auto section = static_cast<MeshSection>(i);
-        const MObject holder = std::exchange(m_holders[section], MObject());
         if (std::exchange(m_sections[section], index.offsets[section]) == index.offsets[section]) {
-            if (!holder.isNull())
-                readSectionBack(section, holder, m_frame);
+            if (const auto part = lentPart(section))
+                m_held.readBack(frameArrays(), *part);
             continue;
         }
         if (index.offsets[section] == SectionOffsets::empty) {
@@ -117,6 +145,7 @@ bool DamageMeshCache::readFrame(RecordFile& file, int offset)
         if (!in.ok())
             return false;
     }
+    m_held.forget();
     m_frame.visible = std::move(index.visible);
     return static_cast<int>(m_frame.points.length()) == index.vertexCount && m_frame.isConsistent();
 }

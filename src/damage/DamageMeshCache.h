@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/HeldArrays.h"
 #include "damage/MeshFrame.h"
 #include "damage/MeshSections.h"
 #include "exchange/RecordData.h"
@@ -36,7 +37,7 @@ public:
     MeshFrame* loadFrame(RecordFile& file, int index, const MString& nodeName);
     /// The loaded frame's points, reference points or UVs are held by that mesh exactly as the frame has them. The
     /// cache frees its own, and takes them back from the mesh if the next frame loaded shares them.
-    void heldBy(MeshSection section, const MObject& mesh);
+    void heldBy(HeldArrays::Part part, const MObject& mesh);
     /// The vertices of the loaded frame's first face with that id, visible or not.
     std::span<const int> faceVerticesById(int id);
 
@@ -45,6 +46,7 @@ public:
 
 private:
     bool readFrame(RecordFile& file, int offset);
+    MeshArrays frameArrays();
 
     int m_fileId = RecordData::noFileId;
     double m_value = 0; ///< 1 once the cache has been cleared; it means nothing, but is a field of the block
@@ -53,7 +55,7 @@ private:
 
     SectionFingerprints m_recorded = fingerprintsOf(MeshFrame()); ///< of the sections as last recorded
     MeshFrame m_frame;                                            ///< the last one loaded
-    SectionOffsets m_sections;                       ///< where the sections of the last frame recorded or loaded lie
-    std::array<MObject, MeshSectionCount> m_holders; ///< meshes that hold sections of `m_frame` in its place
+    SectionOffsets m_sections; ///< where the sections of the last frame recorded or loaded lie
+    HeldArrays m_held;         ///< what of `m_frame` meshes hold in its place
     std::unordered_map<int, std::span<const int>> m_facesById; ///< into `m_frame`; made when first needed
 };

@@ -35,10 +35,10 @@ bool DamagedMesh::evaluate(MDataBlock& block, double time, const PlaybackClock& 
         return false;
     // When nothing was built, the meshes built before are split as they stand.
     if (wantsSubMeshes(block)) {
-        m_held.readBack(m_builder);
+        m_held.readBack(m_builder.arrays());
         buildSubMeshes(block, m_attributes, m_builder);
     }
-    m_held.giveBackAll(m_builder);
+    m_held.doneWithAll(m_builder.arrays());
     return true;
 }
 
@@ -112,12 +112,10 @@ void DamagedMesh::returnLent(MeshFrame& frame)
         m_builder.uValues = frame.uValues;
         m_builder.vValues = frame.vValues;
     }
-    const std::pair<HeldArrays::Part, MeshSection> shared[] = {
-        {HeldArrays::Points, PointsSection}, {HeldArrays::RefPoints, RefPointsSection}, {HeldArrays::UVs, UVsSection}};
-    for (const auto& [part, section] : shared) {
+    for (const HeldArrays::Part part : {HeldArrays::Points, HeldArrays::RefPoints, HeldArrays::UVs}) {
         if (m_held.holds(part))
-            m_cache.heldBy(section, m_held.holder(part));
-        m_held.giveBack(m_builder, part);
+            m_cache.heldBy(part, m_held.holder(part));
+        m_held.giveBack(m_builder.arrays(), part);
     }
 }
 
@@ -184,23 +182,19 @@ void DamagedMesh::writeMeshes(MDataBlock& block, const MVectorArray& normals, bo
     m_builder.handle = block.outputValue(m_attributes.OutMesh);
     const MObject mesh = m_builder.usesPlaceholder ? m_builder.createPlaceholderMesh() : m_builder.createMesh();
     const bool made = m_builder.status;
-    if (made) {
-        m_held.heldBy(HeldArrays::Points, mesh);
-        m_held.heldBy(HeldArrays::Polygons, mesh);
-        // Without UVs, a mesh's assignment is none for each face, as is the builder's.
-        if (m_builder.uValues.length() == 0 && m_builder.uvIds.length() == 0)
-            m_held.heldBy(HeldArrays::UVs, mesh);
-    }
+    m_held.madeMesh(HeldArrays::Points, mesh, m_builder.status);
+    // Without UVs, a mesh's assignment is none for each face, as is the builder's.
+    if (made && m_builder.uValues.length() == 0 && m_builder.uvIds.length() == 0)
+        m_held.heldBy(HeldArrays::UVs, mesh);
     // The reference of a placeholder is made from its points.
     if (!m_builder.usesPlaceholder)
-        doneWith(HeldArrays::Points);
+        doneWith({HeldArrays::Points});
 
     const MeshFinish finish = MeshFinish::read(m_node, block, m_attributes);
     if (finishes)
         finishMesh(block, finish, normals, made);
     writeRefMesh(block, finish);
-    doneWith(HeldArrays::Points);
-    doneWith(HeldArrays::UVs);
+    doneWith({HeldArrays::Points, HeldArrays::UVs});
 }
 
 void DamagedMesh::finishMesh(MDataBlock& block, const MeshFinish& finish, const MVectorArray& normals, bool made)
@@ -219,12 +213,8 @@ void DamagedMesh::writeRefMesh(MDataBlock& block, const MeshFinish& finish)
     m_builder.handle = block.outputValue(m_attributes.RefMesh);
     const MObject mesh = m_builder.usesPlaceholder ? m_builder.createRefMeshFromCurrent() : m_builder.createRefMesh();
     const bool made = m_builder.status;
-    if (made) {
-        m_held.heldBy(HeldArrays::RefPoints, mesh);
-        m_held.heldBy(HeldArrays::Polygons, mesh);
-    }
-    doneWith(HeldArrays::RefPoints);
-    doneWith(HeldArrays::Polygons);
+    m_held.madeMesh(HeldArrays::RefPoints, mesh, m_builder.status);
+    doneWith({HeldArrays::RefPoints, HeldArrays::FaceSizes, HeldArrays::Corners});
     if (m_purpose != Purpose::Rendering)
         return;
     giveUVs(mesh, made);
@@ -245,10 +235,10 @@ bool DamagedMesh::wantsSubMeshes(MDataBlock& block) const
     return Inputs(block).flag(m_attributes.SubMeshFlag) && !outputElements(block, m_attributes.OutSubMesh).empty();
 }
 
-void DamagedMesh::doneWith(HeldArrays::Part part)
+void DamagedMesh::doneWith(std::initializer_list<HeldArrays::Part> parts)
 {
     if (!m_keepsArrays && !m_lent)
-        m_held.giveBack(m_builder, part);
+        m_held.doneWith(m_builder.arrays(), parts);
 }
 
 void DamagedMesh::outputFaceTypes(MDataBlock& block) const

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/finish/MeshFinish.h"
+#include "core/geometry/HeldArrays.h"
 #include "core/geometry/MeshBuilder.h"
 #include "damage/DamageAttributes.h"
 #include "damage/DamageMeshCache.h"
-#include "damage/HeldArrays.h"
 #include "record/RecordLink.h"
 #include "record/TakeState.h"
 
 #include <maya/MPlug.h>
 
+#include <initializer_list>
 #include <optional>
 
 /// What is left of a slab or a sweep, as an active damage node shows it: built live, recorded, or played from a take.
@@ -56,7 +57,7 @@ private:
     void writeRefMesh(MDataBlock& block, const MeshFinish& finish);
     void giveUVs(const MObject& mesh, bool made);
     bool wantsSubMeshes(MDataBlock& block) const;
-    void doneWith(HeldArrays::Part part);
+    void doneWith(std::initializer_list<HeldArrays::Part> parts);
     void outputFaceTypes(MDataBlock& block) const;
     bool isConnected(const MObject& attribute) const { return MPlug(m_node, attribute).isConnected(); }
     MString nodeName() const;

@@ -5,8 +5,6 @@
 #include "record/file/RecordReader.h"
 #include "record/file/RecordWriter.h"
 
-#include <maya/MFnMesh.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -165,21 +163,6 @@ void emptySection(MeshSection section, MeshFrame& frame)
         return;
     default:
         return clear(frame.vectors);
-    }
-}
-
-void readSectionBack(MeshSection section, const MObject& mesh, MeshFrame& frame)
-{
-    const MFnMesh meshFn(mesh);
-    switch (section) {
-    case PointsSection:
-        meshFn.getPoints(frame.points, MSpace::kObject);
-        return;
-    case RefPointsSection:
-        meshFn.getPoints(frame.refPoints, MSpace::kObject);
-        return;
-    default:
-        meshFn.getUVs(frame.uValues, frame.vValues);
     }
 }
 

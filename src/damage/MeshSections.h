@@ -5,7 +5,6 @@
 
 #include <array>
 
-class MObject;
 class RecordReader;
 class RecordWriter;
 struct MeshFrame;
@@ -42,8 +41,6 @@ void writeSection(MeshSection section, RecordWriter& out, const MeshFrame& frame
 void readSection(MeshSection section, RecordReader& in, int vertexCount, MeshFrame& frame);
 /// Frees what the frame holds of the section.
 void emptySection(MeshSection section, MeshFrame& frame);
-/// Reads the points, the reference points or the UVs back from a mesh that was made of them.
-void readSectionBack(MeshSection section, const MObject& mesh, MeshFrame& frame);
 
 /// The record that ends a frame. It names all the frame's sections, so a frame can be read without those before it.
 struct MeshFrameIndex {

@@ -160,7 +160,8 @@ void DebrisEmitGroup::dropPoints()
     // The placeholder's cannot be made again without making its mesh, and are tiny.
     if (usesPlaceholder)
         return;
-    giveBack(points, refPoints);
+    m_heldArrays.giveBack(arrays(), HeldArrays::Points);
+    m_heldArrays.giveBack(arrays(), HeldArrays::RefPoints);
     m_hasPoints = false;
 }
 
@@ -207,7 +208,7 @@ void DebrisEmitGroup::writeRefMesh(MDataHandle output, const MeshFinish& finish)
     dropPoints();
     fillRestPoints();
     const MObject mesh = createRefMesh();
-    giveBack(refPoints);
+    m_heldArrays.doneWith(arrays(), {HeldArrays::RefPoints});
     finishMesh(mesh, finish, &DebrisEmitGroup::fillRestNormals);
 }
 
@@ -220,7 +221,7 @@ void DebrisEmitGroup::finishMesh(const MObject& mesh, const MeshFinish& finish, 
         finish.controlNormals(mesh, *this, vertexVectors);
     }
     // The normals are as large as the points, and no other output needs them.
-    giveBack(vertexVectors);
+    m_heldArrays.doneWith(arrays(), {HeldArrays::Normals});
     m_hasPlacedNormals = false;
     assignUVs(mesh);
     handle.set(mesh);
@@ -265,5 +266,5 @@ void DebrisEmitGroup::releaseMesh()
 {
     meshData = MObject::kNullObj;
     if (!usesPlaceholder)
-        giveBack(refPoints);
+        m_heldArrays.doneWith(arrays(), {HeldArrays::RefPoints});
 }

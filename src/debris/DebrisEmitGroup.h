@@ -66,5 +66,8 @@ private:
     std::vector<Placement> m_placements; ///< one for each shown piece
     bool m_hasPoints = true;             ///< false when `points` have been dropped since the pieces were placed
     bool m_hasPlacedNormals = false;     ///< `vertexVectors` hold the normals of the last placing
+    /// The pieces give the points and rest points again; the next build reuses the polygons, UVs and points.
+    HeldArrays m_heldArrays{{HeldArrays::Points, HeldArrays::FaceSizes, HeldArrays::Corners, HeldArrays::UVs},
+                            {HeldArrays::Points, HeldArrays::RefPoints}};
     MeshFinish m_refMeshFinish;
 };

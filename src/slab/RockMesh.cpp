@@ -137,13 +137,24 @@ int RockMesh::weldVertex(const SlabPiece& piece, int vertex, int& nextPoint)
 MObject RockMesh::create()
 {
     const MObject created = createFrom(outputPoints);
-    giveBack(outputPoints, polygonConnects);
+    m_heldArrays.doneWith(outputArrays(), {HeldArrays::Points, HeldArrays::Corners});
     return created;
 }
 
 void RockMesh::releaseOutputArrays()
 {
-    giveBack(outputPoints, polygonCounts, polygonConnects, uvIds, uValues, vValues);
+    m_heldArrays.doneWithAll(outputArrays());
+}
+
+MeshArrays RockMesh::outputArrays()
+{
+    return {.points = &outputPoints,
+            .polygonCounts = &polygonCounts,
+            .polygonConnects = &polygonConnects,
+            .uValues = &uValues,
+            .vValues = &vValues,
+            .uvCounts = &uvCounts,
+            .uvIds = &uvIds};
 }
 
 /// The bake value's arrays keep their memory from one frame step to the next until the slab has lost half of the

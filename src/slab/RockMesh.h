@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/HeldArrays.h"
 #include "core/geometry/Mesh.h"
 #include "exchange/BakeData.h"
 #include "slab/SlabPiece.h"
@@ -62,6 +63,7 @@ private:
     void copyVertices(const SlabPiece& piece, const int* meshVertex, ArraySizes& at, BakeData& bake);
     void copyFaces(const SlabPiece& piece, const int* meshVertex, ArraySizes& at, BakeData& bake);
     void copyUVs(const SlabPiece& piece, const SlabTexture& texture, ArraySizes& at);
+    MeshArrays outputArrays();
 
     /// Per shared id: its vertex in the mesh being built, or -1 until a piece has brought it.
     std::vector<int> m_sharedVertexMap;
@@ -70,4 +72,6 @@ private:
     std::vector<MVector> m_stepNormals;
     /// The most points and faces that the bake value's arrays have held since they were last made.
     ArraySizes m_held;
+    /// Every step fills the output arrays anew from the pieces, so none is kept from one step to the next.
+    HeldArrays m_heldArrays{{}, {HeldArrays::Points, HeldArrays::FaceSizes, HeldArrays::Corners, HeldArrays::UVs}};
 };

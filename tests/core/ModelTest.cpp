@@ -278,6 +278,56 @@ TEST_F(Models, ABuilderMakesItsReferenceMeshAndThePlaceholder)
     EXPECT_TRUE(isNear({u, v, 0}, {0.1, 0, 0}));
 }
 
+/// An array goes once a mesh holds it or the owner makes it again, stays when the owner keeps it or when it is the
+/// only copy, and what a mesh holds comes back from it.
+TEST_F(Models, HeldArraysGoWhereAMeshHoldsThemAndComeBackFromIt)
+{
+    createProbe(MFnData::kMesh);
+    withHandles([](MDataHandle, MDataHandle out) {
+        MeshBuilder builder(out);
+        fillTriangle(builder);
+        builder.vertexCount = 3;
+        builder.refPoints = builder.points;
+        builder.uValues = arrayOf<MFloatArray>({0, 1, 0});
+        builder.vValues = arrayOf<MFloatArray>({0, 0, 1});
+        builder.uvCounts = arrayOf<MIntArray>({3});
+        builder.uvIds = arrayOf<MIntArray>({0, 1, 2});
+        builder.vertexVectors.setLength(3);
+        const MeshBuilder filled = builder;
+        const auto everything = {HeldArrays::Points,  HeldArrays::RefPoints, HeldArrays::FaceSizes,
+                                 HeldArrays::Corners, HeldArrays::UVs,       HeldArrays::Normals};
+
+        HeldArrays held;
+        held.madeMesh(HeldArrays::Points, builder.createMesh(), builder.status);
+        held.doneWith(builder.arrays(), everything);
+        EXPECT_EQ(builder.points.length() + builder.polygonCounts.length() + builder.polygonConnects.length(), 0u);
+        EXPECT_EQ(builder.vertexVectors.length(), 0u);
+        // No mesh holds these, and the owner cannot make them again.
+        EXPECT_EQ(builder.refPoints.length(), 3u);
+        EXPECT_EQ(valuesOf(builder.uvIds), (Ints{0, 1, 2}));
+        held.readBack(builder.arrays());
+        EXPECT_EQ(valuesOf(builder.polygonConnects), valuesOf(filled.polygonConnects));
+        EXPECT_EQ(valuesOf(builder.polygonCounts), (Ints{3}));
+        EXPECT_EQ(builder.points[2].y, 4);
+
+        HeldArrays keeps({HeldArrays::Points, HeldArrays::Corners}, {HeldArrays::RefPoints});
+        keeps.madeMesh(HeldArrays::Points, builder.createMesh(), builder.status);
+        keeps.doneWith(builder.arrays(), everything);
+        EXPECT_EQ(builder.points.length() + builder.polygonConnects.length(), 6u);
+        EXPECT_EQ(builder.polygonCounts.length() + builder.refPoints.length(), 0u);
+        keeps.giveBack(builder.arrays(), HeldArrays::Points);
+        EXPECT_EQ(builder.points.length(), 0u);
+
+        // Maya refuses the corners: the builder's arrays are the only copy.
+        builder = filled;
+        builder.polygonConnects[2] = 9;
+        HeldArrays refused;
+        refused.madeMesh(HeldArrays::Points, builder.createMesh(), builder.status);
+        refused.doneWith(builder.arrays(), everything);
+        EXPECT_EQ(builder.points.length() + builder.polygonConnects.length(), 6u);
+    });
+}
+
 TEST(BestFitBox, HoldsATurnedPlankTightly)
 {
     const MMatrix turn = MEulerRotation(0.3, 0.7, -0.5).asMatrix();

@@ -71,3 +71,9 @@ void MeshBuilder::release()
     giveBack(points, refPoints, faceIds, vertexVectors, polygonCounts, polygonConnects, uValues, vValues, uvCounts,
              uvIds);
 }
+
+MeshArrays MeshBuilder::arrays()
+{
+    return {&points,  &refPoints, &polygonCounts, &polygonConnects, &uValues,
+            &vValues, &uvCounts,  &uvIds,         &vertexVectors};
+}

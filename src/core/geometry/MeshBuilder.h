@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/HeldArrays.h"
 #include "core/geometry/PolygonBuilder.h"
 
 #include <maya/MFloatPointArray.h>
@@ -26,6 +27,9 @@ public:
     void clear();
     /// The same, and frees their memory.
     void release();
+
+    /// Its arrays, for what becomes of them once meshes are made (`HeldArrays`).
+    MeshArrays arrays();
 
     MFloatPointArray points;
     MFloatPointArray refPoints;   ///< Rest positions, to which solid textures stick.
