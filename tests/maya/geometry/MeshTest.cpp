@@ -40,6 +40,9 @@ protected:
                            {0, 1, 2, 3, 1, 0, 4, 5}));
     }
 
+    /// Numbers the edges and lists their faces the plain way, and expects the walk to agree.
+    void expectPlainCountOnRandomFaces(int faceCount, int vertexCount);
+
     static MVector normalAt(const MFnMesh& mesh, int face, int vertex)
     {
         MVector normal;
@@ -99,16 +102,25 @@ TEST_F(MeshTest, EdgesAreNumberedByFirstAppearanceAlsoWhereManyFacesMeet)
 
 TEST_F(MeshTest, EdgeNumbersAndFacesAgreeWithAPlainCountOnCrowdedRandomFaces)
 {
-    // Few vertices and many faces of three to six corners: most edges have several faces, in both directions.
+    // Faces of three to six corners. Few vertices and many faces: most edges have several faces, in both directions;
+    // more vertices: each has so many edges that they are numbered another way.
+    for (const auto& [faceCount, vertexCount] : {std::pair(300, 12), std::pair(3000, 200)}) {
+        SCOPED_TRACE(vertexCount);
+        expectPlainCountOnRandomFaces(faceCount, vertexCount);
+    }
+}
+
+void MeshTest::expectPlainCountOnRandomFaces(int faceCount, int vertexCount)
+{
     std::mt19937 random(7);
     Ids counts;
     Ids connects;
-    for (int face = 0; face < 300; ++face) {
+    for (int face = 0; face < faceCount; ++face) {
         counts.push_back(3 + static_cast<int>(random() % 4));
         for (int corner = 0; corner < counts.back(); ++corner)
-            connects.push_back(static_cast<int>(random() % 12));
+            connects.push_back(static_cast<int>(random() % vertexCount));
     }
-    ASSERT_TRUE(create(std::vector<MPoint>(14), counts, connects));
+    ASSERT_TRUE(create(std::vector<MPoint>(vertexCount + 2), counts, connects));
 
     std::map<std::pair<int, int>, int> numbers;
     std::vector<std::pair<int, int>> firstEnds;

@@ -33,28 +33,84 @@ std::span<const int> MeshTopology::facesAtVertex(const Mesh& mesh, int vertex) c
 void MeshTopology::numberEdges(const Mesh& mesh)
 {
     // Each corner begins the edge to the next corner of its face, and an edge is numbered at its first corner. The
-    // corners are first chained by the lower end of their edge, through the array that ends up holding the edge
-    // numbers, so that numbering needs little more room than its result: a chain head for each vertex.
-    const EdgeChains chains(mesh, m_cornerEdges);
-    chains.markFirstCorners(m_cornerEdges);
+    // first corners are found through chains kept in the array that ends up holding the edge numbers, so that
+    // numbering needs little more room than its result.
+    const FaceEnds ends(mesh);
+    if (!markFirstCornersInOrder(mesh, ends)) {
+        const EdgeChains chains(mesh, ends, m_cornerEdges);
+        chains.markFirstCorners(m_cornerEdges);
+    }
 
-    // Corners come before any later corner of their edge, so the numbers are known by the time they are needed.
+    // Corners come before any later corner of their edge, so the numbers are known by the time they are needed. A
+    // first corner holds itself, or a link below zero.
     m_edgeCount = 0;
     for (std::size_t corner = 0; corner < m_cornerEdges.size(); ++corner) {
         const int first = m_cornerEdges[corner];
-        m_cornerEdges[corner] = first == static_cast<int>(corner) ? m_edgeCount++ : m_cornerEdges[first];
+        m_cornerEdges[corner] = first < 0 || first == static_cast<int>(corner) ? m_edgeCount++ : m_cornerEdges[first];
     }
 }
 
-MeshTopology::EdgeChains::EdgeChains(const Mesh& mesh, std::vector<int>& links)
-    : m_mesh(mesh), m_heads(mesh.vertexCount(), -1), m_endsFace(mesh.cornerCount(), false)
+bool MeshTopology::markFirstCornersInOrder(const Mesh& mesh, const FaceEnds& ends)
+{
+    // The edges met so far are chained by their lower end, newest first, through their first corners, each of which
+    // holds the link to the next as -2 - corner; a corner opens an edge unless the chain of its lower end holds one
+    // with the same upper end, and otherwise holds that edge's first corner. The chains are short on nearly every
+    // mesh; where a vertex has so many edges that walking them would take long, sorting its corners is quicker.
+    const std::vector<int>& vertices = mesh.cornerVertices();
+    std::vector<int> heads(mesh.vertexCount(), -1);
+    m_cornerEdges.resize(vertices.size());
+    std::size_t steps = 16 * vertices.size();
+    for (int face = 0, first = 0; face < mesh.faceCount(); ++face) {
+        const int end = first + mesh.faceSize(face);
+        for (int corner = first; corner < end; ++corner) {
+            const int from = vertices[corner];
+            const int to = vertices[corner + 1 < end ? corner + 1 : first];
+            const int lower = std::min(from, to);
+            const int upper = std::max(from, to);
+            int& head = heads[lower];
+            int found = head;
+            for (; found >= 0 && ends.upperEnd(found, lower) != upper; found = -2 - m_cornerEdges[found]) {
+                if (steps-- == 0)
+                    return false;
+            }
+            if (found >= 0) {
+                m_cornerEdges[corner] = found;
+            } else {
+                m_cornerEdges[corner] = -2 - head;
+                head = corner;
+            }
+        }
+        first = end;
+    }
+    return true;
+}
+
+MeshTopology::FaceEnds::FaceEnds(const Mesh& mesh)
+    : m_vertices(mesh.cornerVertices()), m_endsFace(mesh.cornerCount(), false)
+{
+    for (int face = 0; face < mesh.faceCount(); ++face)
+        m_endsFace[mesh.firstCorner(face + 1) - 1] = true;
+}
+
+int MeshTopology::FaceEnds::upperEnd(int corner, int lowerEnd) const
+{
+    if (m_vertices[corner] != lowerEnd)
+        return m_vertices[corner];
+    if (!m_endsFace[corner])
+        return m_vertices[corner + 1];
+    while (corner > 0 && !m_endsFace[corner - 1])
+        --corner;
+    return m_vertices[corner];
+}
+
+MeshTopology::EdgeChains::EdgeChains(const Mesh& mesh, const FaceEnds& ends, std::vector<int>& links)
+    : m_ends(ends), m_heads(mesh.vertexCount(), -1)
 {
     const std::vector<int>& vertices = mesh.cornerVertices();
     links.assign(vertices.size(), -1);
     for (int face = 0; face < mesh.faceCount(); ++face) {
         const int first = mesh.firstCorner(face);
         const int last = mesh.firstCorner(face + 1) - 1;
-        m_endsFace[last] = true;
         for (int corner = first; corner <= last; ++corner) {
             int& head = m_heads[std::min(vertices[corner], vertices[corner < last ? corner + 1 : first])];
             links[corner] = head;
@@ -69,7 +125,7 @@ void MeshTopology::EdgeChains::markFirstCorners(std::vector<int>& links) const
     for (int vertex = 0; vertex < std::ssize(m_heads); ++vertex) {
         chain.clear();
         for (int corner = m_heads[vertex]; corner >= 0; corner = links[corner])
-            chain.emplace_back(upperEnd(corner, vertex), corner);
+            chain.emplace_back(m_ends.upperEnd(corner, vertex), corner);
         std::ranges::sort(chain);
         for (std::size_t i = 0; i < chain.size(); ++i) {
             const bool opensEdge = i == 0 || chain[i].first != chain[i - 1].first;
@@ -78,37 +134,31 @@ void MeshTopology::EdgeChains::markFirstCorners(std::vector<int>& links) const
     }
 }
 
-int MeshTopology::EdgeChains::upperEnd(int corner, int lowerEnd) const
-{
-    const std::vector<int>& vertices = m_mesh.cornerVertices();
-    if (vertices[corner] != lowerEnd)
-        return vertices[corner];
-    if (!m_endsFace[corner])
-        return vertices[corner + 1];
-    while (corner > 0 && !m_endsFace[corner - 1])
-        --corner;
-    return vertices[corner];
-}
-
 MeshTopology::FaceLists::FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount)
     : m_starts(keyCount + 1)
 {
     // A face that meets a key at more than one corner is listed once, under the first of them.
-    const auto forEachKey = [&](int face, auto&& use) {
-        const auto first = cornerKeys.begin() + mesh.firstCorner(face);
-        for (auto corner = first; corner != cornerKeys.begin() + mesh.firstCorner(face + 1); ++corner) {
-            if (std::find(first, corner, *corner) == corner)
-                use(*corner);
+    const int* const keys = cornerKeys.data();
+    const auto forEachKey = [&](int first, int end, auto&& use) {
+        for (int corner = first; corner < end; ++corner) {
+            if (std::find(keys + first, keys + corner, keys[corner]) == keys + corner)
+                use(keys[corner]);
         }
     };
-    for (int face = 0; face < mesh.faceCount(); ++face)
-        forEachKey(face, [&](int key) { ++m_starts[key]; });
+    for (int face = 0, first = 0; face < mesh.faceCount(); ++face) {
+        const int end = first + mesh.faceSize(face);
+        forEachKey(first, end, [&](int key) { ++m_starts[key]; });
+        first = end;
+    }
     std::inclusive_scan(m_starts.begin(), m_starts.end(), m_starts.begin());
 
     // Filled from the last face back, so that each list ascends and ends up starting where it should.
     m_faces.resize(static_cast<std::size_t>(m_starts[keyCount]));
-    for (int face = mesh.faceCount() - 1; face >= 0; --face)
-        forEachKey(face, [&](int key) { m_faces[--m_starts[key]] = face; });
+    for (int face = mesh.faceCount() - 1, end = mesh.cornerCount(); face >= 0; --face) {
+        const int first = end - mesh.faceSize(face);
+        forEachKey(first, end, [&](int key) { m_faces[--m_starts[key]] = face; });
+        end = first;
+    }
 }
 
 } // namespace host

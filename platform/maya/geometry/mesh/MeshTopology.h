@@ -49,23 +49,35 @@ private:
         std::vector<int> m_faces;
     };
 
+    /// Which corners end their face, and so the other end of the edge that a corner begins.
+    class FaceEnds {
+    public:
+        explicit FaceEnds(const Mesh& mesh);
+
+        /// The end of a corner's edge that is not `lowerEnd`.
+        int upperEnd(int corner, int lowerEnd) const;
+
+    private:
+        const std::vector<int>& m_vertices;
+        std::vector<bool> m_endsFace;
+    };
+
     /// The corners of a mesh in chains, one for each vertex, of those whose edge has it for its lower end.
     class EdgeChains {
     public:
         /// Chains the corners through `links`, one link for each corner.
-        EdgeChains(const Mesh& mesh, std::vector<int>& links);
+        EdgeChains(const Mesh& mesh, const FaceEnds& ends, std::vector<int>& links);
         /// Replaces each link by the first corner of the same edge, as the chains are read.
         void markFirstCorners(std::vector<int>& links) const;
 
     private:
-        /// The other end of the edge that a corner begins.
-        int upperEnd(int corner, int lowerEnd) const;
-
-        const Mesh& m_mesh;
+        const FaceEnds& m_ends;
         std::vector<int> m_heads; ///< Each vertex's first corner; -1 for none
-        std::vector<bool> m_endsFace;
     };
 
+    /// Marks the first corner of each edge in one pass over the corners, unless a vertex has so many edges that this
+    /// would take long; returns whether it did.
+    bool markFirstCornersInOrder(const Mesh& mesh, const FaceEnds& ends);
     void numberEdges(const Mesh& mesh);
 
     int m_edgeCount = 0;
