@@ -148,6 +148,51 @@ void MeshTest::expectPlainCountOnRandomFaces(int faceCount, int vertexCount)
     EXPECT_EQ(edges, std::ssize(firstEnds));
 }
 
+TEST_F(MeshTest, AWalkOverDataFollowsTheGeometryThatTheDataIsGivenOnTheWay)
+{
+    createFold();
+    MItMeshEdge edge(m_data);
+    edge.next();
+    edge.next();
+    // A triangle in place of the fold: the walk is at its last edge, 2-0, and ends after it.
+    ASSERT_TRUE(create({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {3}, {0, 1, 2}));
+    ASSERT_FALSE(edge.isDone());
+    EXPECT_EQ(std::pair(edge.index(0), edge.index(1)), std::pair(2, 0));
+    EXPECT_EQ(edge.getConnectedFaces(m_ids), 1);
+    EXPECT_TRUE(edge.setSmoothing(false));
+    EXPECT_TRUE(edge.next());
+    EXPECT_TRUE(edge.isDone());
+    EXPECT_FALSE(edge.next());
+    EXPECT_FALSE(edge.setSmoothing(false));
+    EXPECT_FALSE(m_mesh.isEdgeSmooth(2));
+
+    // The fold again, with its seven edges: the walk goes on from where it stands.
+    createFold();
+    ASSERT_FALSE(edge.isDone());
+    EXPECT_EQ(std::pair(edge.index(0), edge.index(1)), std::pair(3, 0));
+    EXPECT_EQ(edge.getConnectedFaces(m_ids), 1);
+    int rest = 0;
+    for (; !edge.isDone(); edge.next())
+        rest += edge.setSmoothing(false) ? 1 : 0;
+    EXPECT_EQ(rest, 4);
+    EXPECT_TRUE(m_mesh.isEdgeSmooth(0));
+    EXPECT_FALSE(m_mesh.isEdgeSmooth(6));
+}
+
+TEST_F(MeshTest, AWalkThatSmoothsTheEdgesOfSharedDataChangesItsOwnCopyAlone)
+{
+    mel("polyPlane -n ground -sx 2 -sy 2");
+    MObject world = data("groundShape.worldMesh[0]");
+    int edges = 0;
+    for (MItMeshEdge edge(world); !edge.isDone(); edge.next())
+        edges += edge.setSmoothing(edge.index() % 2 == 0) ? 1 : 0;
+    EXPECT_EQ(edges, 12);
+    for (int id = 0; id < edges; ++id) {
+        EXPECT_EQ(MFnMesh(world).isEdgeSmooth(id), id % 2 == 0) << "edge " << id;
+        EXPECT_TRUE(MFnMesh(path("ground")).isEdgeSmooth(id)) << "edge " << id;
+    }
+}
+
 TEST_F(MeshTest, TrianglesCoverAnOutlineOnceFromWhicheverCornerItStarts)
 {
     const std::pair<std::vector<MPoint>, double> outlines[] = {

@@ -60,7 +60,7 @@ bool MItMeshEdge::isSmooth(MStatus* status) const
 
 MStatus MItMeshEdge::setSmoothing(bool smooth)
 {
-    Mesh* edited = mesh() ? editable<Mesh>(m_source) : nullptr;
+    Mesh* edited = editableMesh();
     if (!edited)
         return MS::kFailure;
     edited->setEdgeSmooth(m_element, smooth);
