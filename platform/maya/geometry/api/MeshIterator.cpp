@@ -25,7 +25,7 @@ int MeshIterator::elementsIn(const Mesh* mesh) const
     if (!mesh)
         return 0;
     if (m_kind == MFn::kMeshEdgeComponent)
-        return topologyOf(*mesh).edgeCount();
+        return (holdsTopologyOf(*mesh) ? *m_topology : topologyOf(*mesh)).edgeCount();
     return m_kind == MFn::kMeshPolygonComponent ? mesh->faceCount() : mesh->vertexCount();
 }
 
@@ -51,9 +51,14 @@ const MeshTopology& MeshIterator::topologyOf(const Mesh& mesh) const
 {
     // Asked again only when the source has new geometry: while this holds the mesh's own, the answer is the one held.
     // Counting a reference at every step of a walk cost a played frame a third of its time.
-    if (!m_topology || !mesh.holdsTopology(m_topology))
+    if (!holdsTopologyOf(mesh))
         m_topology = mesh.topology();
     return *m_topology;
+}
+
+bool MeshIterator::holdsTopologyOf(const Mesh& mesh) const
+{
+    return m_topology && mesh.holdsTopology(m_topology);
 }
 
 bool MeshIterator::isDone(MStatus* status)

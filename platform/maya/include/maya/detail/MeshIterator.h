@@ -33,6 +33,8 @@ protected:
     Mesh* editableMesh();
     /// The mesh's edges, held for the rest of the walk so that they are worked out once.
     const MeshTopology& topologyOf(const Mesh& mesh) const;
+    /// In a walk over the edges, those of the mesh that `mesh()` found last.
+    const MeshTopology& walkedTopology() const { return *m_topology; }
 
     MObject m_source; ///< A shape or mesh data.
     int m_element = 0;
@@ -42,6 +44,7 @@ private:
     /// What the source holds now.
     const Mesh* sourceMesh() const;
     int elementsIn(const Mesh* mesh) const;
+    bool holdsTopologyOf(const Mesh& mesh) const;
 
     MFn::Type m_kind = MFn::kInvalid;
     /// The source, when it is mesh data: an MObject always refers to the same data, whose mesh is then found at once,
