@@ -49,6 +49,9 @@ protected:
                            {0, 1, 2, 3, 1, 0, 4, 5}));
     }
 
+    /// Numbers the edges and lists their faces the plain way, and expects the walk to agree.
+    void expectPlainCountOnRandomFaces(int faceCount, int vertexCount);
+
     static MVector normalAt(const MFnMesh& mesh, int face, int vertex)
     {
         MVector normal;
@@ -108,16 +111,25 @@ TEST_F(MeshTest, EdgesAreNumberedByFirstAppearanceAlsoWhereManyFacesMeet)
 
 TEST_F(MeshTest, EdgeNumbersAndFacesAgreeWithAPlainCountOnCrowdedRandomFaces)
 {
-    // Few vertices and many faces of three to six corners: most edges have several faces, in both directions.
+    // Faces of three to six corners. Few vertices and many faces: most edges have several faces, in both directions;
+    // more vertices: each has so many edges that they are numbered another way.
+    for (const auto& [faceCount, vertexCount] : {std::pair(300, 12), std::pair(3000, 200)}) {
+        SCOPED_TRACE(vertexCount);
+        expectPlainCountOnRandomFaces(faceCount, vertexCount);
+    }
+}
+
+void MeshTest::expectPlainCountOnRandomFaces(int faceCount, int vertexCount)
+{
     std::mt19937 random(7);
     Ids counts;
     Ids connects;
-    for (int face = 0; face < 300; ++face) {
+    for (int face = 0; face < faceCount; ++face) {
         counts.push_back(3 + static_cast<int>(random() % 4));
         for (int corner = 0; corner < counts.back(); ++corner)
-            connects.push_back(static_cast<int>(random() % 12));
+            connects.push_back(static_cast<int>(random() % vertexCount));
     }
-    ASSERT_TRUE(create(std::vector<MPoint>(14), counts, connects));
+    ASSERT_TRUE(create(std::vector<MPoint>(vertexCount + 2), counts, connects));
 
     std::map<std::pair<int, int>, int> numbers;
     std::vector<std::pair<int, int>> firstEnds;
@@ -143,6 +155,51 @@ TEST_F(MeshTest, EdgeNumbersAndFacesAgreeWithAPlainCountOnCrowdedRandomFaces)
         EXPECT_EQ(itemsOf(m_ids), faces[edges]) << "edge " << edges;
     }
     EXPECT_EQ(edges, std::ssize(firstEnds));
+}
+
+TEST_F(MeshTest, AWalkOverDataFollowsTheGeometryThatTheDataIsGivenOnTheWay)
+{
+    createFold();
+    MItMeshEdge edge(m_data);
+    edge.next();
+    edge.next();
+    // A triangle in place of the fold: the walk is at its last edge, 2-0, and ends after it.
+    ASSERT_TRUE(create({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {3}, {0, 1, 2}));
+    ASSERT_FALSE(edge.isDone());
+    EXPECT_EQ(std::pair(edge.index(0), edge.index(1)), std::pair(2, 0));
+    EXPECT_EQ(edge.getConnectedFaces(m_ids), 1);
+    EXPECT_TRUE(edge.setSmoothing(false));
+    EXPECT_TRUE(edge.next());
+    EXPECT_TRUE(edge.isDone());
+    EXPECT_FALSE(edge.next());
+    EXPECT_FALSE(edge.setSmoothing(false));
+    EXPECT_FALSE(m_mesh.isEdgeSmooth(2));
+
+    // The fold again, with its seven edges: the walk goes on from where it stands.
+    createFold();
+    ASSERT_FALSE(edge.isDone());
+    EXPECT_EQ(std::pair(edge.index(0), edge.index(1)), std::pair(3, 0));
+    EXPECT_EQ(edge.getConnectedFaces(m_ids), 1);
+    int rest = 0;
+    for (; !edge.isDone(); edge.next())
+        rest += edge.setSmoothing(false) ? 1 : 0;
+    EXPECT_EQ(rest, 4);
+    EXPECT_TRUE(m_mesh.isEdgeSmooth(0));
+    EXPECT_FALSE(m_mesh.isEdgeSmooth(6));
+}
+
+TEST_F(MeshTest, AWalkThatSmoothsTheEdgesOfSharedDataChangesItsOwnCopyAlone)
+{
+    mel("polyPlane -n ground -sx 2 -sy 2");
+    MObject world = data("groundShape.worldMesh[0]");
+    int edges = 0;
+    for (MItMeshEdge edge(world); !edge.isDone(); edge.next())
+        edges += edge.setSmoothing(edge.index() % 2 == 0) ? 1 : 0;
+    EXPECT_EQ(edges, 12);
+    for (int id = 0; id < edges; ++id) {
+        EXPECT_EQ(MFnMesh(world).isEdgeSmooth(id), id % 2 == 0) << "edge " << id;
+        EXPECT_TRUE(MFnMesh(path("ground")).isEdgeSmooth(id)) << "edge " << id;
+    }
 }
 
 TEST_F(MeshTest, TrianglesCoverAnOutlineOnceFromWhicheverCornerItStarts)

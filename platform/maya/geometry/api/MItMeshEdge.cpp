@@ -22,7 +22,7 @@ int MItMeshEdge::index(int end, MStatus* status)
 int MItMeshEdge::vertexAtEnd(int end, MStatus* status) const
 {
     const Mesh* current = mesh();
-    return report(status, current && (end == 0 || end == 1)) ? topologyOf(*current).edge(*current, m_element)[end] : 0;
+    return report(status, current && (end == 0 || end == 1)) ? walkedTopology().edge(*current, m_element)[end] : 0;
 }
 
 MPoint MItMeshEdge::point(int end, MSpace::Space space, MStatus* status) const
@@ -41,14 +41,14 @@ int MItMeshEdge::getConnectedFaces(MIntArray& faces, MStatus* status) const
     const Mesh* current = mesh();
     if (!report(status, current != nullptr))
         return 0;
-    assign(faces, topologyOf(*current).facesAtEdge(m_element));
+    assign(faces, walkedTopology().facesAtEdge(m_element));
     return static_cast<int>(faces.length());
 }
 
 MStatus MItMeshEdge::numConnectedFaces(int& count) const
 {
     const Mesh* current = mesh();
-    count = current ? static_cast<int>(topologyOf(*current).facesAtEdge(m_element).size()) : 0;
+    count = current ? static_cast<int>(walkedTopology().facesAtEdge(m_element).size()) : 0;
     return statusOf(current != nullptr);
 }
 
@@ -60,7 +60,7 @@ bool MItMeshEdge::isSmooth(MStatus* status) const
 
 MStatus MItMeshEdge::setSmoothing(bool smooth)
 {
-    Mesh* edited = mesh() ? editable<Mesh>(m_source) : nullptr;
+    Mesh* edited = editableMesh();
     if (!edited)
         return MS::kFailure;
     edited->setEdgeSmooth(m_element, smooth);

@@ -104,7 +104,9 @@ void Mesh::setEdgeSmooth(int edge, bool smooth)
 {
     if (isEdgeSmooth(edge) == smooth)
         return;
-    m_hardEdges.resize(edgeCount());
+    // Sized once: the faces, and so the edges, never change.
+    if (m_hardEdges.empty())
+        m_hardEdges.resize(edgeCount());
     m_hardEdges[edge] = !smooth;
     m_cornerNormals.reset();
 }

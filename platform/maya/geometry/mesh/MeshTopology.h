@@ -36,8 +36,10 @@ private:
     class FaceLists {
     public:
         FaceLists() = default;
-        /// Lists each face under the keys of its corners.
+        /// Lists each face under the keys of its corners, once under each.
         FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount);
+        /// The same, with the faces under each key counted already, and one entry more.
+        FaceLists(const Mesh& mesh, const std::vector<int>& cornerKeys, std::vector<int> faceCounts);
 
         std::span<const int> operator[](int key) const
         {
@@ -45,28 +47,52 @@ private:
         }
 
     private:
+        static std::vector<int> countFaces(const Mesh& mesh, const std::vector<int>& cornerKeys, int keyCount);
+
         std::vector<int> m_starts; ///< Where each key's list begins, and then where the last one ends.
         std::vector<int> m_faces;
+    };
+
+    /// Which corners end their face, and so the other end of the edge that a corner begins.
+    class FaceEnds {
+    public:
+        explicit FaceEnds(const Mesh& mesh);
+
+        /// The end of a corner's edge that is not `lowerEnd`.
+        int upperEnd(int corner, int lowerEnd) const
+        {
+            if (m_vertices[corner] != lowerEnd)
+                return m_vertices[corner];
+            return m_vertices[m_endsFace[corner] ? faceStart(corner) : corner + 1];
+        }
+
+    private:
+        /// The first corner of a corner's face.
+        int faceStart(int corner) const;
+
+        const std::vector<int>& m_vertices;
+        std::vector<bool> m_endsFace;
     };
 
     /// The corners of a mesh in chains, one for each vertex, of those whose edge has it for its lower end.
     class EdgeChains {
     public:
         /// Chains the corners through `links`, one link for each corner.
-        EdgeChains(const Mesh& mesh, std::vector<int>& links);
-        /// Replaces each link by the first corner of the same edge, as the chains are read.
-        void markFirstCorners(std::vector<int>& links) const;
+        EdgeChains(const Mesh& mesh, const FaceEnds& ends, std::vector<int>& links);
+        /// Replaces each link by the first corner of the same edge, as the chains are read; returns how many edges
+        /// there are.
+        int markFirstCorners(std::vector<int>& links) const;
 
     private:
-        /// The other end of the edge that a corner begins.
-        int upperEnd(int corner, int lowerEnd) const;
-
-        const Mesh& m_mesh;
+        const FaceEnds& m_ends;
         std::vector<int> m_heads; ///< Each vertex's first corner; -1 for none
-        std::vector<bool> m_endsFace;
     };
 
-    void numberEdges(const Mesh& mesh);
+    /// Marks the first corner of each edge in one pass over the corners, unless a vertex has so many edges that this
+    /// would take long; returns the number of edges if it did.
+    std::optional<int> markFirstCornersInOrder(const Mesh& mesh, const FaceEnds& ends);
+    /// Returns the number of faces at each edge, and one entry more.
+    std::vector<int> numberEdges(const Mesh& mesh);
 
     int m_edgeCount = 0;
     std::vector<int> m_cornerEdges;
