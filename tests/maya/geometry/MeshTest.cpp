@@ -17,6 +17,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -420,13 +421,17 @@ TEST_F(MeshTest, WorldSpaceOfAShapeNeedsAPathToItWhileWorldDataCarriesItsMatrix)
 TEST_F(MeshTest, EditingEveryEdgeOfALargeShapeDoesNotCopyItEachTime)
 {
     mel("polyPlane -n ground -sx 200 -sy 200");
+    // The world output shares the shape's mesh, so the first edit must copy it; none after it may.
     data("groundShape.worldMesh[0]");
-    const double start = number("timerX");
+    const MObject shape = node("groundShape");
+    std::set<const host::Mesh*> edited;
     int edges = 0;
-    for (MItMeshEdge edge(path("ground")); !edge.isDone() && edge.setSmoothing(false); edge.next())
+    for (MItMeshEdge edge(path("ground")); !edge.isDone() && edge.setSmoothing(false); edge.next()) {
         ++edges;
+        edited.insert(host::dataOf<host::Mesh>(shape)->geometry());
+    }
     EXPECT_EQ(edges, 2 * 200 * 201);
-    EXPECT_LT(number("timerX") - start, 5);
+    EXPECT_EQ(edited.size(), 1u);
 }
 
 TEST_F(MeshTest, MeshesWithTheSameFacesAndUVsHoldThemOnceAndEachStillChangesAlone)
