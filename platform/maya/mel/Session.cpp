@@ -60,8 +60,10 @@ void install()
 {
     // A scene frees and builds its large meshes again every frame. Left to itself, glibc raises the size from which it
     // maps a block on its own each time such a block is freed, until the meshes come from the heap; their freed pages
-    // then stay resident. A fixed threshold gives every block of 128 kB or more back to the system when it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // then stay resident. A fixed threshold gives every block of 1 MB or more back to the system when it is freed.
+    // Smaller blocks, such as the arrays of a mesh of some thousand faces, come from the heap and go back to it, where
+    // the next frame takes them again, rather than being mapped and faulted in page by page every frame.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     // A fixed threshold also keeps glibc from raising its trim threshold, so the top of the heap would be given back
     // and grown again every frame. Blocks that fit in a few MB of top come from resident pages and go back to them.
     mallopt(M_TOP_PAD, 4 * 1024 * 1024);

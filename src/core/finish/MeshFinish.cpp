@@ -85,22 +85,31 @@ void MeshFinish::controlNormals(const MObject& mesh, const MeshBuilder& builder,
 {
     if (!controlsNormals)
         return;
-    // Locking the normals in batches locks the same ones as a single call, with lists of a bounded size.
-    constexpr unsigned batchSize = 1u << 16;
-    MVectorArray locked;
-    MIntArray faces;
-    MIntArray vertices;
-    const auto lockBatch = [&] {
-        if (faces.length() > 0)
-            MFnMesh(mesh).setFaceVertexNormals(locked, faces, vertices, MSpace::kObject);
+    // Locking the normals in batches locks the same ones as a single call. A batch of a few thousand keeps each list
+    // small enough to come from memory that the process already holds, where a large mesh's lists would be mapped
+    // afresh, and grown by copying, every frame; the lists are made at that size once and filled again for each batch.
+    constexpr unsigned batchSize = 1u << 12;
+    MVectorArray locked(batchSize);
+    MIntArray faces(batchSize);
+    MIntArray vertices(batchSize);
+    const auto emptyLists = [&] {
         locked.clear();
         faces.clear();
         vertices.clear();
     };
+    const auto lockBatch = [&] {
+        if (faces.length() > 0)
+            MFnMesh(mesh).setFaceVertexNormals(locked, faces, vertices, MSpace::kObject);
+        emptyLists();
+    };
+    emptyLists();
     for (unsigned face = 0, first = 0; face < builder.faceIds.length(); first += builder.polygonCounts[face++]) {
         if (builder.faceIds[face] > static_cast<int>(FaceKind::Lower))
             continue;
-        for (unsigned corner = first; corner < first + builder.polygonCounts[face]; ++corner) {
+        const auto count = static_cast<unsigned>(builder.polygonCounts[face]);
+        if (faces.length() + count > batchSize)
+            lockBatch();
+        for (unsigned corner = first; corner < first + count; ++corner) {
             const auto vertex = static_cast<unsigned>(builder.polygonConnects[corner]);
             if (vertex >= normals.length() || normals[vertex] == MVector::zero)
                 continue;
@@ -108,8 +117,6 @@ void MeshFinish::controlNormals(const MObject& mesh, const MeshBuilder& builder,
             faces.append(static_cast<int>(face));
             vertices.append(static_cast<int>(vertex));
         }
-        if (faces.length() >= batchSize)
-            lockBatch();
     }
     lockBatch();
 }

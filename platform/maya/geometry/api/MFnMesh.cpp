@@ -49,18 +49,6 @@ std::optional<Mesh> meshFrom(int vertexCount, int faceCount, const std::vector<P
     return Mesh::create({points.begin(), points.begin() + vertexCount}, counts, connects);
 }
 
-/// The pairs, or nothing when the two lists differ in length.
-std::optional<std::vector<Mesh::UV>> uvsFrom(const MFloatArray& uArray, const MFloatArray& vArray)
-{
-    if (uArray.length() != vArray.length())
-        return std::nullopt;
-    std::vector<Mesh::UV> uvs;
-    uvs.reserve(uArray.length());
-    for (unsigned int i = 0; i < uArray.length(); ++i)
-        uvs.push_back({uArray[i], vArray[i]});
-    return uvs;
-}
-
 template <class Point>
 MStatus copyPoints(const MObject& object, MSpace::Space space, bool hasPath, std::vector<Point>& points)
 {
@@ -262,12 +250,12 @@ MStatus MFnMesh::getUVs(MFloatArray& uArray, MFloatArray& vArray, const MString*
 MStatus MFnMesh::setUVs(const MFloatArray& uArray, const MFloatArray& vArray, const MString* uvSet)
 {
     // Refused before the mesh is taken for editing, which would give a shape a fresh copy of it and dirty it.
-    std::optional<std::vector<Mesh::UV>> uvs = uvsFrom(uArray, vArray);
     const MeshView current(m_object);
-    if (!isKnownUVSet(uvSet) || !uvs || !current || !current->acceptsUVCount(uvs->size()))
+    if (!isKnownUVSet(uvSet) || uArray.length() != vArray.length() || !current ||
+        !current->acceptsUVCount(uArray.length()))
         return MS::kFailure;
     Mesh* mesh = editable<Mesh>(m_object);
-    return statusOf(mesh && mesh->setUVs(std::move(*uvs)));
+    return statusOf(mesh && mesh->setUVs(itemsOf(uArray), itemsOf(vArray)));
 }
 
 MStatus MFnMesh::getPolygonUV(int polygonId, int vertexIndex, float& u, float& v, const MString* uvSet) const

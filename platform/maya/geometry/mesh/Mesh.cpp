@@ -37,7 +37,7 @@ std::optional<Mesh> Mesh::create(std::vector<MFloatVector> points, std::span<con
         std::inclusive_scan(cornerCounts.begin(), cornerCounts.end(), faceStarts.begin() + 1);
         mesh.m_faceStarts = SharedArray<int>(std::move(faceStarts));
     }
-    mesh.m_cornerVertices = SharedArray<int>({cornerVertices.begin(), cornerVertices.end()});
+    mesh.m_cornerVertices = SharedArray<int>(cornerVertices);
     return mesh;
 }
 
@@ -136,6 +136,14 @@ bool Mesh::setUVs(std::vector<UV> uvs)
     return true;
 }
 
+bool Mesh::setUVs(std::span<const float> u, std::span<const float> v)
+{
+    if (u.size() != v.size() || !acceptsUVCount(u.size()))
+        return false;
+    m_uvs = SharedArray<UV>::generated(u.size(), [&](std::size_t i) { return UV{u[i], v[i]}; });
+    return true;
+}
+
 /// Checked whole before the first id is written, so that a refused assignment leaves the mesh as it was.
 bool Mesh::assignUVs(std::span<const int> counts, std::span<const int> ids)
 {
@@ -150,6 +158,11 @@ bool Mesh::assignUVs(std::span<const int> counts, std::span<const int> ids)
     if (assigned != ids.size())
         return false;
 
+    // Mostly every corner has a UV, and the ids are the corners' own list.
+    if (ids.size() == m_cornerVertices.size()) {
+        m_cornerUVs = SharedArray<int>(ids);
+        return true;
+    }
     std::vector<int> cornerUVs;
     cornerUVs.reserve(m_cornerVertices.size());
     for (int face = 0; face < faceCount(); ++face) {

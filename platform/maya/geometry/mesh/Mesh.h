@@ -84,6 +84,8 @@ public:
     bool acceptsUVCount(std::size_t count) const { return count >= uvs().size(); }
     /// Replaces the UVs and keeps their assignment. Fails, and changes nothing, unless the count is accepted.
     bool setUVs(std::vector<UV> uvs);
+    /// The same from lists of every u and every v, which must be of one length.
+    bool setUVs(std::span<const float> u, std::span<const float> v);
     /// Fails, and changes nothing, unless every face gets no ids or one valid id for each corner.
     bool assignUVs(std::span<const int> counts, std::span<const int> ids);
     /// -1 for a corner without a UV.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +23,41 @@ class SharedArray {
 public:
     SharedArray() = default;
     explicit SharedArray(std::vector<T> items) : m_items(pool().share(std::move(items))) {}
+    /// Copies the items only if no live array has them already.
+    explicit SharedArray(std::span<const T> items)
+        : m_items(pool().share(
+              items.size(),
+              [&](const std::vector<T>& array) {
+                  return std::memcmp(array.data(), items.data(), items.size() * sizeof(T)) == 0;
+              },
+              [&] { return std::vector<T>(items.begin(), items.end()); }))
+    {
+    }
+
+    /// The array of `size` items, item i being `itemAt(i)`; they are gathered only if no live array has them already.
+    template <class ItemAt>
+    static SharedArray generated(std::size_t size, ItemAt&& itemAt)
+    {
+        SharedArray array;
+        array.m_items = pool().share(
+            size,
+            [&](const std::vector<T>& items) {
+                for (std::size_t i = 0; i < size; ++i) {
+                    const T item = itemAt(i);
+                    if (std::memcmp(&items[i], &item, sizeof(T)) != 0)
+                        return false;
+                }
+                return true;
+            },
+            [&] {
+                std::vector<T> items;
+                items.reserve(size);
+                for (std::size_t i = 0; i < size; ++i)
+                    items.push_back(itemAt(i));
+                return items;
+            });
+        return array;
+    }
 
     const std::vector<T>& operator*() const { return m_items ? *m_items : none(); }
     const std::vector<T>* operator->() const { return &**this; }
@@ -47,16 +84,37 @@ private:
                 if (entry->second.items->size() != items.size() ||
                     std::memcmp(entry->second.items->data(), items.data(), items.size() * sizeof(T)) != 0)
                     continue;
-                if (auto shared = entry->second.holder.lock())
+                if (auto shared = entry->second.holder.lock()) {
+                    remembered(entry->second);
                     return shared;
+                }
             }
             auto* kept = new std::vector<T>(std::move(items));
             std::shared_ptr<const std::vector<T>> shared(kept, [this, key](const std::vector<T>* array) {
                 forget(key, array);
                 delete array;
             });
-            m_arrays.emplace(key, Entry{kept, shared});
+            remembered(m_arrays.emplace(key, Entry{kept, shared})->second);
             return shared;
+        }
+
+        /// Asks the arrays shared last before making the items and hashing them: a mesh made again every frame
+        /// mostly has the arrays of the one it replaces, which is still alive.
+        template <class Matches, class Make>
+        std::shared_ptr<const std::vector<T>> share(std::size_t size, Matches&& matches, Make&& make)
+        {
+            if (size == 0)
+                return nullptr;
+            {
+                const std::lock_guard lock(m_mutex);
+                for (const Entry& entry : m_recent) {
+                    if (!entry.items || entry.items->size() != size || !matches(*entry.items))
+                        continue;
+                    if (auto shared = entry.holder.lock())
+                        return shared;
+                }
+            }
+            return share(make());
         }
 
     private:
@@ -64,6 +122,16 @@ private:
             const std::vector<T>* items = nullptr;
             std::weak_ptr<const std::vector<T>> holder;
         };
+
+        /// Kept among the recent ones, in place of the one shared longest ago.
+        void remembered(const Entry& entry)
+        {
+            for (const Entry& recent : m_recent)
+                if (recent.items == entry.items)
+                    return;
+            m_recent[m_nextRecent] = entry;
+            m_nextRecent = (m_nextRecent + 1) % m_recent.size();
+        }
 
         /// Four lanes of eight bytes each, so that the multiplications of one lane need not wait for the others': a
         /// mesh's arrays are hashed each time one is made, and a hash over one word at a time took as long as
@@ -99,13 +167,18 @@ private:
             for (auto entry = first; entry != last; ++entry) {
                 if (entry->second.items == array) {
                     m_arrays.erase(entry);
-                    return;
+                    break;
                 }
             }
+            for (Entry& recent : m_recent)
+                if (recent.items == array)
+                    recent = {};
         }
 
         std::mutex m_mutex;
         std::unordered_multimap<std::uint64_t, Entry> m_arrays;
+        std::array<Entry, 8> m_recent; ///< A few arrays shared lately, to be asked before the others.
+        std::size_t m_nextRecent = 0;
     };
 
     /// Never destroyed, as arrays held by other static objects may be released after it would be.
