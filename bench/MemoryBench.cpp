@@ -100,7 +100,7 @@ public:
             rule += "---|";
         }
         std::printf("\n%s\n%s\n", header.c_str(), rule.c_str());
-        row("the process's peak resident memory", "at most 1,000 at 400,000 faces", &Footprint::peakResident);
+        row("the process's peak resident memory", "at most 900 at 406,728 faces", &Footprint::peakResident);
         row("the peak of the heap", "", &Footprint::peakHeap);
         row("the heap after the last frame", "", &Footprint::heapAtEnd);
     }
