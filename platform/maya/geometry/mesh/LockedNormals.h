@@ -2,6 +2,7 @@
 
 #include <maya/MFloatVector.h>
 #include <maya/MMatrix.h>
+#include <maya/MVector.h>
 
 #include <span>
 #include <utility>
@@ -16,25 +17,16 @@ public:
     /// Null unless the corner was given a normal other than zero.
     const MFloatVector* at(int corner, int vertex) const;
 
-    /// Gives each corner `normalAt(i)`, a later one replacing an earlier; zero unlocks a corner.
-    template <class NormalAt>
-    void lock(std::span<const int> corners, const std::vector<int>& cornerVertices, int vertexCount,
-              NormalAt&& normalAt)
-    {
-        if (m_atVertex.empty()) {
-            m_atVertex.resize(vertexCount);
-            m_takesVertexNormal.resize(cornerVertices.size());
-        }
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            set(corners[i], cornerVertices[corners[i]], normalAt(i));
-        settle();
-    }
+    /// Gives each corner its normal taken through the matrix and made unit, a later one replacing an earlier; zero
+    /// unlocks a corner.
+    void lock(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
+              const std::vector<int>& cornerVertices, int vertexCount);
 
     /// Turns every normal by a matrix for normals.
     void transform(const MMatrix& forNormals);
 
 private:
-    void set(int corner, int vertex, const MFloatVector& normal);
+    bool hasOwnNormal(int corner) const;
     /// Brings the corners' own normals set by the last `lock` into their ascending list.
     void settle();
 
