@@ -16,7 +16,7 @@ const MFloatVector* LockedNormals::at(int corner, int vertex) const
 {
     if (m_atVertex.empty())
         return nullptr;
-    if (m_takesVertexNormal[corner])
+    if (takesVertexNormal(corner))
         return m_atVertex[vertex] == MFloatVector() ? nullptr : &m_atVertex[vertex];
     const auto found = std::ranges::lower_bound(m_ofCorner, corner, {}, &std::pair<int, MFloatVector>::first);
     return found != m_ofCorner.end() && found->first == corner ? &found->second : nullptr;
@@ -27,7 +27,7 @@ void LockedNormals::lock(std::span<const int> corners, std::span<const MVector> 
 {
     if (m_atVertex.empty()) {
         m_atVertex.resize(vertexCount);
-        m_takesVertexNormal.resize(cornerVertices.size());
+        m_takesVertexNormal.resize((cornerVertices.size() + 63) / 64);
     }
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const int corner = corners[i];
@@ -37,7 +37,7 @@ void LockedNormals::lock(std::span<const int> corners, std::span<const MVector> 
         if (isSet && atVertex == MFloatVector())
             atVertex = normal;
         const bool takesVertexNormal = isSet && normal == atVertex;
-        m_takesVertexNormal[corner] = takesVertexNormal;
+        setTakesVertexNormal(corner, takesVertexNormal);
         // A corner that has no normal of its own, before or in this call, has none to take out.
         if (!takesVertexNormal || !m_pending.empty() || (!m_ofCorner.empty() && hasOwnNormal(corner)))
             m_pending.emplace_back(corner, takesVertexNormal ? MFloatVector() : normal);

@@ -4,6 +4,7 @@
 #include <maya/MMatrix.h>
 #include <maya/MVector.h>
 
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -26,12 +27,22 @@ public:
     void transform(const MMatrix& forNormals);
 
 private:
+    bool takesVertexNormal(int corner) const
+    {
+        return (m_takesVertexNormal[static_cast<unsigned>(corner) / 64] >> (static_cast<unsigned>(corner) % 64)) & 1;
+    }
+    void setTakesVertexNormal(int corner, bool takes)
+    {
+        std::uint64_t& word = m_takesVertexNormal[static_cast<unsigned>(corner) / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(corner) % 64);
+        word = takes ? word | bit : word & ~bit;
+    }
     bool hasOwnNormal(int corner) const;
     /// Brings the corners' own normals set by the last `lock` into their ascending list.
     void settle();
 
-    std::vector<MFloatVector> m_atVertex; ///< Zero until a vertex's first normal is set.
-    std::vector<bool> m_takesVertexNormal;
+    std::vector<MFloatVector> m_atVertex;                 ///< Zero until a vertex's first normal is set.
+    std::vector<std::uint64_t> m_takesVertexNormal;       ///< A bit for each corner.
     std::vector<std::pair<int, MFloatVector>> m_ofCorner; ///< Ascending by corner; never zero.
     std::vector<std::pair<int, MFloatVector>> m_pending;  ///< Set by `lock` for the list; zero takes a corner out.
 };
