@@ -194,9 +194,11 @@ MStatus MFnMesh::setFaceVertexNormals(MVectorArray& normals, MIntArray& faceList
     const MeshView view(m_object, space, m_fromPath);
     if (!view || faceList.length() != normals.length() || vertexList.length() != normals.length())
         return view.failure();
-    std::vector<int> corners(normals.length());
-    for (unsigned int i = 0; i < normals.length(); ++i) {
-        const std::optional<int> corner = view->findCorner(faceList[i], vertexList[i]);
+    const std::vector<int>& faces = itemsOf(faceList);
+    const std::vector<int>& vertices = itemsOf(vertexList);
+    std::vector<int> corners(faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::optional<int> corner = view->findCorner(faces[i], vertices[i]);
         if (!corner)
             return MS::kInvalidParameter;
         corners[i] = *corner;

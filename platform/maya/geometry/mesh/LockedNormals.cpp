@@ -16,25 +16,40 @@ const MFloatVector* LockedNormals::at(int corner, int vertex) const
 {
     if (m_atVertex.empty())
         return nullptr;
-    if (m_takesVertexNormal[corner])
+    if (takesVertexNormal(corner))
         return m_atVertex[vertex] == MFloatVector() ? nullptr : &m_atVertex[vertex];
     const auto found = std::ranges::lower_bound(m_ofCorner, corner, {}, &std::pair<int, MFloatVector>::first);
     return found != m_ofCorner.end() && found->first == corner ? &found->second : nullptr;
 }
 
-void LockedNormals::set(int corner, int vertex, const MFloatVector& normal)
+void LockedNormals::lock(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
+                         const std::vector<int>& cornerVertices, int vertexCount)
 {
-    MFloatVector& atVertex = m_atVertex[vertex];
-    if (atVertex == MFloatVector() && normal != MFloatVector())
-        atVertex = normal;
-    const bool takesVertexNormal = normal != MFloatVector() && normal == atVertex;
-    m_takesVertexNormal[corner] = takesVertexNormal;
+    if (m_atVertex.empty()) {
+        m_atVertex.resize(vertexCount);
+        m_takesVertexNormal.resize((cornerVertices.size() + 63) / 64);
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const int corner = corners[i];
+        const MFloatVector normal = MFloatVector(normals[i] * matrix).normal();
+        const bool isSet = normal != MFloatVector();
+        MFloatVector& atVertex = m_atVertex[cornerVertices[corner]];
+        if (isSet && atVertex == MFloatVector())
+            atVertex = normal;
+        const bool takesVertexNormal = isSet && normal == atVertex;
+        setTakesVertexNormal(corner, takesVertexNormal);
+        // A corner that has no normal of its own, before or in this call, has none to take out.
+        if (!takesVertexNormal || !m_pending.empty() || (!m_ofCorner.empty() && hasOwnNormal(corner)))
+            m_pending.emplace_back(corner, takesVertexNormal ? MFloatVector() : normal);
+    }
+    settle();
+}
 
-    // A corner that has no normal of its own, before or in this call, has none to take out.
-    const bool mayHaveOwn =
-        !m_pending.empty() || std::ranges::binary_search(m_ofCorner, corner, {}, &std::pair<int, MFloatVector>::first);
-    if (!takesVertexNormal || mayHaveOwn)
-        m_pending.emplace_back(corner, takesVertexNormal ? MFloatVector() : normal);
+bool LockedNormals::hasOwnNormal(int corner) const
+{
+    // Corners are mostly locked in ascending order, past the last that has a normal of its own.
+    return corner <= m_ofCorner.back().first &&
+           std::ranges::binary_search(m_ofCorner, corner, {}, &std::pair<int, MFloatVector>::first);
 }
 
 void LockedNormals::settle()

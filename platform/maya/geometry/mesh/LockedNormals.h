@@ -2,7 +2,9 @@
 
 #include <maya/MFloatVector.h>
 #include <maya/MMatrix.h>
+#include <maya/MVector.h>
 
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,30 +18,31 @@ public:
     /// Null unless the corner was given a normal other than zero.
     const MFloatVector* at(int corner, int vertex) const;
 
-    /// Gives each corner `normalAt(i)`, a later one replacing an earlier; zero unlocks a corner.
-    template <class NormalAt>
-    void lock(std::span<const int> corners, const std::vector<int>& cornerVertices, int vertexCount,
-              NormalAt&& normalAt)
-    {
-        if (m_atVertex.empty()) {
-            m_atVertex.resize(vertexCount);
-            m_takesVertexNormal.resize(cornerVertices.size());
-        }
-        for (std::size_t i = 0; i < corners.size(); ++i)
-            set(corners[i], cornerVertices[corners[i]], normalAt(i));
-        settle();
-    }
+    /// Gives each corner its normal taken through the matrix and made unit, a later one replacing an earlier; zero
+    /// unlocks a corner.
+    void lock(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix,
+              const std::vector<int>& cornerVertices, int vertexCount);
 
     /// Turns every normal by a matrix for normals.
     void transform(const MMatrix& forNormals);
 
 private:
-    void set(int corner, int vertex, const MFloatVector& normal);
+    bool takesVertexNormal(int corner) const
+    {
+        return (m_takesVertexNormal[static_cast<unsigned>(corner) / 64] >> (static_cast<unsigned>(corner) % 64)) & 1;
+    }
+    void setTakesVertexNormal(int corner, bool takes)
+    {
+        std::uint64_t& word = m_takesVertexNormal[static_cast<unsigned>(corner) / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (static_cast<unsigned>(corner) % 64);
+        word = takes ? word | bit : word & ~bit;
+    }
+    bool hasOwnNormal(int corner) const;
     /// Brings the corners' own normals set by the last `lock` into their ascending list.
     void settle();
 
-    std::vector<MFloatVector> m_atVertex; ///< Zero until a vertex's first normal is set.
-    std::vector<bool> m_takesVertexNormal;
+    std::vector<MFloatVector> m_atVertex;                 ///< Zero until a vertex's first normal is set.
+    std::vector<std::uint64_t> m_takesVertexNormal;       ///< A bit for each corner.
     std::vector<std::pair<int, MFloatVector>> m_ofCorner; ///< Ascending by corner; never zero.
     std::vector<std::pair<int, MFloatVector>> m_pending;  ///< Set by `lock` for the list; zero takes a corner out.
 };

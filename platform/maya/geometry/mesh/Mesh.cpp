@@ -56,24 +56,19 @@ void Mesh::transform(const MMatrix& matrix)
     m_cornerNormals.reset();
 }
 
-std::optional<int> Mesh::findCorner(int face, int vertex) const
-{
-    if (!hasFace(face))
-        return std::nullopt;
-    const std::span<const int> vertices = faceVertices(face);
-    const auto found = std::ranges::find(vertices, vertex);
-    if (found == vertices.end())
-        return std::nullopt;
-    return firstCorner(face) + static_cast<int>(found - vertices.begin());
-}
-
 MVector Mesh::areaVector(int face) const
 {
-    const std::span<const int> vertices = faceVertices(face);
-    const auto spoke = [&](std::size_t i) { return MVector(m_points[vertices[i]]) - MVector(m_points[vertices[0]]); };
+    // Each spoke from the first vertex is worked out once, and crossed with the next.
+    const int* vertices = m_cornerVertices->data() + firstCorner(face);
+    const int size = faceSize(face);
+    const MVector first(m_points[vertices[0]]);
+    MVector spoke = MVector(m_points[vertices[1]]) - first;
     MVector sum;
-    for (std::size_t i = 2; i < vertices.size(); ++i)
-        sum += spoke(i - 1) ^ spoke(i);
+    for (int i = 2; i < size; ++i) {
+        const MVector next = MVector(m_points[vertices[i]]) - first;
+        sum += spoke ^ next;
+        spoke = next;
+    }
     return sum / 2;
 }
 
@@ -118,8 +113,7 @@ const MFloatVector* Mesh::lockedNormal(int corner) const
 
 void Mesh::lockNormals(std::span<const int> corners, std::span<const MVector> normals, const MMatrix& matrix)
 {
-    m_lockedNormals.lock(corners, *m_cornerVertices, vertexCount(),
-                         [&](std::size_t i) { return MFloatVector(normals[i] * matrix).normal(); });
+    m_lockedNormals.lock(corners, normals, matrix, *m_cornerVertices, vertexCount());
     m_cornerNormals.reset();
 }
 

@@ -52,7 +52,17 @@ public:
         return {m_cornerVertices->data() + firstCorner(face), static_cast<std::size_t>(faceSize(face))};
     }
     /// The first corner of the face at that vertex.
-    std::optional<int> findCorner(int face, int vertex) const;
+    std::optional<int> findCorner(int face, int vertex) const
+    {
+        if (!hasFace(face))
+            return std::nullopt;
+        const int first = firstCorner(face);
+        const int* vertices = m_cornerVertices->data() + first;
+        for (int place = 0, size = faceSize(face); place < size; ++place)
+            if (vertices[place] == vertex)
+                return first + place;
+        return std::nullopt;
+    }
 
     /// Along the face's normal, and as long as a flat face's area.
     MVector areaVector(int face) const;
