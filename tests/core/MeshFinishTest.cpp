@@ -7,6 +7,7 @@
 #include <maya/MFnMeshData.h>
 #include <maya/MIntArray.h>
 #include <maya/MItMeshEdge.h>
+#include <maya/MVectorArray.h>
 
 #include <cmath>
 #include <numbers>
@@ -72,6 +73,53 @@ TEST_F(MeshFinishTest, AFoldIsHardExactlyWhenSteeperThanTheCreaseAngleWhateverIt
             finish.smoothEdges(mesh);
             EXPECT_EQ(foldIsSmooth(mesh), smooth);
         }
+}
+
+// A mesh of many thousand corners is locked in several calls; every face of the two layers must still get its normals.
+TEST_F(MeshFinishTest, ControlledNormalsAreLockedAtEveryCornerOfTheLayersWithANormalHoweverManyTheCornersAre)
+{
+    // Flat faces of three to five corners facing up, each over vertices of its own, of each kind in turn; a vertex in
+    // seven has a zero normal, and the last ones none at all.
+    MeshBuilder builder;
+    constexpr int faceCount = 8000;
+    for (int face = 0; face < faceCount; ++face) {
+        const int size = 3 + face % 3;
+        builder.polygonCounts.append(size);
+        builder.faceIds.append(face % static_cast<int>(FinishAttributes::faceKindCount));
+        for (int corner = 0; corner < size; ++corner) {
+            builder.polygonConnects.append(static_cast<int>(builder.points.length()));
+            const double around = 2 * std::numbers::pi * corner / size;
+            builder.points.append(static_cast<float>(3 * face + std::cos(around)), static_cast<float>(std::sin(around)),
+                                  0);
+        }
+    }
+    const unsigned vertexCount = builder.points.length();
+    MVectorArray normals;
+    for (unsigned vertex = 0; vertex + 5 < vertexCount; ++vertex) {
+        const double angle = 0.001 * vertex;
+        normals.append(vertex % 7 == 0 ? MVector::zero : MVector(std::cos(angle), std::sin(angle), 0));
+    }
+    MObject mesh = MFnMeshData().create();
+    MFnMesh().create(static_cast<int>(vertexCount), faceCount, builder.points, builder.polygonCounts,
+                     builder.polygonConnects, mesh);
+    MeshFinish finish;
+    finish.controlsNormals = true;
+    finish.controlNormals(mesh, builder, normals);
+
+    int locked = 0;
+    for (int face = 0, first = 0; face < faceCount; first += builder.polygonCounts[face++]) {
+        for (int corner = first; corner < first + builder.polygonCounts[face]; ++corner) {
+            const auto vertex = static_cast<unsigned>(builder.polygonConnects[corner]);
+            const bool locks = builder.faceIds[face] <= static_cast<int>(FaceKind::Lower) &&
+                               vertex < normals.length() && normals[vertex] != MVector::zero;
+            MVector normal;
+            MFnMesh(mesh).getFaceVertexNormal(face, static_cast<int>(vertex), normal);
+            const MVector expected = locks ? normals[vertex] : MVector(0, 0, 1);
+            ASSERT_TRUE(normal.isEquivalent(expected, 1e-5)) << "face " << face << ", vertex " << vertex;
+            locked += locks ? 1 : 0;
+        }
+    }
+    EXPECT_GT(locked, 10000) << "enough corners for several calls";
 }
 
 } // namespace

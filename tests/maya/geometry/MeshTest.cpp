@@ -465,4 +465,45 @@ TEST_F(MeshTest, MeshesWithTheSameFacesAndUVsHoldThemOnceAndEachStillChangesAlon
     EXPECT_FALSE(MFnMesh(bent).isEdgeSmooth(0));
 }
 
+TEST_F(MeshTest, AMeshMadeAfterOneOfAsManyCornersHoldsItsOwnFacesAndUVsAndSharesOnlyEqualOnes)
+{
+    // Made one after another, as a mesh made again every frame is; the others differ only after their first corner.
+    const auto make = [](const Ids& corners, const std::vector<float>& u) {
+        MObject data = MFnMeshData().create();
+        MFnMesh mesh;
+        mesh.create(4, 2, floatPoints({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), MIntArray(Ids{3, 3}), MIntArray(corners),
+                    data);
+        mesh.setUVs(MFloatArray(u), MFloatArray(4, 0.f));
+        mesh.assignUVs(MIntArray(Ids{3, 3}), MIntArray(corners));
+        return data;
+    };
+    const auto expectHolds = [](const MObject& data, const Ids& corners, const std::vector<float>& u) {
+        MIntArray counts;
+        MIntArray read;
+        MFnMesh(data).getVertices(counts, read);
+        EXPECT_EQ(itemsOf(read), corners);
+        MFnMesh(data).getAssignedUVs(counts, read);
+        EXPECT_EQ(itemsOf(read), corners);
+        MFloatArray readU;
+        MFloatArray readV;
+        MFnMesh(data).getUVs(readU, readV);
+        EXPECT_EQ(itemsOf(readU), u);
+    };
+    const Ids corners = {0, 1, 2, 0, 2, 3};
+    const Ids others = {0, 1, 2, 0, 3, 1};
+    const std::vector<float> u = {0, 1, 1, 0};
+    const std::vector<float> otherU = {0, 1, 0, 1};
+    MObject first = make(corners, u);
+    const MObject second = make(others, otherU);
+    expectHolds(first, corners, u);
+    expectHolds(second, others, otherU);
+
+    // Once the first is gone, the next mesh with its faces and UVs holds them anew.
+    first = MObject();
+    const MObject third = make(corners, u);
+    expectHolds(third, corners, u);
+    const MObject fourth = make(others, otherU);
+    EXPECT_TRUE(host::View<host::Mesh>(fourth)->sharesFacesAndUVsWith(*host::View<host::Mesh>(second)));
+}
+
 } // namespace

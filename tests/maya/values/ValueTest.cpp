@@ -7,6 +7,7 @@
 #include <maya/MQuaternion.h>
 #include <maya/MString.h>
 #include <maya/MTime.h>
+#include <maya/MVectorArray.h>
 
 #include <numbers>
 
@@ -102,6 +103,25 @@ TEST(Array, InsertsByValueThenIndexAndRefusesWhatIsOutOfRange)
     EXPECT_FALSE(array.insert(0, 4));
     EXPECT_FALSE(array.remove(3));
     EXPECT_EQ(itemsOf(array), (std::vector{9, 7, 1}));
+}
+
+// As the reference documents for the arrays: only the number of valid elements goes to 0.
+TEST(Array, ClearingKeepsTheMemoryForWhatIsAppendedNext)
+{
+    MIntArray numbers(64);
+    MVectorArray vectors(64);
+    const int* heldNumbers = &numbers[0];
+    const MVector* heldVectors = &vectors[0];
+    EXPECT_TRUE(numbers.clear());
+    EXPECT_TRUE(vectors.clear());
+    EXPECT_EQ(numbers.length() + vectors.length(), 0u);
+    for (int i = 0; i < 64; ++i) {
+        numbers.append(i);
+        vectors.append(MVector(i, 0, 0));
+    }
+    EXPECT_EQ(&numbers[0], heldNumbers);
+    EXPECT_EQ(&vectors[0], heldVectors);
+    EXPECT_EQ(numbers[63], 63);
 }
 
 TEST(Array, AnAliasWritesThroughButItsCopiesDoNot)

@@ -50,7 +50,7 @@ Mesh* MeshIterator::editableMesh()
 const MeshTopology& MeshIterator::topologyOf(const Mesh& mesh) const
 {
     // Asked again only when the source has new geometry: while this holds the mesh's own, the answer is the one held.
-    // Counting a reference at every step of a walk cost a played frame a third of its time.
+    // Counting a reference at every step would cost a long walk over a large mesh much of its time.
     if (!holdsTopologyOf(mesh))
         m_topology = mesh.topology();
     return *m_topology;

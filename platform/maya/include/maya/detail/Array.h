@@ -78,6 +78,7 @@ public:
         return MStatus::kSuccess;
     }
 
+    /// Keeps the memory, as the reference documents: only the number of valid elements goes to 0.
     MStatus clear()
     {
         m_items->clear();
