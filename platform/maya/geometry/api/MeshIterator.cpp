@@ -25,6 +25,7 @@ int MeshIterator::elementsIn(const Mesh* mesh) const
     if (!mesh)
         return 0;
     if (m_kind == MFn::kMeshEdgeComponent)
+        // Asked at every step of a walk: the check that nearly always holds is made here, before any call.
         return (holdsTopologyOf(*mesh) ? *m_topology : topologyOf(*mesh)).edgeCount();
     return m_kind == MFn::kMeshPolygonComponent ? mesh->faceCount() : mesh->vertexCount();
 }
