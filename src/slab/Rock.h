@@ -38,6 +38,12 @@ class Rock : public Effect {
 public:
     /// `damage` is the local transform of the damage mesh, which the debris takes along; `now` the node's time.
     void link(const SlabModels& borrowed, const MMatrix& damage, const MTime& now);
+    /// Forgets what `link` lent, once the node has let it go, so that nothing points at a mesh that is gone.
+    void unlink()
+    {
+        m_mesh = nullptr;
+        surfaces = {};
+    }
 
     MStatus setup() override;
 

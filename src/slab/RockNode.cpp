@@ -99,6 +99,7 @@ void RockNode::stepFrame(MDataBlock& block)
 /// What a slab without pieces publishes.
 void RockNode::writeEmptyOutputs(MDataBlock& block)
 {
+    m_rock.unlink();
     m_rockMesh = std::make_unique<RockMesh>(block.outputValue(OutMesh));
     m_rockMesh->handle.set(MFnMeshData().create());
     DebrisData::onOutput(block.outputValue(NewDebris)).clear();
