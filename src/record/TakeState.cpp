@@ -49,7 +49,7 @@ TakeState::Shown TakeState::evaluate(PosedTake& take, MDataBlock& block, const R
 }
 
 /// A take starts over at the first evaluation that records, at one that records into another take than the data's,
-/// and at every one at the animation start time.
+/// and at every one that records at the animation start time.
 LiveStart TakeState::liveStart(const RecordLink& link, int heldFileId, double time) const
 {
     LiveStart start;

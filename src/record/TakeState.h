@@ -10,7 +10,9 @@
 /// What a live evaluation is to forget before it computes, by the rules of its take state. Each node forgets what these
 /// mean for its own data.
 struct LiveStart {
-    bool startsTake = false;       ///< it records, and what the node recorded so far is not of this take
+    /// It records, and the node's data starts over: the evaluation before did not record, the data is of another take,
+    /// or its time is the animation start.
+    bool startsTake = false;
     bool leavesPlaying = false;    ///< the evaluation before it played a take
     bool atAnimationStart = false; ///< its time is the animation's first frame, where takes and live data start over
 };
